@@ -1,0 +1,95 @@
+// Costs the user feels: one drawing increment of an animation (a ray segment, a pixel or a
+// text) together with showing it, and the program's start-up to its first shown window.
+#include "app/Startup.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace kord;
+
+namespace {
+
+// A chapter-sized window holding one drawing surface, as a diagram shows it.
+struct DiagramWindow {
+    forms::Clock clock;
+    forms::Application app{clock, QSize(1024, 768)};
+    forms::Form* form = app.create<forms::Form>();
+    forms::ImageControl* image = new forms::ImageControl(form, QStringLiteral("Image1"));
+
+    DiagramWindow() {
+        form->setBounds(100, 50, 800, 600);
+        image->setBounds(0, 0, 792, 573);
+        form->Show();
+        image->canvas().setBrushColour(clSilver);
+        image->canvas().FillRect(0, 0, 800, 600);
+        image->present();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class BenchDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void lineSegmentAndPresent();
+    void pixelAndPresent();
+    void textAndPresent();
+    void startUpToFirstWindow();
+};
+
+void BenchDrawing::lineSegmentAndPresent() {
+    DiagramWindow w;
+    draw::Surface& canvas = w.image->canvas();
+    canvas.setPenColour(clRed);
+    int z = 0;
+    QBENCHMARK {
+        const int step = z++ % 100;
+        canvas.Linie(3 * step + 85, 2 * step + 165, 3 * step + 88, 2 * step + 167);
+        w.image->present();
+        QApplication::processEvents();
+    }
+}
+
+void BenchDrawing::pixelAndPresent() {
+    DiagramWindow w;
+    draw::Surface& canvas = w.image->canvas();
+    int p = 0;
+    QBENCHMARK {
+        const int step = p++ % 100;
+        canvas.Pixels(2 * step + 15, 249 - step / 10, clBlue);
+        w.image->present();
+        QApplication::processEvents();
+    }
+}
+
+void BenchDrawing::textAndPresent() {
+    DiagramWindow w;
+    draw::Surface& canvas = w.image->canvas();
+    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontSize(10);
+    canvas.setFontColour(clBlack);
+    QBENCHMARK {
+        canvas.TextOut(50, 65,
+                       QStringLiteral("Der eingespeiste Lichtstrahl wird in den Mantel "
+                                      "gebrochen."));
+        w.image->present();
+        QApplication::processEvents();
+    }
+}
+
+void BenchDrawing::startUpToFirstWindow() {
+    QBENCHMARK_ONCE {
+        forms::Clock clock;
+        forms::Application app(clock, QSize(1024, 768));
+        app::startProgram(app);
+        QApplication::processEvents();
+        QVERIFY(app.activeForm() && app.activeForm()->isVisible());
+    }
+}
+
+QTEST_MAIN(BenchDrawing)
+#include "bench_drawing.moc"

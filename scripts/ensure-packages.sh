@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kordalin needs to build, test and run, where they are missing.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+KORD_PACKAGES=(cmake g++ make qt6-base-dev libjpeg-dev fonts-liberation2 fonts-urw-base35)
+
+kord_ensure_packages() {
+    local missing=()
+    local package
+    for package in "${KORD_PACKAGES[@]}" "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages: ${missing[*]}; run as root or install sudo." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing missing Debian packages: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,112 @@
+#include "ChapterScreen.h"
+
+#include "draw/Fonts.h"
+#include "forms/Application.h"
+
+#include <algorithm>
+
+namespace kord::chapters {
+
+ChapterScreen::ChapterScreen(forms::Application& app, int& textseite)
+    : forms::Form(app), Textseite(textseite) {
+    setBorderStyle(forms::BorderStyle::Sizeable);
+    setDisposableWhenClosed(true);
+    // Created first, so that the labels lie under it and the buttons above it.
+    Image1 = new forms::ImageControl(this, QStringLiteral("Image1"));
+    Image1->hide();
+}
+
+ChapterScreen::~ChapterScreen() {
+    // The timers go first: nothing may tick into a half-destroyed screen.
+    ownedTimers_.clear();
+}
+
+void ChapterScreen::placeWindow() {
+    setBounds(100, 50, 800, 600);
+}
+
+void ChapterScreen::placeImage() {
+    Image1->setBounds(0, 0, 792, 573);
+}
+
+void ChapterScreen::addLabels(std::span<const PageLabel> page) {
+    for (const PageLabel& row : page) {
+        auto* label = new forms::Label(this, QString::fromLatin1(row.name));
+        label->setBounds(row.left, row.top, row.width, row.height);
+        label->setCaption(QString::fromUtf8(row.caption));
+        label->setLabelFont(QStringLiteral("Arial"), row.pixelHeight, row.bold, row.underline);
+        label->setColour(row.colour);
+        label->setWordWrap(row.wordWrap);
+        label->setTransparent(true);
+        label->stackUnder(Image1);
+        labels_.push_back(label);
+    }
+}
+
+forms::Button* ChapterScreen::addButton(const char* name, const char* caption, int left, int top,
+                                        int width, int height) {
+    auto* button = new forms::Button(this, QString::fromLatin1(name), QString::fromUtf8(caption));
+    button->setBounds(left, top, width, height);
+    button->raise();
+    return button;
+}
+
+forms::Timer* ChapterScreen::addTimer(int interval) {
+    ownedTimers_.push_back(std::make_unique<forms::Timer>(application().clock(), interval));
+    timers_.push_back(ownedTimers_.back().get());
+    return timers_.back();
+}
+
+int ChapterScreen::enabledTimers() const {
+    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
+                                          [](const forms::Timer* t) { return t->enabled(); }));
+}
+
+void ChapterScreen::disableAllTimers() {
+    for (forms::Timer* timer : timers_) {
+        timer->setEnabled(false);
+    }
+}
+
+void ChapterScreen::beginDiagram() {
+    disableAllTimers();
+    for (forms::Label* label : labels_) {
+        label->hide();
+    }
+    Image1->show();
+    if (backButton_) {
+        backButton_->setCaption(QStringLiteral("Zurück"));
+    }
+    Textseite = 0;
+}
+
+void ChapterScreen::returnToPage() {
+    disableAllTimers();
+    Image1->hide();
+    for (forms::Label* label : labels_) {
+        label->show();
+    }
+    if (backButton_) {
+        backButton_->setCaption(QStringLiteral("Zurück zum Menü"));
+    }
+    resetForPage();
+    Textseite = 1;
+}
+
+void ChapterScreen::backButtonClick() {
+    if (Textseite == 0) {
+        returnToPage();
+    } else {
+        Close();
+    }
+}
+
+void ChapterScreen::FormClose() {
+    disableAllTimers();
+    onClosing();
+    if (returnToMenu_) {
+        returnToMenu_();
+    }
+}
+
+} // namespace kord::chapters

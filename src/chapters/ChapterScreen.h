@@ -1,0 +1,86 @@
+#pragma once
+
+#include "PageLabel.h"
+#include "draw/Surface.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace kord::chapters {
+
+// What every chapter screen shares: an 800 x 600 window at 100, 50 that opens on a page of
+// labels, a row of buttons that stay above the drawing surface, Image1 as the drawing
+// surface, timers that animate the diagrams, and a back button that returns from a diagram
+// to the page and from the page to the menu.
+//
+// The progress of a chapter lives in integers of its unit, not in the screen; the page flag
+// (`Textseite`) is passed in so that the back button can read it.
+class ChapterScreen : public forms::Form {
+    Q_OBJECT
+public:
+    ChapterScreen(forms::Application& app, int& textseite);
+    ~ChapterScreen() override;
+
+    // Called when the screen closes; the menu sets it to show itself again.
+    void setReturnToMenu(std::function<void()> returnToMenu) {
+        returnToMenu_ = std::move(returnToMenu);
+    }
+
+    void FormClose() override;
+
+    forms::ImageControl* Image1;
+
+    draw::Surface& canvas() { return Image1->canvas(); }
+    void Linie(int x1, int y1, int x2, int y2) { canvas().Linie(x1, y1, x2, y2); }
+
+    const std::vector<forms::Label*>& labels() const { return labels_; }
+    const std::vector<forms::Timer*>& timers() const { return timers_; }
+    // The number of enabled timers: one while an animation runs, none when it stands.
+    int enabledTimers() const;
+
+protected:
+    // Window at 100, 50, 800 x 600; Image1 at 0, 0 with the 792 x 573 of the client area.
+    void placeWindow();
+    void placeImage();
+
+    void addLabels(std::span<const PageLabel> page);
+    forms::Button* addButton(const char* name, const char* caption, int left, int top, int width,
+                             int height = 25);
+    forms::Timer* addTimer(int interval = 1000);
+    // Makes `button` the back button: onClick goes to backButtonClick().
+    void setBackButton(forms::Button* button) { backButton_ = button; }
+    forms::Button* backButton() const { return backButton_; }
+
+    void disableAllTimers();
+    // The first steps of every diagram start: timers off, labels hidden, Image1 shown, the
+    // back button reads "Zurück", the page flag is 0.
+    void beginDiagram();
+    // The back button on a diagram: timers off, Image1 hidden, labels shown, the back button
+    // reads "Zurück zum Menü", the page flag is 1; then resetForPage() restores the chapter's
+    // own buttons and selectors.
+    void returnToPage();
+    virtual void resetForPage() {}
+    // Extra work of the chapter's FormClose (after the timers are off, before the menu shows).
+    virtual void onClosing() {}
+
+    // The back button's handler: from a diagram to the page, from the page to the menu.
+    void backButtonClick();
+
+    int& Textseite;
+
+private:
+    std::vector<forms::Label*> labels_;
+    std::vector<forms::Timer*> timers_;
+    std::vector<std::unique_ptr<forms::Timer>> ownedTimers_;
+    forms::Button* backButton_ = nullptr;
+    std::function<void()> returnToMenu_;
+};
+
+} // namespace kord::chapters

@@ -1,0 +1,66 @@
+#include "Fonts.h"
+
+#include "Rounding.h"
+#include "SymbolLetters.h"
+
+#include <QFontInfo>
+#include <QStringList>
+
+namespace kord::draw {
+
+namespace {
+
+const QString kSansFamily = QStringLiteral("Liberation Sans");
+const QString kSymbolFamily = QStringLiteral("Standard Symbols PS");
+
+// Families that stand in when the preferred one is missing; never a font that draws boxes.
+const QStringList kSansFallbacks{QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                                 QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
+
+bool isSansName(const QString& name) {
+    return name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int pointsToPixels(int points) {
+    return R(points * 96.0 / 72.0);
+}
+
+bool isSymbolFontName(const QString& name) {
+    return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+bool symbolFontIsInstalled() {
+    static const bool installed = [] {
+        QFont probe(kSymbolFamily);
+        return QFontInfo(probe).family().startsWith(kSymbolFamily);
+    }();
+    return installed;
+}
+
+QFont resolveFont(const QString& name, int pixelHeight, bool bold, bool underline) {
+    QFont font;
+    if (isSymbolFontName(name) && symbolFontIsInstalled()) {
+        font.setFamily(kSymbolFamily);
+    } else if (isSansName(name) || isSymbolFontName(name)) {
+        font.setFamilies(QStringList{kSansFamily} + kSansFallbacks);
+    } else {
+        font.setFamilies(QStringList{name} + kSansFallbacks);
+    }
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    font.setKerning(false);
+    return font;
+}
+
+QString textForFont(const QString& fontName, const QString& text) {
+    if (isSymbolFontName(fontName) && !symbolFontIsInstalled()) {
+        return symbolTextToUnicode(text);
+    }
+    return text;
+}
+
+} // namespace kord::draw

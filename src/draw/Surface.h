@@ -1,0 +1,78 @@
+#pragma once
+
+#include "PenBrush.h"
+#include "PixelBuffer.h"
+#include "Rasteriser.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <initializer_list>
+
+namespace kord::draw {
+
+// The bitmap a chapter draws its diagrams on, with the one drawing state (pen, brush, font,
+// current position) that carries over from operation to operation, tick to tick and diagram
+// to diagram. Shapes and lines go through the GDI-exact rasteriser; text goes through Qt's
+// font engine onto the same pixels.
+class Surface {
+public:
+    Surface(int width, int height);
+
+    int width() const { return buffer_.width(); }
+    int height() const { return buffer_.height(); }
+
+    // Drawing state.
+    void setPenColour(Colour colour) { pen_.colour = colour; }
+    void setPenStyle(PenStyle style) { pen_.style = style; }
+    void setPenWidth(int width) { pen_.width = width; }
+    // A colour given while the brush is clear makes it solid again, as on the classic canvas.
+    void setBrushColour(Colour colour);
+    void setBrushStyle(BrushStyle style) { brush_.style = style; }
+    void setFontName(const QString& name);
+    void setFontSize(int points);
+    void setFontColour(Colour colour) { fontColour_ = colour; }
+
+    const Pen& pen() const { return pen_; }
+    const Brush& brush() const { return brush_; }
+    const QString& fontName() const { return fontName_; }
+    int fontSize() const { return fontSize_; }
+    Colour fontColour() const { return fontColour_; }
+    Point penPos() const { return position_; }
+
+    // Operations, named as the diagrams name them.
+    void FillRect(int x1, int y1, int x2, int y2);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Polygon(std::initializer_list<Point> points);
+    void MoveTo(int x, int y) { position_ = {x, y}; }
+    void LineTo(int x, int y);
+    void Linie(int x1, int y1, int x2, int y2);
+    void TextOut(int x, int y, const QString& text);
+    void Pixels(int x, int y, Colour colour);
+
+    Colour pixel(int x, int y) const { return buffer_.at(x, y); }
+    int textWidth(const QString& text) const;
+
+    PixelBuffer& buffer() { return buffer_; }
+    const PixelBuffer& buffer() const { return buffer_; }
+    // A view of the pixels (no copy); valid as long as the surface.
+    QImage image() const;
+
+private:
+    const QFont& font() const;
+
+    PixelBuffer buffer_;
+    Rasteriser rasteriser_{buffer_};
+    Pen pen_;
+    Brush brush_;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    int fontSize_ = 8;
+    Colour fontColour_ = clWindowText;
+    Point position_;
+    mutable QFont font_;
+    mutable bool fontValid_ = false;
+};
+
+} // namespace kord::draw

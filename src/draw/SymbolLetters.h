@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace kord::draw {
+
+// The Greek letters and signs that a text shows when drawn in the Symbol font: the Symbol
+// encoding puts α at "a", φ at "j", Θ at "Q", µ at "m" and so on. Codes without a letter of
+// their own (digits, punctuation, blank) stand for themselves.
+char32_t symbolToUnicode(unsigned char code);
+QString symbolTextToUnicode(const QString& text);
+
+} // namespace kord::draw

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QSize>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kord::forms {
+
+class Form;
+
+// Owns every form of the program and the clock their timers run on. The first form created
+// is the main form: closing it ends the program once the handler that closed it has returned.
+class Application {
+public:
+    Application(Clock& clock, QSize screenSize);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Clock& clock() { return clock_; }
+    QSize screenSize() const { return screenSize_; }
+
+    // Creates a form, runs its FormCreate and keeps it until the program ends (or until it
+    // is closed and disposable, see disposeClosedForms).
+    template <class T> T* create() {
+        auto form = std::make_unique<T>(*this);
+        T* raw = form.get();
+        adopt(std::move(form));
+        raw->FormCreate();
+        return raw;
+    }
+
+    Form* mainForm() const { return mainForm_; }
+    // The form the user sees: the newest visible one.
+    Form* activeForm() const;
+    const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
+
+    bool terminated() const { return terminated_; }
+    // Called once when the main form closes; the real program quits its event loop there.
+    void setTerminateHandler(std::function<void()> handler) { onTerminate_ = std::move(handler); }
+
+    // Frees closed forms that nothing will show again (closed chapter screens): every visit
+    // creates a new instance, so without this each visit would keep its bitmap forever.
+    void disposeClosedForms();
+
+    // Shows what handlers drew on the forms' drawing surfaces since the last call.
+    void presentChanges();
+
+private:
+    friend class Form;
+    void adopt(std::unique_ptr<Form> form);
+    void mainFormClosed();
+
+    Clock& clock_;
+    QSize screenSize_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    Form* mainForm_ = nullptr;
+    bool terminated_ = false;
+    std::function<void()> onTerminate_;
+};
+
+} // namespace kord::forms

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace kord::forms {
+
+class Timer;
+
+// The one time base of all timers. The program drives it from the Qt event loop
+// (EventLoopClock); tests and tools step it with advance(). Due ticks fire one at a time in
+// time order, each handler running to its end before the next tick is looked at.
+class Clock {
+public:
+    using Ms = std::int64_t;
+
+    Clock() = default;
+    // A clock that follows a real time source (milliseconds since the program started)
+    // instead of being stepped.
+    explicit Clock(std::function<Ms()> realTime) : realTime_(std::move(realTime)) {}
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    Ms now() const { return realTime_ ? realTime_() : now_; }
+
+    // Lets `ms` milliseconds pass as on an ideal machine: every tick that falls due fires,
+    // at its own time, in order.
+    void advance(Ms ms);
+
+    // Moves to `time` as a real event loop does when it comes back late: every timer that
+    // is due ticks once, and a tick that came late is not made up.
+    void catchUp(Ms time);
+
+    // The earliest time a timer is due, or -1 when none is enabled.
+    Ms nextDue() const;
+
+    // Told whenever the earliest due time may have changed (a timer enabled, disabled or
+    // given a new interval), so that a driver can re-arm its wake-up.
+    void setScheduleListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+    // Told after every tick's handler has run (to show what it drew).
+    void setTickListener(std::function<void()> listener) { tickListener_ = std::move(listener); }
+
+private:
+    friend class Timer;
+    void attach(Timer* timer);
+    void detach(Timer* timer);
+    void scheduleChanged();
+    void tickDone();
+    Timer* earliestDueBy(Ms time) const;
+
+    Ms now_ = 0;
+    std::uint64_t nextSequence_ = 0;
+    std::vector<Timer*> timers_;
+    std::function<void()> listener_;
+    std::function<void()> tickListener_;
+    std::function<Ms()> realTime_;
+};
+
+} // namespace kord::forms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+namespace kord::forms {
+
+// Drives a real-time Clock from the Qt event loop: one precise single-shot timer is always
+// armed for the earliest due tick, so that ticks are never queued and a late tick is not made
+// up.
+class EventLoopClock : public QObject {
+    Q_OBJECT
+public:
+    EventLoopClock();
+
+    Clock& clock() { return clock_; }
+
+private:
+    void rearm();
+    void wake();
+
+    QElapsedTimer elapsed_;
+    Clock clock_;
+    QTimer wakeUp_;
+};
+
+} // namespace kord::forms

@@ -1,0 +1,143 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Button.h"
+#include "draw/Fonts.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace kord::forms {
+
+Form::Form(Application& app) : app_(app) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFormFont(QStringLiteral("MS Sans Serif"), 11);
+    setBorderStyle(BorderStyle::Sizeable);
+    applyGeometry();
+}
+
+Form::~Form() = default;
+
+void Form::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void Form::setColour(Colour colour) {
+    colour_ = colour;
+    update();
+}
+
+void Form::setBorderStyle(BorderStyle style) {
+    borderStyle_ = style;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (style) {
+    case BorderStyle::Single:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case BorderStyle::SingleWithClose:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderStyle::Sizeable:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint;
+        break;
+    }
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    applyGeometry();
+    if (wasVisible) {
+        show();
+    }
+}
+
+void Form::setFormFont(const QString& name, int pixelHeight) {
+    setFont(draw::resolveFont(name, pixelHeight));
+}
+
+void Form::setBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void Form::applyGeometry() {
+    const QSize client(std::max(0, width_ - kFrameWidth), std::max(0, height_ - kFrameHeight));
+    if (borderStyle_ == BorderStyle::Sizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(client);
+    } else {
+        setFixedSize(client);
+    }
+    move(left_, top_);
+}
+
+void Form::Show() {
+    if (!shownBefore_ && centreOnFirstShow_) {
+        const QSize screen = app_.screenSize();
+        left_ = std::max(0, (screen.width() - width_) / 2);
+        top_ = std::max(0, (screen.height() - height_) / 2);
+        applyGeometry();
+    }
+    shownBefore_ = true;
+    closed_ = false;
+    show();
+    activateWindow();
+}
+
+void Form::Hide() {
+    hide();
+}
+
+void Form::Close() {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    FormClose();
+    hide();
+    closed_ = true;
+    closing_ = false;
+    if (this == app_.mainForm()) {
+        app_.mainFormClosed();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The window manager's close request: a frame without a close button does not close.
+    event->ignore();
+    if (borderStyle_ != BorderStyle::Single) {
+        Close();
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        pressEnter();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form::pressEnter() {
+    auto* focused = qobject_cast<Button*>(focusWidget());
+    Button* target = focused && focused->isVisible() ? focused : defaultButton_;
+    if (target) {
+        target->click();
+    }
+}
+
+QWidget* Form::control(const QString& name) const {
+    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(colour_)));
+}
+
+} // namespace kord::forms

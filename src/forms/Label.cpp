@@ -1,0 +1,94 @@
+#include "Label.h"
+
+#include "Form.h"
+#include "draw/Fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kord::forms {
+
+QStringList wrapText(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate.trimmed()) <= width) {
+            line = candidate;
+        } else {
+            lines << line;
+            line = word;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+Label::Label(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    setLabelFont(QStringLiteral("MS Sans Serif"), 11);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void Label::setLabelFont(const QString& name, int pixelHeight, bool bold, bool underline) {
+    setFont(draw::resolveFont(name, pixelHeight, bold, underline));
+    update();
+}
+
+void Label::setColour(Colour colour) {
+    colour_ = colour;
+    update();
+}
+
+void Label::setCentred(bool centred) {
+    centred_ = centred;
+    update();
+}
+
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    update();
+}
+
+void Label::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    update();
+}
+
+QStringList Label::lines() const {
+    if (!wordWrap_) {
+        return {caption_};
+    }
+    return wrapText(caption_, font(), width());
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!transparent_) {
+        // An opaque label is filled with its window's colour, hiding whatever lies beneath.
+        if (const auto* form = qobject_cast<const Form*>(parentWidget())) {
+            painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(form->colour())));
+        }
+    }
+    painter.setFont(font());
+    painter.setPen(QColor::fromRgb(static_cast<QRgb>(colour_)));
+    const QFontMetrics metrics(font());
+    const int lineHeight = metrics.height();
+    int y = 0;
+    for (const QString& line : lines()) {
+        const int x = centred_ ? (width() - metrics.horizontalAdvance(line)) / 2 : 0;
+        painter.drawText(x, y + metrics.ascent(), line);
+        y += lineHeight;
+        if (y >= height()) {
+            break;
+        }
+    }
+}
+
+} // namespace kord::forms

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "draw/Colour.h"
+
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+namespace kord::forms {
+
+// A static text of fixed size: one font, one colour, left-aligned or centred, optionally on a
+// transparent background and wrapped at blanks (a hyphen followed by a blank, written into a
+// text, is such a place).
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name);
+
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    void setLabelFont(const QString& name, int pixelHeight, bool bold = false,
+                      bool underline = false);
+    void setColour(Colour colour);
+    void setCentred(bool centred);
+    void setTransparent(bool transparent);
+    void setWordWrap(bool wrap);
+    void setBounds(int left, int top, int width, int height) {
+        setGeometry(left, top, width, height);
+    }
+
+    // The lines as they are shown in the label's width.
+    QStringList lines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    Colour colour_ = clWindowText;
+    bool centred_ = false;
+    bool transparent_ = false;
+    bool wordWrap_ = false;
+};
+
+// Breaks a text into lines no wider than `width` at its blanks; a word wider than the line
+// stands on a line of its own.
+QStringList wrapText(const QString& text, const QFont& font, int width);
+
+} // namespace kord::forms

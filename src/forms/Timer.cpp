@@ -1,0 +1,52 @@
+#include "Timer.h"
+
+namespace kord::forms {
+
+Timer::Timer(Clock& clock, int interval) : clock_(clock), interval_(interval) {
+    clock_.attach(this);
+}
+
+Timer::~Timer() {
+    clock_.detach(this);
+}
+
+void Timer::restart() {
+    due_ = clock_.now() + interval_;
+    sequence_ = clock_.nextSequence_++;
+    clock_.scheduleChanged();
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) {
+        return;
+    }
+    interval_ = ms;
+    if (enabled_) {
+        restart();
+    }
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    if (enabled_) {
+        restart();
+    } else {
+        clock_.scheduleChanged();
+    }
+}
+
+void Timer::fire() {
+    // Schedule the next tick before the handler runs, so that a handler that disables its
+    // own timer, or gives it a new interval, has the last word.
+    due_ = clock_.now() + interval_;
+    sequence_ = clock_.nextSequence_++;
+    if (onTimer) {
+        onTimer();
+    }
+    clock_.tickDone();
+}
+
+} // namespace kord::forms

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <functional>
+
+namespace kord::forms {
+
+// A periodic timer with an interval in milliseconds and an enabled flag, ticking on a Clock.
+// Enabling starts the interval afresh, as does giving a running timer a new interval; a
+// handler that disables its own timer gets no further tick.
+class Timer {
+public:
+    explicit Timer(Clock& clock, int interval = 1000);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    std::function<void()> onTimer;
+
+private:
+    friend class Clock;
+    void restart();
+    void fire();
+
+    Clock& clock_;
+    int interval_;
+    bool enabled_ = false;
+    Clock::Ms due_ = 0;
+    std::uint64_t sequence_ = 0; // breaks ties between timers due at the same time
+};
+
+} // namespace kord::forms

@@ -1,0 +1,23 @@
+#include "TrackBar.h"
+
+#include "Application.h"
+#include "Form.h"
+
+namespace kord::forms {
+
+TrackBar::TrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizontal, parent) {
+    setObjectName(name);
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    setPageStep(1);
+    connect(this, &QSlider::valueChanged, this, [this] {
+        if (onChange) {
+            onChange();
+        }
+        if (auto* form = qobject_cast<Form*>(window())) {
+            form->application().presentChanges();
+        }
+    });
+}
+
+} // namespace kord::forms

@@ -1,0 +1,183 @@
+#include "forms/Clock.h"
+#include "forms/Timer.h"
+
+#include <QTest>
+#include <string>
+#include <vector>
+
+using kord::forms::Clock;
+using kord::forms::Timer;
+
+class TestClock : public QObject {
+    Q_OBJECT
+private slots:
+    void firstTickComesOneFullIntervalAfterEnabling_data();
+    void firstTickComesOneFullIntervalAfterEnabling();
+    void handlerThatDisablesItsTimerGetsNoFurtherTick();
+    void chainHandsOverWithAFullIntervalEachTime();
+    void newIntervalRestartsARunningTimer();
+    void sameIntervalLeavesTheScheduleAlone();
+    void reEnablingAnEnabledTimerDoesNotRestartIt();
+    void ticksDueTogetherFireInTheOrderTheyWereScheduled();
+    void lateEventLoopDoesNotMakeUpMissedTicks();
+    void timerWithoutIntervalNeverTicks();
+    void destroyedTimerIsForgotten();
+};
+
+void TestClock::firstTickComesOneFullIntervalAfterEnabling_data() {
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("enabledAt");
+    QTest::addColumn<int>("until");
+    QTest::addColumn<int>("ticks");
+    QTest::addRow("10 ms over 1 s") << 10 << 0 << 1000 << 100;
+    QTest::addRow("just before the first tick") << 25 << 0 << 24 << 0;
+    QTest::addRow("exactly at the first tick") << 25 << 0 << 25 << 1;
+    QTest::addRow("enabled mid-way counts from then") << 1000 << 300 << 1299 << 0;
+    QTest::addRow("enabled mid-way, first tick") << 1000 << 300 << 1300 << 1;
+}
+
+void TestClock::firstTickComesOneFullIntervalAfterEnabling() {
+    QFETCH(int, interval);
+    QFETCH(int, enabledAt);
+    QFETCH(int, until);
+    QFETCH(int, ticks);
+    Clock clock;
+    Timer timer(clock, interval);
+    int count = 0;
+    timer.onTimer = [&] { ++count; };
+    clock.advance(enabledAt);
+    timer.setEnabled(true);
+    clock.advance(until - enabledAt);
+    QCOMPARE(count, ticks);
+}
+
+void TestClock::handlerThatDisablesItsTimerGetsNoFurtherTick() {
+    Clock clock;
+    Timer timer(clock, 10);
+    int count = 0;
+    timer.onTimer = [&] {
+        if (++count == 3) {
+            timer.setEnabled(false);
+        }
+    };
+    timer.setEnabled(true);
+    clock.advance(1000);
+    QCOMPARE(count, 3);
+    QVERIFY(!timer.enabled());
+}
+
+void TestClock::chainHandsOverWithAFullIntervalEachTime() {
+    // A one-second text timer hands over to a 25 ms drawing timer and back.
+    Clock clock;
+    Timer slow(clock, 1000);
+    Timer fast(clock, 25);
+    std::vector<std::pair<std::string, Clock::Ms>> log;
+    int fastTicks = 0;
+    slow.onTimer = [&] {
+        log.emplace_back("slow", clock.now());
+        slow.setEnabled(false);
+        if (log.size() == 1) {
+            fast.setEnabled(true);
+        }
+    };
+    fast.onTimer = [&] {
+        if (++fastTicks == 4) {
+            log.emplace_back("fast done", clock.now());
+            fast.setEnabled(false);
+            slow.setEnabled(true);
+        }
+    };
+    slow.setEnabled(true);
+    clock.advance(5000);
+    const std::vector<std::pair<std::string, Clock::Ms>> expected{
+        {"slow", 1000}, {"fast done", 1100}, {"slow", 2100}};
+    QCOMPARE(log, expected);
+}
+
+void TestClock::newIntervalRestartsARunningTimer() {
+    Clock clock;
+    Timer timer(clock, 1000);
+    std::vector<Clock::Ms> at;
+    timer.onTimer = [&] { at.push_back(clock.now()); };
+    timer.setEnabled(true);
+    clock.advance(600);
+    timer.setInterval(500);
+    clock.advance(1000);
+    QCOMPARE(at, (std::vector<Clock::Ms>{1100, 1600}));
+}
+
+void TestClock::sameIntervalLeavesTheScheduleAlone() {
+    Clock clock;
+    Timer timer(clock, 1000);
+    std::vector<Clock::Ms> at;
+    timer.onTimer = [&] { at.push_back(clock.now()); };
+    timer.setEnabled(true);
+    clock.advance(600);
+    timer.setInterval(1000);
+    clock.advance(400);
+    QCOMPARE(at, (std::vector<Clock::Ms>{1000}));
+}
+
+void TestClock::reEnablingAnEnabledTimerDoesNotRestartIt() {
+    Clock clock;
+    Timer timer(clock, 100);
+    int count = 0;
+    timer.onTimer = [&] { ++count; };
+    timer.setEnabled(true);
+    clock.advance(90);
+    timer.setEnabled(true);
+    clock.advance(10);
+    QCOMPARE(count, 1);
+}
+
+void TestClock::ticksDueTogetherFireInTheOrderTheyWereScheduled() {
+    Clock clock;
+    Timer first(clock, 50);
+    Timer second(clock, 50);
+    std::string order;
+    first.onTimer = [&] { order += 'a'; };
+    second.onTimer = [&] { order += 'b'; };
+    first.setEnabled(true);
+    second.setEnabled(true);
+    clock.advance(150);
+    QCOMPARE(order, std::string("ababab"));
+}
+
+void TestClock::lateEventLoopDoesNotMakeUpMissedTicks() {
+    Clock clock;
+    Timer timer(clock, 10);
+    std::vector<Clock::Ms> at;
+    timer.onTimer = [&] { at.push_back(clock.now()); };
+    timer.setEnabled(true);
+    clock.catchUp(95); // the loop was busy for 95 ms: one tick, not nine
+    clock.catchUp(104);
+    clock.catchUp(105);
+    QCOMPARE(at, (std::vector<Clock::Ms>{95, 105}));
+    QCOMPARE(clock.nextDue(), Clock::Ms{115});
+}
+
+void TestClock::timerWithoutIntervalNeverTicks() {
+    Clock clock;
+    Timer timer(clock, 0);
+    int count = 0;
+    timer.onTimer = [&] { ++count; };
+    timer.setEnabled(true);
+    clock.advance(10000);
+    QCOMPARE(count, 0);
+    QCOMPARE(clock.nextDue(), Clock::Ms{-1});
+}
+
+void TestClock::destroyedTimerIsForgotten() {
+    Clock clock;
+    int count = 0;
+    {
+        Timer timer(clock, 10);
+        timer.onTimer = [&] { ++count; };
+        timer.setEnabled(true);
+    }
+    clock.advance(100);
+    QCOMPARE(count, 0);
+}
+
+QTEST_APPLESS_MAIN(TestClock)
+#include "tst_clock.moc"

@@ -1,0 +1,167 @@
+#include "forms/Application.h"
+#include "forms/BitmapButton.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+
+#include <QTest>
+
+using namespace kord;
+using forms::BorderStyle;
+
+namespace {
+
+// A form that records its close notifications.
+class ProbeForm : public forms::Form {
+public:
+    using forms::Form::Form;
+    void FormClose() override { ++closeCalls; }
+    int closeCalls = 0;
+};
+
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void clientAreaIsOuterSizeLessFrame();
+    void centredOnFirstShowOnly_data();
+    void centredOnFirstShowOnly();
+    void closingMainFormEndsProgramOthersOnlyHide();
+    void windowManagerCloseNeedsACloseButton_data();
+    void windowManagerCloseNeedsACloseButton();
+    void enterPressesFocusedButtonElseDefault();
+    void wrapBreaksAtBlanksOnly_data();
+    void wrapBreaksAtBlanksOnly();
+    void glyphSplitsIntoTwoImagesWithTransparentBackground();
+
+private:
+    forms::Clock clock_;
+};
+
+void TestForms::clientAreaIsOuterSizeLessFrame() {
+    forms::Application app(clock_, QSize(1024, 768));
+    auto* form = app.create<ProbeForm>();
+    form->setBounds(100, 50, 800, 600);
+    QCOMPARE(form->size(), QSize(792, 573));
+    QCOMPARE(form->left(), 100);
+    QCOMPARE(form->top(), 50);
+}
+
+void TestForms::centredOnFirstShowOnly_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("position");
+    QTest::addRow("1024 x 768") << QSize(1024, 768) << QPoint(112, 84);
+    QTest::addRow("odd sizes round down") << QSize(1281, 1025) << QPoint(240, 212);
+    QTest::addRow("smaller than the window") << QSize(640, 480) << QPoint(0, 0);
+}
+
+void TestForms::centredOnFirstShowOnly() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, position);
+    forms::Application app(clock_, screen);
+    auto* form = app.create<ProbeForm>();
+    form->setBounds(100, 50, 800, 600);
+    form->setCentredOnFirstShow(true);
+    form->Show();
+    QCOMPARE(QPoint(form->left(), form->top()), position);
+    form->Hide();
+    form->setBounds(5, 6, 800, 600);
+    form->Show();
+    QCOMPARE(QPoint(form->left(), form->top()), QPoint(5, 6));
+}
+
+void TestForms::closingMainFormEndsProgramOthersOnlyHide() {
+    forms::Application app(clock_, QSize(1024, 768));
+    int terminations = 0;
+    app.setTerminateHandler([&] { ++terminations; });
+    auto* main = app.create<ProbeForm>();
+    auto* other = app.create<ProbeForm>();
+    other->Show();
+    other->Close();
+    QCOMPARE(other->closeCalls, 1);
+    QVERIFY(other->isHidden());
+    QVERIFY(!app.terminated());
+    main->Show();
+    main->Close();
+    QVERIFY(app.terminated());
+    QCOMPARE(terminations, 1);
+    QCOMPARE(main->closeCalls, 1);
+}
+
+void TestForms::windowManagerCloseNeedsACloseButton_data() {
+    QTest::addColumn<BorderStyle>("style");
+    QTest::addColumn<bool>("closes");
+    QTest::addRow("no title-bar buttons") << BorderStyle::Single << false;
+    QTest::addRow("close button") << BorderStyle::SingleWithClose << true;
+    QTest::addRow("resizable") << BorderStyle::Sizeable << true;
+}
+
+void TestForms::windowManagerCloseNeedsACloseButton() {
+    QFETCH(BorderStyle, style);
+    QFETCH(bool, closes);
+    forms::Application app(clock_, QSize(1024, 768));
+    app.create<ProbeForm>(); // the main form
+    auto* form = app.create<ProbeForm>();
+    form->setBorderStyle(style);
+    form->Show();
+    form->close(); // what the window manager's close request does
+    QCOMPARE(form->closeCalls, closes ? 1 : 0);
+    QCOMPARE(form->isVisible(), !closes);
+}
+
+void TestForms::enterPressesFocusedButtonElseDefault() {
+    forms::Application app(clock_, QSize(1024, 768));
+    auto* form = app.create<ProbeForm>();
+    auto* first = new forms::Button(form, QStringLiteral("Button1"), QStringLiteral("Eins"));
+    auto* second = new forms::Button(form, QStringLiteral("Button2"), QStringLiteral("Zwei"));
+    QString pressed;
+    first->onClick = [&] { pressed += QLatin1Char('1'); };
+    second->onClick = [&] { pressed += QLatin1Char('2'); };
+    form->setDefaultButton(first);
+    form->Show();
+    QTest::keyClick(form, Qt::Key_Return);
+    QCOMPARE(pressed, QStringLiteral("1"));
+    second->setFocus();
+    QTest::keyClick(form, Qt::Key_Enter);
+    QCOMPARE(pressed, QStringLiteral("12"));
+}
+
+void TestForms::wrapBreaksAtBlanksOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("fits on one line") << "ab cd" << 1000 << QStringList{"ab cd"};
+    QTest::addRow("hyphen-blank is a break")
+        << "Stufen- indexfaser" << 60 << QStringList{"Stufen-", "indexfaser"};
+    QTest::addRow("hyphen without blank is not")
+        << "Ein- und Auskopplung" << 120 << QStringList{"Ein- und", "Auskopplung"};
+    QTest::addRow("overlong word stands alone")
+        << "x Donaudampfschifffahrt y" << 20 << QStringList{"x", "Donaudampfschifffahrt", "y"};
+}
+
+void TestForms::wrapBreaksAtBlanksOnly() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QStringList, lines);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(16);
+    QCOMPARE(forms::wrapText(text, font, width), lines);
+}
+
+void TestForms::glyphSplitsIntoTwoImagesWithTransparentBackground() {
+    QImage glyph(6, 3, QImage::Format_RGB32);
+    glyph.fill(qRgb(255, 255, 0));
+    glyph.setPixel(1, 1, qRgb(0, 128, 0));
+    glyph.setPixel(4, 1, qRgb(128, 128, 128));
+    const QImage enabled = forms::glyphImage(glyph, 0);
+    const QImage disabled = forms::glyphImage(glyph, 1);
+    QCOMPARE(enabled.size(), QSize(3, 3));
+    QCOMPARE(enabled.pixel(1, 1), qRgb(0, 128, 0));
+    QCOMPARE(qAlpha(enabled.pixel(0, 0)), 0);
+    QCOMPARE(disabled.pixel(1, 1), qRgb(128, 128, 128));
+    QCOMPARE(qAlpha(disabled.pixel(2, 2)), 0);
+}
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

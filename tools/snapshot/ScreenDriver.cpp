@@ -1,0 +1,231 @@
+#include "ScreenDriver.h"
+
+#include "app/Startup.h"
+#include "forms/Bevel.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+#include "forms/Label.h"
+#include "forms/StaticText.h"
+#include "forms/TrackBar.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace kord::snapshot {
+
+namespace {
+
+QString kindOf(const QWidget* widget) {
+    if (qobject_cast<const forms::Button*>(widget)) {
+        return QStringLiteral("button");
+    }
+    if (qobject_cast<const forms::Label*>(widget)) {
+        return QStringLiteral("label");
+    }
+    if (qobject_cast<const forms::ImageControl*>(widget)) {
+        return QStringLiteral("image");
+    }
+    if (qobject_cast<const forms::TrackBar*>(widget)) {
+        return QStringLiteral("trackbar");
+    }
+    if (qobject_cast<const forms::StaticText*>(widget)) {
+        return QStringLiteral("statictext");
+    }
+    if (qobject_cast<const forms::Bevel*>(widget)) {
+        return QStringLiteral("bevel");
+    }
+    return QStringLiteral("widget");
+}
+
+QString captionOf(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const forms::Button*>(widget)) {
+        return button->caption();
+    }
+    if (const auto* label = qobject_cast<const forms::Label*>(widget)) {
+        return label->caption();
+    }
+    if (const auto* text = qobject_cast<const forms::StaticText*>(widget)) {
+        return text->caption();
+    }
+    if (const auto* bar = qobject_cast<const forms::TrackBar*>(widget)) {
+        return QString::number(bar->position());
+    }
+    return {};
+}
+
+} // namespace
+
+ScreenDriver::ScreenDriver(QSize screenSize) : app_(clock_, screenSize) {
+    app::startProgram(app_);
+}
+
+ScreenDriver::~ScreenDriver() = default;
+
+forms::Form* ScreenDriver::activeForm() const {
+    return app_.terminated() ? nullptr : app_.activeForm();
+}
+
+QString ScreenDriver::press(const QString& nameOrCaption) {
+    forms::Form* form = activeForm();
+    if (!form) {
+        return QStringLiteral("no window is open");
+    }
+    forms::Button* byCaption = nullptr;
+    for (forms::Button* button : form->findChildren<forms::Button*>()) {
+        if (button->objectName() == nameOrCaption) {
+            byCaption = button;
+            break;
+        }
+        if (!byCaption && button->caption() == nameOrCaption) {
+            byCaption = button;
+        }
+    }
+    if (!byCaption) {
+        return QStringLiteral("no button \"%1\" in \"%2\"").arg(nameOrCaption, form->caption());
+    }
+    if (!byCaption->isEnabled() || !byCaption->isVisibleTo(form)) {
+        return QStringLiteral("button \"%1\" cannot be pressed now").arg(nameOrCaption);
+    }
+    byCaption->click();
+    return {};
+}
+
+QString ScreenDriver::pressEnter() {
+    forms::Form* form = activeForm();
+    if (!form) {
+        return QStringLiteral("no window is open");
+    }
+    form->pressEnter();
+    return {};
+}
+
+QString ScreenDriver::closeWindow() {
+    forms::Form* form = activeForm();
+    if (!form) {
+        return QStringLiteral("no window is open");
+    }
+    if (form->borderStyle() == forms::BorderStyle::Single) {
+        return QStringLiteral("\"%1\" has no close button").arg(form->caption());
+    }
+    form->Close();
+    return {};
+}
+
+QString ScreenDriver::setTrackBar(int position) {
+    forms::Form* form = activeForm();
+    auto* bar = form ? form->findChild<forms::TrackBar*>() : nullptr;
+    if (!bar || !bar->isVisibleTo(form)) {
+        return QStringLiteral("no visible track bar");
+    }
+    bar->setPosition(position);
+    return {};
+}
+
+QString ScreenDriver::stateDump() const {
+    QString text;
+    QTextStream out(&text);
+    forms::Form* form = activeForm();
+    if (!form) {
+        out << "program ended\n";
+        return text;
+    }
+    out << "window \"" << form->caption() << "\" left " << form->left() << " top " << form->top()
+        << " width " << form->outerWidth() << " height " << form->outerHeight() << "\n";
+    for (QObject* child : form->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->objectName().isEmpty()) {
+            continue;
+        }
+        const QRect g = widget->geometry();
+        out << widget->objectName() << " " << kindOf(widget)
+            << (widget->isVisibleTo(form) ? " visible" : " hidden")
+            << (widget->isEnabled() ? " enabled" : " disabled") << " at " << g.x() << "," << g.y()
+            << " size " << g.width() << "x" << g.height();
+        const QString caption = captionOf(widget);
+        if (!caption.isEmpty()) {
+            out << " \"" << caption << "\"";
+        }
+        out << "\n";
+    }
+    return text;
+}
+
+QImage ScreenDriver::windowImage() const {
+    forms::Form* form = activeForm();
+    return form ? form->grab().toImage() : QImage();
+}
+
+QImage ScreenDriver::surfaceImage() const {
+    forms::Form* form = activeForm();
+    auto* image = form ? form->findChild<forms::ImageControl*>(QStringLiteral("Image1")) : nullptr;
+    if (!image || !image->hasCanvas()) {
+        return {};
+    }
+    return image->canvas().image().copy();
+}
+
+QString ScreenDriver::run(const QString& command, const QString& outDir) {
+    const QString line = command.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+        return {};
+    }
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    const QString verb = blank < 0 ? line : line.left(blank);
+    const QString argument = blank < 0 ? QString() : line.mid(blank + 1).trimmed();
+    bool isNumber = false;
+    const int number = argument.toInt(&isNumber);
+
+    if (verb == QLatin1String("press") && !argument.isEmpty()) {
+        return press(argument);
+    }
+    if (verb == QLatin1String("enter") && argument.isEmpty()) {
+        return pressEnter();
+    }
+    if (verb == QLatin1String("close") && argument.isEmpty()) {
+        return closeWindow();
+    }
+    if (verb == QLatin1String("track") && isNumber) {
+        return setTrackBar(number);
+    }
+    if (verb == QLatin1String("advance") && isNumber && number >= 0) {
+        advance(number);
+        return {};
+    }
+    if (verb == QLatin1String("shot") && !argument.isEmpty() &&
+        !argument.contains(QLatin1Char('/'))) {
+        const QDir dir(outDir);
+        QFile dump(dir.filePath(argument + QStringLiteral(".txt")));
+        if (!dump.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            return QStringLiteral("cannot write %1").arg(dump.fileName());
+        }
+        dump.write(stateDump().toUtf8());
+        const QImage window = windowImage();
+        if (!window.isNull() && !window.save(dir.filePath(argument + QStringLiteral(".png")))) {
+            return QStringLiteral("cannot write the window picture of \"%1\"").arg(argument);
+        }
+        const QImage surface = surfaceImage();
+        if (!surface.isNull() &&
+            !surface.save(dir.filePath(argument + QStringLiteral("-surface.png")))) {
+            return QStringLiteral("cannot write the surface picture of \"%1\"").arg(argument);
+        }
+        return {};
+    }
+    return QStringLiteral("not understood: \"%1\"").arg(line);
+}
+
+QString ScreenDriver::scriptHelp() {
+    return QStringLiteral(
+        "Script: one action per line (or separated by ';' with -e); '#' starts a comment.\n"
+        "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
+        "                       BitBtn3) or by caption (Fortsetzen, Start, Zurück)\n"
+        "  enter                press Enter (the focused or the default button)\n"
+        "  close                close the visible window with its title-bar button\n"
+        "  track N              set the visible track bar to N\n"
+        "  advance MS           let MS milliseconds pass; due timer ticks run in order\n"
+        "  shot NAME            write NAME.png (the window with its controls),\n"
+        "                       NAME-surface.png (its drawing surface, if it has one) and\n"
+        "                       NAME.txt (caption, position and every control)\n");
+}
+
+} // namespace kord::snapshot

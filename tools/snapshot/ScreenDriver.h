@@ -1,0 +1,55 @@
+#pragma once
+
+#include "forms/Application.h"
+#include "forms/Clock.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace kord::forms {
+class Form;
+}
+
+namespace kord::snapshot {
+
+// Runs the program's real screens without an event loop, on a stepped clock, and performs
+// user actions on them: what a tester or a teacher needs to reach any stage of any diagram.
+class ScreenDriver {
+public:
+    explicit ScreenDriver(QSize screenSize = QSize(1024, 768));
+    ~ScreenDriver();
+
+    forms::Application& application() { return app_; }
+    forms::Clock& clock() { return clock_; }
+
+    // The window the user sees now (the newest visible one), or null once the program ended.
+    forms::Form* activeForm() const;
+
+    // Actions on the active window. Each returns an error message, empty on success.
+    QString press(const QString& nameOrCaption);
+    QString pressEnter();
+    QString closeWindow();
+    QString setTrackBar(int position);
+    void advance(int ms) { clock_.advance(ms); }
+
+    // One action in the script syntax ("press Start", "advance 1000", ...); `outDir` is where
+    // "shot" writes its files.
+    QString run(const QString& command, const QString& outDir);
+
+    // The visible window's state: caption, position and every control.
+    QString stateDump() const;
+    // The visible window's client area with its controls.
+    QImage windowImage() const;
+    // The active window's drawing surface, or a null image when it has none.
+    QImage surfaceImage() const;
+
+    static QString scriptHelp();
+
+private:
+    forms::Clock clock_;
+    forms::Application app_;
+};
+
+} // namespace kord::snapshot

@@ -1,0 +1,100 @@
+#include "ScreenDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void printHelp() {
+    std::fputs("Usage: kordalin-snapshot [--out DIR] [--screen WxH] (SCRIPT | -e 'ACTIONS')\n"
+               "Runs Kordalin's screens without a display on a stepped clock, performs the\n"
+               "actions of SCRIPT (a file, or - for standard input) and writes pictures.\n"
+               "  --out DIR       where 'shot' writes (default: the current directory)\n"
+               "  --screen WxH    screen size the first windows are centred on (default "
+               "1024x768)\n\n",
+               stdout);
+    std::fputs(qPrintable(kord::snapshot::ScreenDriver::scriptHelp()), stdout);
+    std::fputs("\nExample: kordalin-snapshot --out pics -e 'shot intro; enter; shot title; "
+               "enter; press BitBtn1; press Start; advance 30000; shot chapter1'\n",
+               stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Pictures need no display: use the offscreen platform unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication qtApp(argc, argv);
+    QStringList args = QApplication::arguments().mid(1);
+
+    QString outDir = QStringLiteral(".");
+    QSize screen(1024, 768);
+    QStringList actions;
+    bool haveScript = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            printHelp();
+            return EXIT_SUCCESS;
+        } else if (arg == QLatin1String("--out") && hasValue) {
+            outDir = args[++i];
+        } else if (arg == QLatin1String("--screen") && hasValue) {
+            const QStringList parts = args[++i].split(QLatin1Char('x'));
+            bool okW = false, okH = false;
+            if (parts.size() == 2) {
+                screen = QSize(parts[0].toInt(&okW), parts[1].toInt(&okH));
+            }
+            if (!okW || !okH || screen.width() <= 0 || screen.height() <= 0) {
+                std::fprintf(stderr, "kordalin-snapshot: --screen wants WIDTHxHEIGHT\n");
+                return 2;
+            }
+        } else if (arg == QLatin1String("-e") && hasValue) {
+            actions += args[++i].split(QLatin1Char(';'));
+            haveScript = true;
+        } else if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            QFile file;
+            const bool opened =
+                arg == QLatin1String("-")
+                    ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
+                    : (file.setFileName(arg), file.open(QIODevice::ReadOnly | QIODevice::Text));
+            if (!opened) {
+                std::fprintf(stderr, "kordalin-snapshot: cannot read %s\n", qPrintable(arg));
+                return 2;
+            }
+            actions += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            haveScript = true;
+        } else {
+            std::fprintf(stderr, "kordalin-snapshot: unknown option %s (see --help)\n",
+                         qPrintable(arg));
+            return 2;
+        }
+    }
+    if (!haveScript) {
+        printHelp();
+        return 2;
+    }
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "kordalin-snapshot: cannot create %s\n", qPrintable(outDir));
+        return 2;
+    }
+
+    kord::snapshot::ScreenDriver driver(screen);
+    int lineNumber = 0;
+    for (const QString& action : actions) {
+        ++lineNumber;
+        const QString error = driver.run(action, outDir);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "kordalin-snapshot: action %d: %s\n", lineNumber,
+                         qPrintable(error));
+            return 1;
+        }
+    }
+    return EXIT_SUCCESS;
+}
