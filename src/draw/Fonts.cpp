@@ -53,6 +53,9 @@ QFont resolveFont(const QString& name, int pixelHeight, bool bold, bool underlin
     font.setBold(bold);
     font.setUnderline(underline);
     font.setKerning(false);
+    // Whole-pixel character widths, as the diagrams were laid out with: a Greek letter or a
+    // subscript drawn into a run of blanks must land where those blanks end.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

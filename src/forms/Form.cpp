@@ -123,6 +123,16 @@ void Form::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void Form::setDefaultButton(Button* button) {
+    if (defaultButton_) {
+        defaultButton_->setDefault(false);
+    }
+    defaultButton_ = button;
+    if (defaultButton_) {
+        defaultButton_->setDefault(true); // drawn with the default button's frame
+    }
+}
+
 void Form::pressEnter() {
     auto* focused = qobject_cast<Button*>(focusWidget());
     Button* target = focused && focused->isVisible() ? focused : defaultButton_;

@@ -64,7 +64,7 @@ public:
     void Hide();
     void Close();
 
-    void setDefaultButton(Button* button) { defaultButton_ = button; }
+    void setDefaultButton(Button* button);
     Button* defaultButton() const { return defaultButton_; }
     // Enter: presses the focused push button, or else the default button.
     void pressEnter();

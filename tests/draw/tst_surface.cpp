@@ -55,6 +55,8 @@ private slots:
     void symbolFontShowsGreekNotLatin_data();
     void symbolFontShowsGreekNotLatin();
     void fontNamesIgnoreCase();
+    void charactersAdvanceByWholePixels_data();
+    void charactersAdvanceByWholePixels();
 };
 
 void TestSurface::newSurfaceIsWhiteWithInitialState() {
@@ -251,6 +253,28 @@ void TestSurface::fontNamesIgnoreCase() {
              glyphPicture(QStringLiteral("Symbol"), QStringLiteral("j")));
     QCOMPARE(glyphPicture(QStringLiteral("arial"), QStringLiteral("Ab")),
              glyphPicture(QStringLiteral("Arial"), QStringLiteral("Ab")));
+}
+
+void TestSurface::charactersAdvanceByWholePixels_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("blankWidth");
+    // A run of blanks is as wide as its blanks at their whole-pixel width; fractional widths
+    // would push letters drawn into the run onto the following characters.
+    QTest::addRow("8 pt") << 8 << 3;
+    QTest::addRow("10 pt") << 10 << 4;
+    QTest::addRow("12 pt") << 12 << 4;
+}
+
+void TestSurface::charactersAdvanceByWholePixels() {
+    QFETCH(int, points);
+    QFETCH(int, blankWidth);
+    Surface s(10, 10);
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(points);
+    QCOMPARE(s.textWidth(QString(17, QLatin1Char(' '))), 17 * blankWidth);
+    QCOMPARE(s.textWidth(QStringLiteral("n  = 1.46")), s.textWidth(QStringLiteral("n")) +
+                                                           2 * blankWidth +
+                                                           s.textWidth(QStringLiteral("= 1.46")));
 }
 
 QTEST_MAIN(TestSurface)
