@@ -1,0 +1,135 @@
+// Gluing: the sequencer Timer1 and its sub-animations Timer2 (coating removal), Timer4
+// (sliding the ends together), Timer3 (centring) and Timer5 (adhesive).
+
+#include "UnitKord4.h"
+
+namespace kord::chapters {
+
+using namespace UnitKord4;
+
+namespace {
+
+using TextLine = TBild4::TextLine;
+
+constexpr TextLine kCleaving[] = {
+    {50, 70,
+     "Dann werden die Enden der LWL mittels eines Trenngerätes jeweils rechtwinklig gebrochen. "
+     "Beson-"},
+    {50, 90,
+     "derer Wert ist dabei auf glatte Bruchstellen zu legen, da alle Unebenheiten zu "
+     "zusätzlichen Verlusten"},
+    {50, 110, "führen."},
+};
+constexpr TextLine kClamping[] = {
+    {50, 130,
+     "Anschließend werden die Enden eingespannt und zentriert, bis die geringste "
+     "Übergangsdämpfung"},
+    {50, 150, "erreicht wird."},
+};
+constexpr TextLine kAdhesive[] = {
+    {50, 170,
+     "Nun können die LWL mit einem Spezialkleber, dessen Brechzahl derjenigen des LWL-Kerns "
+     "entspricht,"},
+    {50, 190, "miteinander verklebt werden."},
+};
+constexpr TextLine kSecuring[] = {
+    {50, 210, "Im Anschluss daran wird die Klebstelle gegen Zug, Stoß und Bruch gesichert."},
+};
+
+// The adhesive fills the gap x 396-404 row by row from y 380 to 420.
+constexpr int kAdhesiveRows = 41;
+
+} // namespace
+
+void TBild4::Timer1Timer() {
+    draw::Surface& c = canvas();
+    switch (Phase) {
+    case 1: // strip the coating
+        Zaehler = 0;
+        Timer2->setEnabled(true);
+        Timer1->setEnabled(false);
+        break;
+    case 2:
+        c.setBrushColour(clSilver);
+        writeLines(kCleaving);
+        Phase = 3;
+        break;
+    case 3: // cut off the ragged left end
+        c.setBrushColour(clWhite);
+        c.FillRect(380, 371, 395, 431);
+        Phase = 4;
+        break;
+    case 4: // and the pointed right end, with the white brush of step 3
+        c.FillRect(405, 371, 420, 431);
+        Phase = 5;
+        break;
+    case 5: // clamp and slide together
+        c.setBrushColour(clSilver);
+        writeLines(kClamping);
+        Zaehler = 0;
+        Timer4->setEnabled(true);
+        Timer1->setEnabled(false);
+        break;
+    case 6: // centre
+        Timer1->setEnabled(false);
+        Hub = 0;
+        Timer3->setEnabled(true);
+        break;
+    case 7: // glue
+        c.setBrushColour(clSilver);
+        writeLines(kAdhesive);
+        Timer1->setEnabled(false);
+        Zaehler = 0;
+        Timer5->setEnabled(true);
+        break;
+    case 8:
+        c.setBrushColour(clSilver);
+        writeLines(kSecuring);
+        Phase = 9;
+        break;
+    case 9:
+        drawSleeveBands();
+        Phase = 10;
+        break;
+    case 10:
+        drawSleeveHatching();
+        Timer1->setEnabled(false);
+        Button1->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TBild4::Timer2Timer() {
+    coatingRemovalTick(Timer2, Timer1);
+}
+
+void TBild4::Timer4Timer() {
+    slidingTick(16, Timer4, Timer1); // leaves a gap at x 396-404
+}
+
+void TBild4::Timer3Timer() {
+    centringTick(405, 570, Timer3, Timer1);
+}
+
+void TBild4::Timer5Timer() {
+    draw::Surface& c = canvas();
+    if (Zaehler < kAdhesiveRows) {
+        c.setPenColour(clAqua);
+        Linie(396, Zaehler + 380, 405, Zaehler + 380);
+        Zaehler = Zaehler + 1;
+    } else {
+        // The bead of adhesive above and below the gap.
+        c.setPenColour(clAqua);
+        Linie(390, 379, 410, 379);
+        Linie(395, 378, 405, 378);
+        Linie(390, 421, 410, 421);
+        Linie(395, 422, 405, 422);
+        Phase = Phase + 1;
+        Timer5->setEnabled(false);
+        Timer1->setEnabled(true);
+    }
+}
+
+} // namespace kord::chapters
