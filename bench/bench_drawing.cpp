@@ -6,6 +6,7 @@
 #include "forms/ImageControl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace kord;
@@ -82,13 +83,17 @@ void BenchDrawing::textAndPresent() {
 }
 
 void BenchDrawing::startUpToFirstWindow() {
-    QBENCHMARK_ONCE {
-        forms::Clock clock;
-        forms::Application app(clock, QSize(1024, 768));
-        app::startProgram(app);
-        QApplication::processEvents();
-        QVERIFY(app.activeForm() && app.activeForm()->isVisible());
-    }
+    // From creating the screens (the photograph decoded on the way) to the intro window
+    // being on screen; once, as a learner starts the program once.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    forms::Clock clock;
+    forms::Application app(clock, QSize(1024, 768));
+    app::startProgram(app);
+    QVERIFY(app.activeForm());
+    QVERIFY(QTest::qWaitForWindowExposed(app.activeForm()));
+    QTest::setBenchmarkResult(static_cast<qreal>(elapsed.nsecsElapsed()) / 1e6,
+                              QTest::WalltimeMilliseconds);
 }
 
 QTEST_MAIN(BenchDrawing)

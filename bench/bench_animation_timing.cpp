@@ -1,0 +1,105 @@
+// How long the animated diagrams take: on the stepped clock (their nominal length) and with
+// real timers on the Qt event loop (what a learner waits). A learner's wait should stay close
+// to nominal; a large excess would mean ticks are being lost to slow drawing.
+#include "chapters/ChapterScreen.h"
+#include "chapters/ChapterTable.h"
+#include "forms/Application.h"
+#include "forms/EventLoopClock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <vector>
+
+using namespace kord;
+
+namespace {
+
+// One diagram: the chapter, the buttons pressed to reach it (each press waits for the
+// previous animation to stand still) and the press that starts the timed animation.
+struct Animation {
+    const char* name;
+    int chapter;
+    std::vector<const char*> before;
+    const char* start;
+};
+
+const std::vector<Animation> kAnimations{
+    {"chapter 1, refraction and reflection", 1, {}, "Button1"},
+    {"chapter 1, propagation and aperture", 1, {"Button1"}, "Button1"},
+    {"chapter 4, gluing", 4, {}, "Button1"},
+    {"chapter 4, fusion welding", 4, {}, "Button2"},
+};
+
+void press(chapters::ChapterScreen* screen, const char* name) {
+    auto* button = qobject_cast<forms::Button*>(screen->control(QString::fromLatin1(name)));
+    if (button) {
+        button->click();
+    }
+}
+
+// Milliseconds until the screen's timers all stand still, on a stepped clock.
+qint64 steppedLength(const Animation& animation) {
+    forms::Clock clock;
+    forms::Application app(clock, QSize(1024, 768));
+    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
+    screen->Show();
+    for (const char* name : animation.before) {
+        press(screen, name);
+        while (screen->enabledTimers() > 0) {
+            clock.advance(1);
+        }
+    }
+    press(screen, animation.start);
+    const auto start = clock.now();
+    while (screen->enabledTimers() > 0) {
+        clock.advance(1);
+    }
+    return clock.now() - start;
+}
+
+void runUntilStill(chapters::ChapterScreen* screen) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (screen->enabledTimers() == 0) {
+            loop.quit();
+        }
+    });
+    poll.start(5);
+    loop.exec();
+}
+
+// The same on real timers, shown in a window.
+qint64 realLength(const Animation& animation) {
+    forms::EventLoopClock eventLoopClock;
+    forms::Application app(eventLoopClock.clock(), QSize(1024, 768));
+    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
+    screen->Show();
+    for (const char* name : animation.before) {
+        press(screen, name);
+        runUntilStill(screen);
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    press(screen, animation.start);
+    runUntilStill(screen);
+    return elapsed.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication qtApp(argc, argv);
+    std::printf("%-40s %12s %12s %8s\n", "animation", "nominal ms", "real ms", "ratio");
+    for (const Animation& animation : kAnimations) {
+        const qint64 nominal = steppedLength(animation);
+        const qint64 real = realLength(animation);
+        std::printf("%-40s %12lld %12lld %8.4f\n", animation.name, static_cast<long long>(nominal),
+                    static_cast<long long>(real), nominal > 0 ? double(real) / nominal : 0.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
