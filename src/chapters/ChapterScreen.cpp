@@ -44,17 +44,20 @@ void ChapterScreen::addLabels(std::span<const PageLabel> page) {
 }
 
 forms::Button* ChapterScreen::addButton(const char* name, const char* caption, int left, int top,
-                                        int width, int height) {
+                                        int width, std::function<void()> onClick) {
     auto* button = new forms::Button(this, QString::fromLatin1(name), QString::fromUtf8(caption));
-    button->setBounds(left, top, width, height);
+    button->setBounds(left, top, width, 25);
     button->raise();
+    button->onClick = std::move(onClick);
     return button;
 }
 
-forms::Timer* ChapterScreen::addTimer(int interval) {
+forms::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTimer) {
     ownedTimers_.push_back(std::make_unique<forms::Timer>(application().clock(), interval));
-    timers_.push_back(ownedTimers_.back().get());
-    return timers_.back();
+    forms::Timer* timer = ownedTimers_.back().get();
+    timer->onTimer = std::move(onTimer);
+    timers_.push_back(timer);
+    return timer;
 }
 
 int ChapterScreen::enabledTimers() const {

@@ -51,9 +51,12 @@ protected:
     void placeImage();
 
     void addLabels(std::span<const PageLabel> page);
+    // A button 25 pixels high, above the drawing surface; a click calls `onClick`.
     forms::Button* addButton(const char* name, const char* caption, int left, int top, int width,
-                             int height = 25);
-    forms::Timer* addTimer(int interval = 1000);
+                             std::function<void()> onClick);
+    // A timer, disabled, on the application's clock; each tick calls `onTimer`. timers() keeps
+    // the order in which they were added.
+    forms::Timer* addTimer(int interval, std::function<void()> onTimer);
     // Makes `button` the back button: onClick goes to backButtonClick().
     void setBackButton(forms::Button* button) { backButton_ = button; }
     forms::Button* backButton() const { return backButton_; }

@@ -12,11 +12,6 @@ namespace kord::chapters::kord1 {
 
 using draw::Point;
 
-// Texts are written in UTF-8 in the source (umlauts, degree sign).
-inline void text(draw::Surface& c, int x, int y, const char* utf8) {
-    c.TextOut(x, y, QString::fromUtf8(utf8));
-}
-
 // Colour, name and size of the font at once, for the steps that set all three.
 inline void useFont(draw::Surface& c, Colour colour, const char* name, int points) {
     c.setFontColour(colour);

@@ -20,7 +20,6 @@ using namespace UnitKord1;
 using draw::Point;
 using kord1::fontName;
 using kord1::segment;
-using kord1::text;
 using kord1::useFont;
 
 namespace {
@@ -103,6 +102,36 @@ constexpr int kInCoreEnd = 350;
 constexpr int kReflectedEnd = 380;
 constexpr int kTimer10End = 381;
 
+// The headings of the two cases, "n. Der Einfallswinkel α ist ... als der Grenzwinkel φg :":
+// the sentence in black Arial 10 pt on silver, then φg in green and α in the colour of the
+// case's ray, written into its gaps.
+struct CaseHeading {
+    int y;
+    const char* sentence;
+    int phiX, subscriptX; // φ and its subscript g
+    Colour alphaColour;
+};
+constexpr CaseHeading kFirstCase{
+    50, "1. Der Einfallswinkel    ist größer als der Grenzwinkel      :", 362, 373, clRed};
+constexpr CaseHeading kSecondCase{
+    85, "2. Der Einfallswinkel    ist kleiner als der Grenzwinkel      :", 364, 375, clBlue};
+
+// Writes a case heading in the font name in force; it leaves Symbol 11 pt in force.
+void writeCaseHeading(draw::Surface& c, const CaseHeading& h) {
+    c.setBrushColour(clSilver);
+    c.setFontColour(clBlack);
+    c.setFontSize(10);
+    c.TextOut(50, h.y, h.sentence);
+    c.setFontColour(clGreen);
+    c.setFontSize(8);
+    c.TextOut(h.subscriptX, h.y + 5, "g");
+    c.setFontSize(11);
+    fontName(c, "symbol");
+    c.TextOut(h.phiX, h.y - 2, "j");
+    c.setFontColour(h.alphaColour);
+    c.TextOut(170, h.y - 2, "a");
+}
+
 } // namespace
 
 void TBild1::startPropagation() {
@@ -113,7 +142,7 @@ void TBild1::startPropagation() {
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 800, 600);
     useFont(c, clBlue, "Arial", 16);
-    text(c, 30, 15, "Ausbreitung der Lichtstrahlen in Glasfasern");
+    c.TextOut(30, 15, "Ausbreitung der Lichtstrahlen in Glasfasern");
 
     // The fibre: cladding, core and the dashed axis, whose gaps take the core's aqua.
     c.setBrushColour(clWhite);
@@ -131,19 +160,7 @@ void TBild1::startPropagation() {
     Linie(15, 165, 780, 165);
     Linie(15, 235, 780, 235);
 
-    // 1. Der Einfallswinkel α ist größer als der Grenzwinkel φg :
-    c.setBrushColour(clSilver);
-    c.setFontColour(clBlack);
-    c.setFontSize(10);
-    text(c, 50, 50, "1. Der Einfallswinkel    ist größer als der Grenzwinkel      :");
-    c.setFontColour(clGreen);
-    c.setFontSize(8);
-    text(c, 373, 55, "g");
-    c.setFontSize(11);
-    fontName(c, "symbol");
-    text(c, 362, 48, "j");
-    c.setFontColour(clRed);
-    text(c, 170, 48, "a");
+    writeCaseHeading(c, kFirstCase); // the font name is still "Arial" from the heading
 
     c.setPenColour(clRed);
     Phase = 1;
@@ -173,14 +190,14 @@ void TBild1::markCoreReflection() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
     useFont(c, clBlack, "arial", 10);
-    text(c, 390, 50, "Der eingespeiste Lichtstrahl wird an der Grenze Kern-Mantel");
-    text(c, 50, 67, "    reflektiert und pflanzt sich weiter im Kern des LWL fort.");
+    c.TextOut(390, 50, "Der eingespeiste Lichtstrahl wird an der Grenze Kern-Mantel");
+    c.TextOut(50, 67, "    reflektiert und pflanzt sich weiter im Kern des LWL fort.");
     c.setBrushColour(clAqua); // the dots' gaps in the core's colour
     c.setPenStyle(psDot);     // still red
     Linie(315, 235, 315, 165);
     c.Arc(285, 265, 345, 205, 315, 165, 10, 200); // radius 30, from the normal to the ray
     useFont(c, clRed, "symbol", 11);
-    text(c, 300, 215, "a");
+    c.TextOut(300, 215, "a");
 }
 
 void TBild1::Timer6Timer() {
@@ -214,20 +231,10 @@ void TBild1::Timer7Timer() {
     }
 }
 
-// 2. Der Einfallswinkel α ist kleiner als der Grenzwinkel φg :
 void TBild1::writeSecondCase() {
     auto& c = canvas();
-    c.setBrushColour(clSilver);
-    useFont(c, clBlack, "arial", 10);
-    text(c, 50, 85, "2. Der Einfallswinkel    ist kleiner als der Grenzwinkel      :");
-    c.setFontColour(clGreen);
-    c.setFontSize(8);
-    text(c, 375, 90, "g");
-    c.setFontSize(11);
-    fontName(c, "symbol");
-    text(c, 364, 83, "j");
-    c.setFontColour(clBlue);
-    text(c, 170, 83, "a");
+    fontName(c, "arial");
+    writeCaseHeading(c, kSecondCase);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -261,13 +268,13 @@ void TBild1::Timer8Timer() {
 void TBild1::markCladdingRefraction() {
     auto& c = canvas();
     useFont(c, clBlack, "arial", 10); // on the silver brush left by the heading
-    text(c, 390, 85, "Der eingespeiste Lichtstrahl wird in den Mantel gebrochen.");
+    c.TextOut(390, 85, "Der eingespeiste Lichtstrahl wird in den Mantel gebrochen.");
     c.setBrushColour(clAqua);
     c.setPenStyle(psDot);
     Linie(215, 235, 215, 165); // the normal at the point of refraction
     useFont(c, clBlue, "symbol", 11);
     c.Arc(185, 265, 245, 205, 215, 165, 10, 200); // radius 30, from the normal to the ray
-    text(c, 200, 215, "a");
+    c.TextOut(200, 215, "a");
 }
 
 // The gap of twenty-two blanks after "der" takes the blue word "Mantelmoden".
@@ -275,14 +282,15 @@ void TBild1::writeCladdingModes() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
     useFont(c, clBlack, "arial", 10);
-    text(c, 50, 110,
-         "    ====> Entstehung der                      ( die Fortpflanzung der Moden erfolgt "
-         "teilweise innerhalb des Mantels, teilweise ");
-    text(c, 50, 125,
-         "    werden sie vom Primärcoating absorbiert und ein geringer Teil kann unkontrolliert "
-         "in den Kern zurückgebrochen werden).");
+    c.TextOut(50, 110,
+              "    ====> Entstehung der                      ( die Fortpflanzung der Moden erfolgt "
+              "teilweise innerhalb des Mantels, teilweise ");
+    c.TextOut(
+        50, 125,
+        "    werden sie vom Primärcoating absorbiert und ein geringer Teil kann unkontrolliert "
+        "in den Kern zurückgebrochen werden).");
     c.setFontColour(clBlue);
-    text(c, 205, 110, "Mantelmoden");
+    c.TextOut(205, 110, "Mantelmoden");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,16 +319,16 @@ void TBild1::Timer9Timer() {
 void TBild1::writeNumericalAperture() {
     auto& c = canvas();
     useFont(c, clBlack, "arial", 10); // on the silver brush of the cladding-modes text
-    text(c, 50, 265, "Daraus ergibt sich die");
+    c.TextOut(50, 265, "Daraus ergibt sich die");
     c.setFontColour(clBlue);
-    text(c, 185, 265, "Numerische Apertur A");
+    c.TextOut(185, 265, "Numerische Apertur A");
     c.setFontSize(8);
-    text(c, 315, 270, "N");
+    c.TextOut(315, 270, "N");
     c.setFontSize(10);
     c.setFontColour(clBlack);
-    text(c, 325, 265, "( Sinus des halben Öffnungswinkels ),");
-    text(c, 50, 285,
-         "diese ist eine Kenngröße des LWL und für die Ein- und Auskopplung bedeutsam.");
+    c.TextOut(325, 265, "( Sinus des halben Öffnungswinkels ),");
+    c.TextOut(50, 285,
+              "diese ist eine Kenngröße des LWL und für die Ein- und Auskopplung bedeutsam.");
 }
 
 // A short piece of fibre seen from the side, its end face at x 300 towards the external
@@ -347,18 +355,18 @@ void TBild1::drawFibreEnd() {
     Linie(630, 310, 630, 390); // where the piece is cut off
 
     // n0 (Luft: n0 = 1), nM = 1.46, nK = 1.47; the font is still black Arial 10 pt.
-    text(c, 50, 370, "Brechungsindex des externen");
-    text(c, 50, 385, "Mediums:n  ( Luft: n  = 1 )");
-    text(c, 655, 310, "n  = 1.46");
-    text(c, 655, 338, "n  = 1.47");
-    text(c, 275, 351, "n");
+    c.TextOut(50, 370, "Brechungsindex des externen");
+    c.TextOut(50, 385, "Mediums:n  ( Luft: n  = 1 )");
+    c.TextOut(655, 310, "n  = 1.46");
+    c.TextOut(655, 338, "n  = 1.47");
+    c.TextOut(275, 351, "n");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 285, 356, "0");
-    text(c, 116, 390, "0");
-    text(c, 167, 390, "0");
-    text(c, 663, 315, "M");
-    text(c, 663, 343, "K");
+    c.TextOut(285, 356, "0");
+    c.TextOut(116, 390, "0");
+    c.TextOut(167, 390, "0");
+    c.TextOut(663, 315, "M");
+    c.TextOut(663, 343, "K");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -405,28 +413,28 @@ void TBild1::markAcceptanceAngle() {
     auto& c = canvas();
     c.setFontSize(10);
     c.setFontColour(clBlue); // name "arial", brush silver
-    text(c, 50, 310, "Öffnungswinkel:");
-    text(c, 50, 330, "Akzeptanzwinkel:      =    /2");
+    c.TextOut(50, 310, "Öffnungswinkel:");
+    c.TextOut(50, 330, "Akzeptanzwinkel:      =    /2");
     c.setFontSize(8);
-    text(c, 167, 338, "A");
+    c.TextOut(167, 338, "A");
     fontName(c, "symbol");
     c.setFontSize(11);
-    text(c, 155, 328, "j");
+    c.TextOut(155, 328, "j");
     c.setFontSize(10);
-    text(c, 145, 310, "Q");
-    text(c, 187, 330, "Q");
+    c.TextOut(145, 310, "Q");
+    c.TextOut(187, 330, "Q");
 
     c.setBrushColour(clAqua);
     c.setPenColour(clBlue);
     c.Arc(330, 395, 420, 305, 250, 300, 250, 400); // radius 45: the opening angle
     useFont(c, clBlue, "symbol", 12);
-    text(c, 340, 340, "Q");
+    c.TextOut(340, 340, "Q");
     c.Arc(305, 420, 445, 280, 250, 300, 250, 350); // radius 70: from the ray to the axis
     c.setFontSize(11);
-    text(c, 310, 325, "j");
+    c.TextOut(310, 325, "j");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 321, 335, "A");
+    c.TextOut(321, 335, "A");
 }
 
 // φg at the red ray's reflection point, and the continuations of both rays, now dotted lines
@@ -438,10 +446,10 @@ void TBild1::markReflectionOnFibreEnd() {
     Linie(600, 380, 600, 320);
     c.Arc(570, 410, 630, 350, 600, 320, 450, 350); // radius 30, from the normal to the ray
     useFont(c, clRed, "symbol", 11);
-    text(c, 582, 354, "j");
+    c.TextOut(582, 354, "j");
     fontName(c, "arial");
     c.setFontSize(9);
-    text(c, 592, 364, "g");
+    c.TextOut(592, 364, "g");
     Linie(300, 320, 375, 350);
     c.setPenColour(clFuchsia);
     Linie(300, 380, 375, 350);
@@ -460,7 +468,7 @@ void TBild1::drawSummary() {
     c.setBrushColour(clSilver);
     c.setFontColour(clBlack);
     c.setFontSize(12); // name "arial"
-    text(c, 50, 425, "Zusammenhänge:");
+    c.TextOut(50, 425, "Zusammenhänge:");
 
     c.setPenStyle(psSolid);
     c.setPenColour(clRed);
@@ -468,16 +476,16 @@ void TBild1::drawSummary() {
     c.Rectangle(280, 430, 490, 470);
     c.setFontColour(clRed);
     c.setFontSize(10);
-    text(c, 300, 445, "A    = sin       =   n  ² - n  ²");
+    c.TextOut(300, 445, "A    = sin       =   n  ² - n  ²");
     fontName(c, "symbol");
     c.setFontSize(11);
-    text(c, 358, 443, "j");
+    c.TextOut(358, 443, "j");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 313, 453, "N");
-    text(c, 368, 453, "A");
-    text(c, 410, 453, "K");
-    text(c, 441, 453, "M");
+    c.TextOut(313, 453, "N");
+    c.TextOut(368, 453, "A");
+    c.TextOut(410, 453, "K");
+    c.TextOut(441, 453, "M");
     // The root sign: a short tick, down, up, and the bar over nK² − nM².
     Linie(393, 445, 395, 445);
     c.LineTo(395, 460);
@@ -486,17 +494,17 @@ void TBild1::drawSummary() {
 
     c.setBrushColour(clSilver);
     c.setFontSize(10);
-    text(c, 655, 430, "für o.a. Brechzahlen:");
+    c.TextOut(655, 430, "für o.a. Brechzahlen:");
     c.setFontColour(clBlack);
-    text(c, 655, 460, "A   = 0.1712");
-    text(c, 677, 483, "= 9.9°"); // arcsin 0.1712 = 9.86°
+    c.TextOut(655, 460, "A   = 0.1712");
+    c.TextOut(677, 483, "= 9.9°"); // arcsin 0.1712 = 9.86°
     fontName(c, "symbol");
     c.setFontSize(11);
-    text(c, 655, 479, "j");
+    c.TextOut(655, 479, "j");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 665, 465, "N");
-    text(c, 665, 488, "A");
+    c.TextOut(665, 465, "N");
+    c.TextOut(665, 488, "A");
 }
 
 } // namespace kord::chapters

@@ -15,7 +15,6 @@ using namespace UnitKord1;
 using kord1::fontName;
 using kord1::segment;
 using kord1::StraightRay;
-using kord1::text;
 using kord1::useFont;
 
 namespace {
@@ -64,20 +63,20 @@ void TBild1::startRefraction() {
     c.setBrushColour(clAqua);
     c.FillRect(15, 165, 780, 365);
     useFont(c, clBlack, "Arial", 10);
-    text(c, 50, 320, "Medium 1, Brechzahl: n");
+    c.TextOut(50, 320, "Medium 1, Brechzahl: n");
     c.setFontSize(8);
-    text(c, 190, 325, "1");
+    c.TextOut(190, 325, "1");
 
     // Medium 2 below it, with the condition n1 > n2.
     c.setBrushColour(clWhite);
     c.FillRect(15, 365, 780, 515);
     c.setFontSize(10);
-    text(c, 50, 375, "Medium 2, Brechzahl: n");
-    text(c, 50, 390, "Voraussetzung: n  > n");
+    c.TextOut(50, 375, "Medium 2, Brechzahl: n");
+    c.TextOut(50, 390, "Voraussetzung: n  > n");
     c.setFontSize(8);
-    text(c, 190, 380, "2");
-    text(c, 155, 395, "1");
-    text(c, 182, 395, "2");
+    c.TextOut(190, 380, "2");
+    c.TextOut(155, 395, "1");
+    c.TextOut(182, 395, "2");
 
     // The band the explanations go into.
     c.setBrushColour(clSilver);
@@ -139,25 +138,26 @@ void TBild1::writeSnellius() {
     c.setBrushColour(clSilver);
     c.FillRect(15, 15, 780, 160);
     // The font is still black Arial 10 pt from the set-up.
-    text(c, 50, 25,
-         "1. Auftreffen eines Lichtstrahles (    ) auf die Grenze der beiden Medien und "
-         "Fortsetzung des");
-    text(c, 50, 45, "    Lichtstrahles unter Berücksichtigung des Brechungsgesetzes von Snellius:");
+    c.TextOut(50, 25,
+              "1. Auftreffen eines Lichtstrahles (    ) auf die Grenze der beiden Medien und "
+              "Fortsetzung des");
+    c.TextOut(50, 45,
+              "    Lichtstrahles unter Berücksichtigung des Brechungsgesetzes von Snellius:");
     c.setPenColour(clRed);
     Linie(240, 34, 255, 34); // into the gap "(    )"
 
     c.setFontColour(clRed);
-    text(c, 620, 25, "sin       n");
-    text(c, 620, 45, "sin       n");
+    c.TextOut(620, 25, "sin       n");
+    c.TextOut(620, 45, "sin       n");
     fontName(c, "Symbol");
-    text(c, 640, 25, "a");
-    text(c, 640, 45, "b");
+    c.TextOut(640, 25, "a");
+    c.TextOut(640, 45, "b");
     Linie(620, 44, 685, 44); // fraction bar
-    text(c, 650, 36, " = ");
+    c.TextOut(650, 36, " = ");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 675, 30, "2");
-    text(c, 675, 50, "1");
+    c.TextOut(675, 30, "2");
+    c.TextOut(675, 50, "1");
 }
 
 // 2. The condition of the critical angle: sin α = n2/n1 makes sin β = 1, β = 90°.
@@ -166,18 +166,19 @@ void TBild1::writeCriticalCondition() {
     c.setBrushColour(clSilver);
     c.setFontColour(clBlack);
     c.setFontSize(10); // name still "arial"
-    text(c, 50, 65,
-         "2. Wird sin    = n  /n   (     ) , so wird sin    = 1 bzw.     = 90°. Es beginnt die "
-         "Reflexion des ankommenden Lichtstrahles.");
+    c.TextOut(
+        50, 65,
+        "2. Wird sin    = n  /n   (     ) , so wird sin    = 1 bzw.     = 90°. Es beginnt die "
+        "Reflexion des ankommenden Lichtstrahles.");
     fontName(c, "Symbol");
-    text(c, 115, 65, "a");
-    text(c, 285, 65, "b");
-    text(c, 355, 65, "b");
+    c.TextOut(115, 65, "a");
+    c.TextOut(285, 65, "b");
+    c.TextOut(355, 65, "b");
     fontName(c, "Arial");
     c.setFontSize(8);
     // n2 over n1: with n1 > n2 only this quotient can be a sine, and Snell's law above gives it.
-    text(c, 149, 70, "2");
-    text(c, 169, 70, "1");
+    c.TextOut(149, 70, "2");
+    c.TextOut(169, 70, "1");
     c.setPenColour(clFuchsia); // Timer3 draws its ray with this pen
     Linie(185, 74, 200, 74);   // into the gap "(     )"
 }
@@ -187,9 +188,9 @@ void TBild1::writeTotalReflection() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
     useFont(c, clBlack, "arial", 10);
-    text(c, 50, 105,
-         "3. Bei weiterer Vergrößerung des Einfallswinkels (     ) wird das gesamte Licht "
-         "reflektiert.");
+    c.TextOut(50, 105,
+              "3. Bei weiterer Vergrößerung des Einfallswinkels (     ) wird das gesamte Licht "
+              "reflektiert.");
     c.setPenColour(clGreen);
     Linie(340, 114, 355, 114); // into the gap "(     )"
 }
@@ -199,9 +200,9 @@ void TBild1::writeTotalReflectionName() {
     c.setBrushColour(clSilver);
     c.setFontSize(10);
     c.setFontColour(clBlack);
-    text(c, 65, 125, "Hierbei ist der Reflexionswinkel gleich dem Einfallswinkel - es besteht");
+    c.TextOut(65, 125, "Hierbei ist der Reflexionswinkel gleich dem Einfallswinkel - es besteht");
     c.setFontColour(clGreen);
-    text(c, 470, 125, "\"Totalreflexion\".");
+    c.TextOut(470, 125, "\"Totalreflexion\".");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,13 +236,13 @@ void TBild1::markIncidence() {
     auto& c = canvas();
     c.setBrushColour(clAqua);
     useFont(c, clRed, "Symbol", 14);
-    text(c, 368, 330, "a");
+    c.TextOut(368, 330, "a");
     fontName(c, "arial");
     c.setFontSize(10);
-    text(c, 300, 230, "Einfallswinkel");
+    c.TextOut(300, 230, "Einfallswinkel");
     c.Arc(350, 330, 420, 400, 385, 165, 85, 165); // radius 35, from the normal to the ray
     c.setFontColour(clBlack);
-    text(c, 390, 190, "Einfallslot");
+    c.TextOut(390, 190, "Einfallslot");
     c.setPenColour(clBlack);
     Linie(385, 165, 385, 515); // the normal, across both media
 }
@@ -250,11 +251,11 @@ void TBild1::markRefraction() {
     auto& c = canvas();
     c.setBrushColour(clWhite);
     useFont(c, clRed, "Symbol", 14);
-    text(c, 390, 370, "b");
+    c.TextOut(390, 370, "b");
     c.Arc(350, 330, 420, 400, 385, 565, 780, 498); // from the downward normal to the ray
     fontName(c, "arial");
     c.setFontSize(10);
-    text(c, 390, 480, "Ausfallswinkel");
+    c.TextOut(390, 480, "Ausfallswinkel");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -285,10 +286,10 @@ void TBild1::markCriticalIncidence() {
     auto& c = canvas();
     c.setBrushColour(clAqua);
     useFont(c, clFuchsia, "Symbol", 14);
-    text(c, 340, 302, "a=j");
+    c.TextOut(340, 302, "a=j");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 378, 312, "g");
+    c.TextOut(378, 312, "g");
     c.Arc(315, 295, 455, 435, 385, 165, 15, 180); // radius 70, from the normal to the ray
 }
 
@@ -300,18 +301,18 @@ void TBild1::markCriticalRefraction() {
     c.Arc(338, 318, 432, 412, 385, 565, 785, 365); // radius 47
     c.setBrushColour(clWhite);
     useFont(c, clFuchsia, "Symbol", 14);
-    text(c, 390, 370, "b");
+    c.TextOut(390, 370, "b");
     c.setBrushColour(clSilver);
     useFont(c, clBlack, "arial", 10);
-    text(c, 65, 85, "Diesen Winkel nennt man auch den");
+    c.TextOut(65, 85, "Diesen Winkel nennt man auch den");
     c.setFontColour(clFuchsia);
-    text(c, 275, 85, "Grenzwinkel");
+    c.TextOut(275, 85, "Grenzwinkel");
     fontName(c, "symbol");
     c.setFontSize(11);
-    text(c, 350, 84, "j  .");
+    c.TextOut(350, 84, "j  .");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 362, 90, "g");
+    c.TextOut(362, 90, "g");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,13 +343,13 @@ void TBild1::markTotalIncidence() {
     c.setBrushColour(clAqua);
     c.setFontColour(clGreen);
     c.setFontSize(10); // name still "arial"
-    text(c, 400, 230, "Reflexionsswinkel");
+    c.TextOut(400, 230, "Reflexionsswinkel");
     fontName(c, "Symbol");
     c.setFontSize(14);
-    text(c, 340, 270, "a>j");
+    c.TextOut(340, 270, "a>j");
     fontName(c, "arial");
     c.setFontSize(8);
-    text(c, 378, 280, "g");
+    c.TextOut(378, 280, "g");
     c.Arc(285, 265, 485, 465, 385, 165, 15, 242); // radius 100, from the normal to the ray
 }
 
@@ -356,7 +357,7 @@ void TBild1::markTotalReflection() {
     auto& c = canvas();
     c.setBrushColour(clAqua);
     useFont(c, clGreen, "Symbol", 14);
-    text(c, 390, 270, "b=a");
+    c.TextOut(390, 270, "b=a");
     fontName(c, "arial");                          // the size stays 14
     c.Arc(285, 265, 485, 465, 780, 233, 385, 165); // from the reflected ray to the normal
 }

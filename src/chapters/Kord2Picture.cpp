@@ -171,10 +171,6 @@ const std::array<TBild2::FibrePicture, 3> kPictures{{
 // Rows of the four paragraph lines.
 constexpr int kParagraphRows[4] = {360, 380, 400, 420};
 
-QString str(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 } // namespace
 
 const std::array<TBild2::FibrePicture, 3>& TBild2::pictures() {
@@ -186,7 +182,7 @@ void TBild2::runSteps(std::span<const Step> steps) {
     for (const Step& s : steps) {
         switch (s.kind) {
         case Step::Text:
-            c.TextOut(s.c[0], s.c[1], str(s.text));
+            c.TextOut(s.c[0], s.c[1], s.text);
             break;
         case Step::Line:
             Linie(s.c[0], s.c[1], s.c[2], s.c[3]);
@@ -213,7 +209,7 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setFontColour(clNavy);
     c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(16);
-    c.TextOut(30, 15, str(p.H));
+    c.TextOut(30, 15, p.H);
     c.setPenColour(clNavy);
     Linie(30, 40, p.U, 40);
 
@@ -266,23 +262,23 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(11);
     c.setFontColour(clOlive);
-    c.TextOut(130, 95, str("Sekundärbeschichtung (Schutzschicht)"));
+    c.TextOut(130, 95, "Sekundärbeschichtung (Schutzschicht)");
     c.setFontColour(clGreen);
-    c.TextOut(130, 125, str("Primärbeschichtung (Coating)"));
+    c.TextOut(130, 125, "Primärbeschichtung (Coating)");
     c.setFontColour(clBlue);
-    c.TextOut(130, p.M1, str("Mantel  n"));
+    c.TextOut(130, p.M1, "Mantel  n");
     c.setFontSize(10);
-    c.TextOut(189, p.M2, str("m"));
+    c.TextOut(189, p.M2, "m");
     c.setFontColour(clMaroon);
     c.setFontSize(11);
-    c.TextOut(130, p.K1, str("Kern    n"));
+    c.TextOut(130, p.K1, "Kern    n");
     c.setFontSize(10);
-    c.TextOut(189, p.K2, str("k"));
+    c.TextOut(189, p.K2, "k");
 
     // The profile's frame: radius axis upwards, index axis to the right, both with arrowheads.
     c.setFontColour(clBlack);
     c.setFontSize(11);
-    c.TextOut(550, 75, str("Brechzahlprofil:"));
+    c.TextOut(550, 75, "Brechzahlprofil:");
     c.setPenColour(clBlack);
     c.setPenStyle(psSolid);
     Linie(550, 320, 550, 100);
@@ -293,19 +289,19 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     Linie(695, 195, 700, 200);
     // The radius unit r / µm: "m" in the normal font after a Symbol "m" (µ).
     c.setFontSize(10);
-    c.TextOut(533, 98, str("r"));
+    c.TextOut(533, 98, "r");
     Linie(525, 115, 545, 115);
-    c.TextOut(535, 116, str("m"));
+    c.TextOut(535, 116, "m");
     c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(525, 116, str("m"));
+    c.TextOut(525, 116, "m");
     c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     runSteps(p.T);
     Linie(565, 200, 565, 203);
-    c.TextOut(555, 205, str("1.45"));
+    c.TextOut(555, 205, "1.45");
     Linie(665, 200, 665, 203);
-    c.TextOut(p.X15, 205, str("1.5"));
-    c.TextOut(685, 205, str("n"));
+    c.TextOut(p.X15, 205, "1.5");
+    c.TextOut(685, 205, "n");
 
     // The index profile: solid segments are the layers' indices, dotted ones the steps.
     runSteps(p.P);
@@ -315,11 +311,11 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setFontColour(clNavy);
     c.setBrushColour(clSilver);
     for (std::size_t i = 0; i < p.A.size(); ++i) {
-        c.TextOut(50, kParagraphRows[i], str(p.A[i]));
+        c.TextOut(50, kParagraphRows[i], p.A[i]);
     }
-    c.TextOut(50, 450, str(p.B));
-    c.TextOut(50, 475, str(p.S1));
-    c.TextOut(50, 500, str(p.S2));
+    c.TextOut(50, 450, p.B);
+    c.TextOut(50, 475, p.S1);
+    c.TextOut(50, 500, p.S2);
     c.setFontSize(10);
     runSteps(p.Q);
     c.setFontSize(13);

@@ -58,10 +58,6 @@ constexpr PartLabel kFirstPageParts[] = {
     {{50, 460, "Epoxydharz-Kleber"}, true, 160, 470, 252, 432},
 };
 
-QString str(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 } // namespace
 
 void TBild4::Button3Click() {
@@ -85,23 +81,14 @@ void TBild4::Button3Click() {
 void TBild4::drawFirstConnectorPage() {
     draw::Surface& c = canvas();
 
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    c.setFontColour(clBlue);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, str("4.3. Steckverbindungen"));
-    c.setPenColour(clBlue);
-    Linie(30, 40, 240, 40);
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 300, 788, 540);
+    drawDiagramFrame(0, clBlue, "4.3. Steckverbindungen", 240);
     c.setBrushColour(clSilver);
     c.setFontColour(clNavy);
     c.setFontSize(12);
     writeLines(kFirstPageText);
     c.setBrushColour(clWhite);
     c.setFontColour(clBlue);
-    c.TextOut(50, 310, str("Beispiel: FSMA-Steckverbinder im Längsschnitt:"));
+    c.TextOut(50, 310, "Beispiel: FSMA-Steckverbinder im Längsschnitt:");
 
     // The fibre with its grey coating, entering from the left.
     c.setBrushColour(clGray);
@@ -165,7 +152,7 @@ void TBild4::drawFirstConnectorPage() {
     c.setFontSize(10);
     c.setPenColour(clBlack);
     for (const PartLabel& part : kFirstPageParts) {
-        c.TextOut(part.name.x, part.name.y, str(part.name.text));
+        c.TextOut(part.name.x, part.name.y, part.name.text);
         if (part.hasLeader) {
             Linie(part.x1, part.y1, part.x2, part.y2);
         }
@@ -177,17 +164,8 @@ void TBild4::drawSecondConnectorPage() {
     draw::Surface& c = canvas();
 
     // Rows 0-144 stay: the heading area and the first page's opening lines.
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 145, 800, 540);
-    c.setFontColour(clBlue);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, str("4.3. Steckverbindungen (Fortsetzung)"));
-    c.setPenColour(clBlue);
     c.setPenStyle(psSolid);
-    Linie(30, 40, 320, 40);
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 300, 788, 540);
+    drawDiagramFrame(145, clBlue, "4.3. Steckverbindungen (Fortsetzung)", 320);
     c.setBrushColour(clSilver);
     c.setFontSize(12);
     c.setFontColour(clNavy);
@@ -195,7 +173,7 @@ void TBild4::drawSecondConnectorPage() {
     c.setBrushColour(clWhite);
     c.setFontColour(clBlue);
     c.TextOut(50, 310,
-              str("   Im Bild ist eine Steckverbindung mit verschraubbaren Steckern dargestellt:"));
+              "   Im Bild ist eine Steckverbindung mit verschraubbaren Steckern dargestellt:");
     c.setFontColour(clNavy);
     c.setFontSize(10);
     writeLines(kSecondPagePartNames);

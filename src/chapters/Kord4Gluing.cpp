@@ -35,6 +35,7 @@ constexpr TextLine kAdhesive[] = {
 constexpr TextLine kSecuring[] = {
     {50, 210, "Im Anschluss daran wird die Klebstelle gegen Zug, Stoß und Bruch gesichert."},
 };
+constexpr TBild4::JoiningTexts kGluingTexts{kCleaving, kClamping, kAdhesive, kSecuring};
 
 // The adhesive fills the gap x 396-404 row by row from y 380 to 420.
 constexpr int kAdhesiveRows = 41;
@@ -42,63 +43,7 @@ constexpr int kAdhesiveRows = 41;
 } // namespace
 
 void TBild4::Timer1Timer() {
-    draw::Surface& c = canvas();
-    switch (Phase) {
-    case 1: // strip the coating
-        Zaehler = 0;
-        Timer2->setEnabled(true);
-        Timer1->setEnabled(false);
-        break;
-    case 2:
-        c.setBrushColour(clSilver);
-        writeLines(kCleaving);
-        Phase = 3;
-        break;
-    case 3: // cut off the ragged left end
-        c.setBrushColour(clWhite);
-        c.FillRect(380, 371, 395, 431);
-        Phase = 4;
-        break;
-    case 4: // and the pointed right end, with the white brush of step 3
-        c.FillRect(405, 371, 420, 431);
-        Phase = 5;
-        break;
-    case 5: // clamp and slide together
-        c.setBrushColour(clSilver);
-        writeLines(kClamping);
-        Zaehler = 0;
-        Timer4->setEnabled(true);
-        Timer1->setEnabled(false);
-        break;
-    case 6: // centre
-        Timer1->setEnabled(false);
-        Hub = 0;
-        Timer3->setEnabled(true);
-        break;
-    case 7: // glue
-        c.setBrushColour(clSilver);
-        writeLines(kAdhesive);
-        Timer1->setEnabled(false);
-        Zaehler = 0;
-        Timer5->setEnabled(true);
-        break;
-    case 8:
-        c.setBrushColour(clSilver);
-        writeLines(kSecuring);
-        Phase = 9;
-        break;
-    case 9:
-        drawSleeveBands();
-        Phase = 10;
-        break;
-    case 10:
-        drawSleeveHatching();
-        Timer1->setEnabled(false);
-        Button1->setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    sequencerStep({Joint::Gluing, Timer1, Timer2, Timer4, Timer3, Timer5, Button1}, kGluingTexts);
 }
 
 void TBild4::Timer2Timer() {
@@ -126,9 +71,7 @@ void TBild4::Timer5Timer() {
         Linie(395, 378, 405, 378);
         Linie(390, 421, 410, 421);
         Linie(395, 422, 405, 422);
-        Phase = Phase + 1;
-        Timer5->setEnabled(false);
-        Timer1->setEnabled(true);
+        handBack(Timer5, Timer1);
     }
 }
 

@@ -38,6 +38,7 @@ constexpr TextLine kArc[] = {
 constexpr TextLine kSecuring[] = {
     {50, 230, "Danach wird der Spleiß wie beim Kleben gegen Zug, Stoß und Bruch gesichert."},
 };
+constexpr TBild4::JoiningTexts kWeldingTexts{kCleaving, kClamping, kArc, kSecuring};
 
 // The arc as concentric filled ellipses around the joint, outermost first.
 struct ArcRing {
@@ -53,64 +54,8 @@ constexpr ArcRing kArcRings[] = {
 } // namespace
 
 void TBild4::Timer6Timer() {
-    draw::Surface& c = canvas();
-    switch (Phase) {
-    case 1: // strip the coating
-        Zaehler = 0;
-        Timer7->setEnabled(true);
-        Timer6->setEnabled(false);
-        break;
-    case 2:
-        c.setBrushColour(clSilver);
-        writeLines(kCleaving);
-        Phase = 3;
-        break;
-    case 3: // cut off the ragged left end
-        c.setBrushColour(clWhite);
-        c.FillRect(380, 371, 395, 431);
-        Phase = 4;
-        break;
-    case 4: // and the pointed right end, with the white brush of step 3
-        c.FillRect(405, 371, 420, 431);
-        Phase = 5;
-        break;
-    case 5: // clamp between the electrodes and slide together
-        c.setBrushColour(clSilver);
-        writeLines(kClamping);
-        drawElectrodes();
-        Zaehler = 0;
-        Timer8->setEnabled(true);
-        Timer6->setEnabled(false);
-        break;
-    case 6: // centre
-        Timer6->setEnabled(false);
-        Hub = 0;
-        Timer9->setEnabled(true);
-        break;
-    case 7: // melt the ends together
-        c.setBrushColour(clSilver);
-        writeLines(kArc);
-        Timer6->setEnabled(false);
-        Zaehler = 0;
-        Timer10->setEnabled(true);
-        break;
-    case 8:
-        c.setBrushColour(clSilver);
-        writeLines(kSecuring);
-        Phase = 9;
-        break;
-    case 9:
-        drawSleeveBands();
-        Phase = 10;
-        break;
-    case 10:
-        drawSleeveHatching();
-        Timer6->setEnabled(false);
-        Button2->setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    sequencerStep({Joint::Welding, Timer6, Timer7, Timer8, Timer9, Timer10, Button2},
+                  kWeldingTexts);
 }
 
 // Two black electrodes above and below the joint, each with a tip narrowing by one pixel per
@@ -170,9 +115,7 @@ void TBild4::Timer10Timer() {
         Linie(400, 380, 400, 420);
         c.setPenStyle(psSolid);
         drawElectrodeTips();
-        Timer10->setEnabled(false);
-        Phase = Phase + 1;
-        Timer6->setEnabled(true);
+        handBack(Timer10, Timer6);
     }
     Zaehler = Zaehler + 1;
 }

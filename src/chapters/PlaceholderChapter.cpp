@@ -5,9 +5,7 @@ namespace kord::chapters {
 PlaceholderChapter::PlaceholderChapter(forms::Application& app, int& textseite, const char* caption,
                                        const char* backCaption)
     : ChapterScreen(app, textseite), caption_(caption) {
-    forms::Button* back = addButton("Button1", backCaption, 345, 545, 110);
-    back->onClick = [this] { backButtonClick(); };
-    setBackButton(back);
+    setBackButton(addButton("Button1", backCaption, 345, 545, 110, [this] { backButtonClick(); }));
 }
 
 void PlaceholderChapter::FormCreate() {

@@ -41,14 +41,14 @@ constexpr int kButtonWidth = 110;
 
 TBild2::TBild2(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseite) {
     addLabels(kPage);
-    Button1 = addButton("Button1", "Stufenindex-LWL", 180, kButtonTop, kButtonWidth);
-    Button2 = addButton("Button2", "Gradientenindex-LWL", 290, kButtonTop, kButtonWidth);
-    Button3 = addButton("Button3", "Monomode-LWL", 400, kButtonTop, kButtonWidth);
-    Button4 = addButton("Button4", "Zurück zum Menü", 510, kButtonTop, kButtonWidth);
-    Button1->onClick = [this] { Button1Click(); };
-    Button2->onClick = [this] { Button2Click(); };
-    Button3->onClick = [this] { Button3Click(); };
-    Button4->onClick = [this] { Button4Click(); };
+    Button1 = addButton("Button1", "Stufenindex-LWL", 180, kButtonTop, kButtonWidth,
+                        [this] { Button1Click(); });
+    Button2 = addButton("Button2", "Gradientenindex-LWL", 290, kButtonTop, kButtonWidth,
+                        [this] { Button2Click(); });
+    Button3 = addButton("Button3", "Monomode-LWL", 400, kButtonTop, kButtonWidth,
+                        [this] { Button3Click(); });
+    Button4 = addButton("Button4", "Zurück zum Menü", 510, kButtonTop, kButtonWidth,
+                        [this] { Button4Click(); });
     setBackButton(Button4);
 }
 

@@ -68,14 +68,34 @@ public:
         int x, y;
         const char* text;
     };
+    // The sentences a joining sequence writes at its steps 2, 5, 7 and 8.
+    struct JoiningTexts {
+        std::span<const TextLine> cleaving, clamping, joining, securing;
+    };
 
 protected:
     void resetForPage() override;
 
 private:
     enum class Joint { Gluing, Welding };
+    // The timers and the start button of one joining sequence: its sequencer and the
+    // sub-animations that the sequencer hands the moving steps to.
+    struct JoiningSequence {
+        Joint joint;
+        forms::Timer* sequencer;
+        forms::Timer* stripping;
+        forms::Timer* sliding;
+        forms::Timer* centring;
+        forms::Timer* joining; // the adhesive, or the arc
+        forms::Button* start;
+    };
     void startJoining(Joint joint);
     void drawFibreSetup(Joint joint);
+    // One tick of the sequencer Timer1 (gluing) or Timer6 (welding).
+    void sequencerStep(const JoiningSequence& s, const JoiningTexts& texts);
+    // What every diagram of the chapter starts with: silver from row `top` down, the underlined
+    // heading and the white panel.
+    void drawDiagramFrame(int top, Colour colour, const char* heading, int underlineEnd);
     void writeLines(std::span<const TextLine> lines);
 
     // The sub-animations that gluing and welding share; each hands control back to

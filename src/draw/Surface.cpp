@@ -112,6 +112,10 @@ void Surface::TextOut(int x, int y, const QString& text) {
     MoveTo(x + width, y);
 }
 
+void Surface::TextOut(int x, int y, const char* utf8) {
+    TextOut(x, y, QString::fromUtf8(utf8));
+}
+
 QImage Surface::image() const {
     auto* bits = const_cast<std::uint32_t*>(buffer_.data());
     return QImage(reinterpret_cast<uchar*>(bits), buffer_.width(), buffer_.height(),

@@ -50,6 +50,8 @@ public:
     void LineTo(int x, int y);
     void Linie(int x1, int y1, int x2, int y2);
     void TextOut(int x, int y, const QString& text);
+    // The same for a text written in UTF-8 in the source (umlauts, degree sign, µ).
+    void TextOut(int x, int y, const char* utf8);
     void Pixels(int x, int y, Colour colour);
 
     Colour pixel(int x, int y) const { return buffer_.at(x, y); }

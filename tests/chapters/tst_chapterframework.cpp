@@ -1,5 +1,5 @@
+#include "ChapterFixture.h"
 #include "chapters/ChapterScreen.h"
-#include "forms/Application.h"
 
 #include <QTest>
 #include <array>
@@ -23,15 +23,12 @@ class TestChapter : public chapters::ChapterScreen {
 public:
     explicit TestChapter(forms::Application& app) : ChapterScreen(app, pageFlag) {
         addLabels(kPage);
-        Button1 = addButton("Button1", "Linie", 200, 545, 110);
-        Button2 = addButton("Button2", "Fläche", 310, 545, 110);
-        Button3 = addButton("Button3", "Zurück zum Menu", 420, 545, 110);
+        Button1 = addButton("Button1", "Linie", 200, 545, 110, [this] { Button1Click(); });
+        Button2 = addButton("Button2", "Fläche", 310, 545, 110, [this] { Button2Click(); });
+        Button3 =
+            addButton("Button3", "Zurück zum Menu", 420, 545, 110, [this] { backButtonClick(); });
         setBackButton(Button3);
-        Timer1 = addTimer(10);
-        Button1->onClick = [this] { Button1Click(); };
-        Button2->onClick = [this] { Button2Click(); };
-        Button3->onClick = [this] { backButtonClick(); };
-        Timer1->onTimer = [this] { Timer1Timer(); };
+        Timer1 = addTimer(10, [this] { Timer1Timer(); });
     }
 
     void FormCreate() override {
@@ -72,30 +69,7 @@ public:
     forms::Timer* Timer1;
 };
 
-struct Fixture {
-    forms::Clock clock;
-    forms::Application app{clock, QSize(1024, 768)};
-    forms::Form* menu = app.create<forms::Form>();
-    TestChapter* chapter = app.create<TestChapter>();
-    int menuShown = 0;
-
-    Fixture() {
-        chapter->setReturnToMenu([this] {
-            ++menuShown;
-            menu->Show();
-        });
-        chapter->Show();
-    }
-
-    bool labelsVisible() const {
-        for (const forms::Label* label : chapter->labels()) {
-            if (!label->isVisible()) {
-                return false;
-            }
-        }
-        return true;
-    }
-};
+using Fixture = chaptertest::ChapterFixture<TestChapter>;
 
 } // namespace
 
@@ -114,84 +88,84 @@ void TestChapterFramework::opensOnThePage() {
     Fixture f;
     QCOMPARE(pageFlag, 1);
     QVERIFY(f.labelsVisible());
-    QVERIFY(!f.chapter->Image1->isVisible());
-    QCOMPARE(f.chapter->enabledTimers(), 0);
-    QCOMPARE(f.chapter->Image1->geometry(), QRect(0, 0, 792, 573));
+    QVERIFY(!f.bild->Image1->isVisible());
+    QCOMPARE(f.bild->enabledTimers(), 0);
+    QCOMPARE(f.bild->Image1->geometry(), QRect(0, 0, 792, 573));
 }
 
 void TestChapterFramework::diagramButtonShowsSurfaceAboveLabelsBelowButtons() {
     Fixture f;
-    f.chapter->Button1->click();
+    f.bild->Button1->click();
     QCOMPARE(pageFlag, 0);
-    QVERIFY(f.chapter->Image1->isVisible());
-    for (const forms::Label* label : f.chapter->labels()) {
+    QVERIFY(f.bild->Image1->isVisible());
+    for (const forms::Label* label : f.bild->labels()) {
         QVERIFY(!label->isVisible());
     }
-    QCOMPARE(f.chapter->Button3->caption(), QStringLiteral("Zurück"));
-    QCOMPARE(f.chapter->childAt(250, 100), f.chapter->Image1);
-    QCOMPARE(f.chapter->childAt(250, 555), f.chapter->Button1);
-    QCOMPARE(f.chapter->enabledTimers(), 1);
+    QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Zurück"));
+    QCOMPARE(f.bild->childAt(250, 100), f.bild->Image1);
+    QCOMPARE(f.bild->childAt(250, 555), f.bild->Button1);
+    QCOMPARE(f.bild->enabledTimers(), 1);
     f.clock.advance(500);
-    QCOMPARE(f.chapter->canvas().pixel(149, 100), clBlack);
-    QCOMPARE(f.chapter->enabledTimers(), 0);
+    QCOMPARE(f.bild->canvas().pixel(149, 100), clBlack);
+    QCOMPARE(f.bild->enabledTimers(), 0);
 }
 
 void TestChapterFramework::anotherDiagramButtonStopsTheAnimationAtOnce() {
     Fixture f;
-    f.chapter->Button1->click();
+    f.bild->Button1->click();
     f.clock.advance(100);
     QCOMPARE(Zaehler, 10);
-    f.chapter->Button2->click();
-    QCOMPARE(f.chapter->enabledTimers(), 0);
+    f.bild->Button2->click();
+    QCOMPARE(f.bild->enabledTimers(), 0);
     f.clock.advance(1000);
     QCOMPARE(Zaehler, 10);
-    QCOMPARE(f.chapter->canvas().pixel(100, 100), clYellow);
+    QCOMPARE(f.bild->canvas().pixel(100, 100), clYellow);
 }
 
 void TestChapterFramework::backButtonReturnsToPageThenCloses() {
     Fixture f;
-    f.chapter->Button2->click();
-    f.chapter->Button3->click();
+    f.bild->Button2->click();
+    f.bild->Button3->click();
     QCOMPARE(pageFlag, 1);
     QVERIFY(f.labelsVisible());
-    QVERIFY(!f.chapter->Image1->isVisible());
-    QCOMPARE(f.chapter->Button3->caption(), QStringLiteral("Zurück zum Menü"));
-    QVERIFY(f.chapter->isVisible());
+    QVERIFY(!f.bild->Image1->isVisible());
+    QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Zurück zum Menü"));
+    QVERIFY(f.bild->isVisible());
     QCOMPARE(f.menuShown, 0);
     // The picture stays on the hidden surface until the next diagram clears it.
-    QCOMPARE(f.chapter->canvas().pixel(10, 10), clYellow);
-    f.chapter->Button3->click();
-    QVERIFY(f.chapter->isClosed());
-    QVERIFY(!f.chapter->isVisible());
+    QCOMPARE(f.bild->canvas().pixel(10, 10), clYellow);
+    f.bild->Button3->click();
+    QVERIFY(f.bild->isClosed());
+    QVERIFY(!f.bild->isVisible());
     QCOMPARE(f.menuShown, 1);
     QVERIFY(f.menu->isVisible());
 }
 
 void TestChapterFramework::backDuringAnimationStopsItAndReplayStartsAfresh() {
     Fixture f;
-    f.chapter->Button1->click();
+    f.bild->Button1->click();
     f.clock.advance(200);
-    f.chapter->Button3->click();
-    QCOMPARE(f.chapter->enabledTimers(), 0);
-    QVERIFY(f.chapter->Button1->isEnabled());
+    f.bild->Button3->click();
+    QCOMPARE(f.bild->enabledTimers(), 0);
+    QVERIFY(f.bild->Button1->isEnabled());
     f.clock.advance(1000);
     QCOMPARE(Zaehler, 20);
-    f.chapter->Button1->click();
-    QCOMPARE(f.chapter->canvas().pixel(110, 100), clSilver);
+    f.bild->Button1->click();
+    QCOMPARE(f.bild->canvas().pixel(110, 100), clSilver);
     f.clock.advance(500);
     QCOMPARE(Zaehler, 50);
-    QCOMPARE(f.chapter->canvas().pixel(149, 100), clBlack);
+    QCOMPARE(f.bild->canvas().pixel(149, 100), clBlack);
 }
 
 void TestChapterFramework::titleBarCloseDuringAnimationStopsTimersAndShowsMenu() {
     Fixture f;
-    f.chapter->Button1->click();
+    f.bild->Button1->click();
     f.clock.advance(100);
-    f.chapter->close(); // the window manager's close request
-    QCOMPARE(f.chapter->enabledTimers(), 0);
+    f.bild->close(); // the window manager's close request
+    QCOMPARE(f.bild->enabledTimers(), 0);
     QCOMPARE(f.menuShown, 1);
     QVERIFY(f.menu->isVisible());
-    QVERIFY(!f.chapter->isVisible());
+    QVERIFY(!f.bild->isVisible());
 }
 
 QTEST_MAIN(TestChapterFramework)

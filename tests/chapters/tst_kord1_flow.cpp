@@ -1,9 +1,9 @@
 // Chapter 1 as a screen: its page, the button that alternates between the two diagrams, the
 // timer chains, the back button and the closing of the screen.
 
+#include "Kord1TestSupport.h"
 #include "forms/Button.h"
 #include "forms/Label.h"
-#include "tst_kord1_support.h"
 
 #include <QTest>
 

@@ -3,13 +3,15 @@
 // styled lines and their gap colours, the cladding reflection, the dotted continuations at
 // the fibre end, and the summary box.
 
+#include "Kord1TestSupport.h"
+#include "SurfaceChecks.h"
 #include "forms/Button.h"
-#include "tst_kord1_support.h"
 
 #include <QTest>
 #include <set>
 
 using namespace kord1test;
+using chaptertest::countPixels;
 using namespace kord;
 
 namespace {
@@ -19,27 +21,7 @@ namespace {
 bool playTo(Chapter1& ch, int timer, int value) {
     ch.bild->Button1->click();
     ch.bild->Button1->click();
-    TBild1* b = ch.bild;
-    switch (timer) {
-    case 0:
-        return true;
-    case 5:
-        return ch.runThroughTick(b->Timer5, UnitKord1::Phase, value);
-    case 6:
-        return ch.runThroughTick(b->Timer6, UnitKord1::Phase, value);
-    case 7:
-        return ch.runThroughTick(b->Timer7, UnitKord1::Takt, value);
-    case 8:
-        return ch.runThroughTick(b->Timer8, UnitKord1::Phase, value);
-    case 9:
-        return ch.runThroughTick(b->Timer9, UnitKord1::Takt, value);
-    case 10:
-        return ch.runThroughTick(b->Timer10, UnitKord1::Phase, value);
-    case 11:
-        return ch.runThroughTick(b->Timer11, UnitKord1::Takt, value);
-    default:
-        return false;
-    }
+    return timer == 0 || ch.runThroughTick(timer, value);
 }
 
 QString colourName(Colour c) {
@@ -135,10 +117,7 @@ void TestKord1Propagation::fibreEdgeWidths() {
     QFETCH(int, width);
     Chapter1 ch;
     QVERIFY(playTo(ch, 0, 0));
-    int black = 0;
-    for (int row = y - 3; row <= y + 3; ++row) {
-        black += ch.pixel(400, row) == clBlack ? 1 : 0;
-    }
+    const int black = countPixels(ch.canvas(), QRect(400, y - 3, 1, 7), clBlack);
     QCOMPARE(black, width);
     QCOMPARE(ch.pixel(400, y), clBlack);
 }
@@ -278,10 +257,7 @@ void TestKord1Propagation::handOverTicksDrawNothing() {
     Chapter1 ch;
     QVERIFY(playTo(ch, timer, value - 1));
     const QImage before = ch.picture();
-    kord::forms::Timer* const timers[] = {ch.bild->Timer5, ch.bild->Timer6, ch.bild->Timer7,
-                                          ch.bild->Timer8, ch.bild->Timer9};
-    const int& counter = timer == 7 || timer == 9 ? UnitKord1::Takt : UnitKord1::Phase;
-    QVERIFY(ch.runThroughTick(timers[timer - 5], counter, value));
+    QVERIFY(ch.runThroughTick(timer, value));
     QCOMPARE(ch.picture() != before, draws);
 }
 

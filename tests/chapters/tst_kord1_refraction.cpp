@@ -2,12 +2,14 @@
 // its facts arise: the ends of the three rays, the normal, the sample lines of the texts, the
 // angle arcs, the ticks that only hand over, and the mended subscripts.
 
+#include "Kord1TestSupport.h"
+#include "SurfaceChecks.h"
 #include "forms/Button.h"
-#include "tst_kord1_support.h"
 
 #include <QTest>
 
 using namespace kord1test;
+using chaptertest::colourNear;
 using namespace kord;
 
 namespace {
@@ -16,20 +18,7 @@ namespace {
 // its counter at `value`; timer 0 stops right after the press of "Start".
 bool playTo(Chapter1& ch, int timer, int value) {
     ch.bild->Button1->click();
-    switch (timer) {
-    case 0:
-        return true;
-    case 1:
-        return ch.runThroughTick(ch.bild->Timer1, UnitKord1::Phase, value);
-    case 2:
-        return ch.runThroughTick(ch.bild->Timer2, UnitKord1::Zaehler, value);
-    case 3:
-        return ch.runThroughTick(ch.bild->Timer3, UnitKord1::Zaehler, value);
-    case 4:
-        return ch.runThroughTick(ch.bild->Timer4, UnitKord1::Zaehler, value);
-    default:
-        return false;
-    }
+    return timer == 0 || ch.runThroughTick(timer, value);
 }
 
 } // namespace
@@ -134,7 +123,7 @@ void TestKord1Refraction::pixelsAtTheirTick() {
     if (radius == 0) {
         QCOMPARE(ch.pixel(x, y) == colour, present);
     } else {
-        QCOMPARE(ch.colourNear(x, y, colour, radius), present);
+        QCOMPARE(colourNear(ch.canvas(), x, y, colour, radius), present);
     }
 }
 
@@ -181,10 +170,7 @@ void TestKord1Refraction::handOverTicksDrawNothing() {
     Chapter1 ch;
     QVERIFY(playTo(ch, timer, value - 1));
     const QImage before = ch.picture();
-    kord::forms::Timer* const timers[] = {nullptr, ch.bild->Timer1, ch.bild->Timer2,
-                                          ch.bild->Timer3, ch.bild->Timer4};
-    const int& counter = timer == 1 ? UnitKord1::Phase : UnitKord1::Zaehler;
-    QVERIFY(ch.runThroughTick(timers[timer], counter, value));
+    QVERIFY(ch.runThroughTick(timer, value));
     QCOMPARE(ch.picture() != before, draws);
 }
 

@@ -1,9 +1,10 @@
 // Chapter 2: the page, the back button and the three fibre-structure pictures.
 
+#include "ChapterFixture.h"
+#include "SurfaceChecks.h"
 #include "chapters/UnitKord2.h"
 #include "draw/Fonts.h"
 #include "draw/Surface.h"
-#include "forms/Application.h"
 
 #include <QRegion>
 #include <QTest>
@@ -11,29 +12,16 @@
 
 using namespace kord;
 using chapters::TBild2;
+using chaptertest::Expect;
+using chaptertest::holds;
 
 namespace {
 
-struct Fixture {
-    forms::Clock clock;
-    forms::Application app{clock, QSize(1024, 768)};
-    forms::Form* menu = app.create<forms::Form>();
-    TBild2* bild = app.create<TBild2>();
-    int menuShown = 0;
-
-    Fixture() {
-        bild->setReturnToMenu([this] {
-            ++menuShown;
-            menu->Show();
-        });
-        bild->Show();
-    }
-
+struct Fixture : chaptertest::ChapterFixture<TBild2> {
     forms::Button* pictureButton(int picture) const {
         forms::Button* buttons[] = {bild->Button1, bild->Button2, bild->Button3};
         return buttons[picture];
     }
-    const draw::Surface& surface() const { return bild->canvas(); }
 };
 
 // The picture a fresh screen draws for one button.
@@ -66,30 +54,7 @@ QRegion itemAreas() {
     return areas;
 }
 
-enum class Expect { Contains, None, All };
-
-// Whether the rectangle holds the colour somewhere, nowhere, or everywhere.
-bool holds(const draw::Surface& s, const QRect& r, Colour colour, Expect expect) {
-    int found = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            found += s.pixel(x, y) == colour ? 1 : 0;
-        }
-    }
-    switch (expect) {
-    case Expect::Contains:
-        return found > 0;
-    case Expect::None:
-        return found == 0;
-    case Expect::All:
-        return found == r.width() * r.height();
-    }
-    return false;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Expect)
 
 class TestKord2 : public QObject {
     Q_OBJECT

@@ -1,32 +1,21 @@
 // Chapter 4: the page, its buttons and captions, stopping a running sequence, the back
 // button, and the two connector pages.
 
+#include "ChapterFixture.h"
+#include "SurfaceChecks.h"
 #include "chapters/UnitKord4.h"
-#include "forms/Application.h"
 
 #include <QTest>
 
 using namespace kord;
 using chapters::TBild4;
 namespace U4 = chapters::UnitKord4;
+using chaptertest::Expect;
+using chaptertest::holds;
 
 namespace {
 
-struct Fixture {
-    forms::Clock clock;
-    forms::Application app{clock, QSize(1024, 768)};
-    forms::Form* menu = app.create<forms::Form>();
-    TBild4* bild = app.create<TBild4>();
-    int menuShown = 0;
-
-    Fixture() {
-        bild->setReturnToMenu([this] {
-            ++menuShown;
-            menu->Show();
-        });
-        bild->Show();
-    }
-
+struct Fixture : chaptertest::ChapterFixture<TBild4> {
     forms::Button* button(int number) const {
         switch (number) {
         case 1:
@@ -49,41 +38,9 @@ struct Fixture {
             }
         }
     }
-    const draw::Surface& surface() const { return bild->canvas(); }
-    QImage picture() const { return surface().image().copy(); }
-    bool labelsVisible(bool visible) const {
-        for (const forms::Label* label : bild->labels()) {
-            if (label->isVisible() != visible) {
-                return false;
-            }
-        }
-        return true;
-    }
 };
 
-enum class Expect { Contains, None, All };
-
-bool holds(const draw::Surface& s, const QRect& r, Colour colour, Expect expect) {
-    int found = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            found += s.pixel(x, y) == colour ? 1 : 0;
-        }
-    }
-    switch (expect) {
-    case Expect::Contains:
-        return found > 0;
-    case Expect::None:
-        return found == 0;
-    case Expect::All:
-        return found == r.width() * r.height();
-    }
-    return false;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Expect)
 
 class TestKord4 : public QObject {
     Q_OBJECT

@@ -1,13 +1,16 @@
 // Chapter 4: the gluing and the fusion-welding sequences, played on the stepped clock.
 
+#include "ChapterFixture.h"
+#include "SurfaceChecks.h"
 #include "chapters/UnitKord4.h"
-#include "forms/Application.h"
 
 #include <QTest>
 
 using namespace kord;
 using chapters::TBild4;
 namespace U4 = chapters::UnitKord4;
+using chaptertest::Expect;
+using chaptertest::holds;
 
 namespace {
 
@@ -59,61 +62,29 @@ constexpr int kSleeve = kSecuringText + kStep;
 constexpr int kEnd = kSleeve + kStep;
 } // namespace weld
 
-struct Fixture {
-    forms::Clock clock;
-    forms::Application app{clock, QSize(1024, 768)};
-    TBild4* bild = app.create<TBild4>();
-
-    Fixture() { bild->Show(); }
-
+struct Fixture : chaptertest::ChapterFixture<TBild4> {
     // Presses "Kleben" (1) or "Schweißen" (2) and lets `ms` pass.
     void play(int button, int ms) {
         (button == 1 ? bild->Button1 : bild->Button2)->click();
         clock.advance(ms);
     }
-    const draw::Surface& surface() const { return bild->canvas(); }
-    QImage picture() const { return surface().image().copy(); }
-
-    // The number (1 to 10) of the one enabled timer, 0 if none is, -1 if several are.
-    int runningTimer() const {
-        int running = 0;
-        for (std::size_t i = 0; i < bild->timers().size(); ++i) {
-            if (bild->timers()[i]->enabled()) {
-                running = running == 0 ? static_cast<int>(i) + 1 : -1;
-            }
-        }
-        return running;
-    }
 };
-
-enum class Expect { Contains, None, All };
-
-bool holds(const draw::Surface& s, const QRect& r, Colour colour, Expect expect) {
-    int found = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            found += s.pixel(x, y) == colour ? 1 : 0;
-        }
-    }
-    switch (expect) {
-    case Expect::Contains:
-        return found > 0;
-    case Expect::None:
-        return found == 0;
-    case Expect::All:
-        return found == r.width() * r.height();
-    }
-    return false;
-}
 
 // Adds a row "picture at `ms` after the press of `button`: `area` holds `colour` ...".
 void fact(const char* name, int button, int ms, QRect area, Colour colour, Expect expect) {
     QTest::newRow(name) << button << ms << area << colour << expect;
 }
 
-} // namespace
+// The rows "gluing" and "welding": the start button, and in the column `endColumn` the moment
+// after its press at which the sequence has ended.
+void bothSequencesAtTheirEnd(const char* endColumn) {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>(endColumn);
+    QTest::newRow("gluing") << 1 << glue::kEnd;
+    QTest::newRow("welding") << 2 << weld::kEnd;
+}
 
-Q_DECLARE_METATYPE(Expect)
+} // namespace
 
 class TestKord4Sequences : public QObject {
     Q_OBJECT
@@ -462,7 +433,7 @@ void TestKord4Sequences::stepCounters() {
     QCOMPARE(U4::Phase, phase);
     QCOMPARE(U4::Zaehler, zaehler);
     QCOMPARE(U4::Hub, hub);
-    QCOMPARE(f.runningTimer(), timer);
+    QCOMPARE(f.enabledTimer(), timer);
     QCOMPARE((button == 1 ? f.bild->Button1 : f.bild->Button2)->isEnabled(), startEnabled);
     // The other start button and the connector button stay usable throughout.
     QVERIFY((button == 1 ? f.bild->Button2 : f.bild->Button1)->isEnabled());
@@ -479,10 +450,7 @@ void TestKord4Sequences::arcTimersFirstTickDrawsNothing() {
 }
 
 void TestKord4Sequences::sleeveHatchRunsInItsDirections_data() {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("ms");
-    QTest::newRow("gluing") << 1 << glue::kEnd;
-    QTest::newRow("welding") << 2 << weld::kEnd;
+    bothSequencesAtTheirEnd("ms");
 }
 
 // Above the sleeve the hatch runs from bottom left to top right, below it from top left to
@@ -521,10 +489,7 @@ void TestKord4Sequences::sleeveHatchRunsInItsDirections() {
 }
 
 void TestKord4Sequences::replayAfterTheEndStartsAfresh_data() {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("end");
-    QTest::newRow("gluing") << 1 << glue::kEnd;
-    QTest::newRow("welding") << 2 << weld::kEnd;
+    bothSequencesAtTheirEnd("end");
 }
 
 void TestKord4Sequences::replayAfterTheEndStartsAfresh() {
@@ -563,7 +528,7 @@ void TestKord4Sequences::disabledStartButtonIgnoresPresses() {
     const int hub = U4::Hub;
     f.bild->Button1->click(); // disabled while gluing runs
     QCOMPARE(U4::Hub, hub);
-    QCOMPARE(f.runningTimer(), 3);
+    QCOMPARE(f.enabledTimer(), 3);
     f.clock.advance(glue::kEnd - glue::kCentringStart - 50);
     QCOMPARE(f.picture(), reference);
 }

@@ -3,6 +3,7 @@
 // What the chapter 1 tests share: a fresh chapter screen on a stepped clock, and ways to stop
 // the clock right after a given tick of a given timer.
 
+#include "ChapterFixture.h"
 #include "chapters/UnitKord1.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
@@ -43,18 +44,29 @@ struct Chapter1 {
     QImage picture() { return canvas().image().copy(); }
 
     // The number of the one enabled timer (1 ... 11), 0 if none is enabled, -1 if several are.
-    int enabledTimer() const {
-        const auto& timers = bild->timers();
-        int found = 0;
-        for (std::size_t i = 0; i < timers.size(); ++i) {
-            if (timers[i]->enabled()) {
-                if (found != 0) {
-                    return -1;
-                }
-                found = static_cast<int>(i) + 1;
-            }
+    int enabledTimer() const { return chaptertest::enabledTimerNumber(*bild); }
+
+    kord::forms::Timer* timer(int number) const {
+        kord::forms::Timer* const timers[] = {
+            bild->Timer1, bild->Timer2, bild->Timer3, bild->Timer4,  bild->Timer5, bild->Timer6,
+            bild->Timer7, bild->Timer8, bild->Timer9, bild->Timer10, bild->Timer11};
+        return timers[number - 1];
+    }
+    // The counter that numbers the ticks of a timer: Phase for Timer1, 5, 6, 8 and 10, Zaehler
+    // for Timer2 to Timer4, Takt for Timer7, 9 and 11.
+    static const int& tickCounter(int number) {
+        switch (number) {
+        case 2:
+        case 3:
+        case 4:
+            return UnitKord1::Zaehler;
+        case 7:
+        case 9:
+        case 11:
+            return UnitKord1::Takt;
+        default:
+            return UnitKord1::Phase;
         }
-        return found;
     }
 
     // Lets time pass one millisecond at a time until `done` holds; the ticks of the chapter
@@ -83,21 +95,15 @@ struct Chapter1 {
         return ok;
     }
 
+    // Stops right after the tick of timer `number` (1 ... 11) that began with its counter at
+    // `value`.
+    bool runThroughTick(int number, int value) {
+        return runThroughTick(timer(number), tickCounter(number), value);
+    }
+
     // Plays whatever runs until no timer is enabled any more.
     bool runToEnd() {
         return runUntil([this] { return enabledTimer() == 0; });
-    }
-
-    // Whether any pixel of `colour` lies within `radius` of (x, y).
-    bool colourNear(int x, int y, Colour colour, int radius) {
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                if (pixel(x + dx, y + dy) == colour) {
-                    return true;
-                }
-            }
-        }
-        return false;
     }
 };
 
@@ -112,7 +118,7 @@ inline bool showsText(const kord::draw::Surface& canvas, int x, int y, const cha
     probe.setFontName(QString::fromLatin1(fontName));
     probe.setFontSize(points);
     probe.setFontColour(colour);
-    probe.TextOut(x, y, QString::fromUtf8(text));
+    probe.TextOut(x, y, text);
     QRect letters;
     for (int py = 0; py < probe.height(); ++py) {
         for (int px = 0; px < probe.width(); ++px) {

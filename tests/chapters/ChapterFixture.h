@@ -1,0 +1,65 @@
+#pragma once
+
+// A chapter screen as the menu opens it, on a stepped clock that the test advances by hand.
+// The menu stands behind the screen and shows itself again when the screen closes.
+
+#include "chapters/ChapterScreen.h"
+#include "draw/Surface.h"
+#include "forms/Application.h"
+#include "forms/Clock.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace chaptertest {
+
+// The number (1, 2, ... in the order the screen added them) of the one enabled timer of
+// `screen`: 0 if none is enabled, -1 if several are.
+inline int enabledTimerNumber(const kord::chapters::ChapterScreen& screen) {
+    const auto& timers = screen.timers();
+    int found = 0;
+    for (std::size_t i = 0; i < timers.size(); ++i) {
+        if (timers[i]->enabled()) {
+            if (found != 0) {
+                return -1;
+            }
+            found = static_cast<int>(i) + 1;
+        }
+    }
+    return found;
+}
+
+template <class Screen> struct ChapterFixture {
+    kord::forms::Clock clock;
+    kord::forms::Application app{clock, QSize(1024, 768)};
+    kord::forms::Form* menu = app.create<kord::forms::Form>();
+    Screen* bild = app.create<Screen>();
+    int menuShown = 0;
+
+    ChapterFixture() {
+        bild->setReturnToMenu([this] {
+            ++menuShown;
+            menu->Show();
+        });
+        bild->Show();
+    }
+    ChapterFixture(const ChapterFixture&) = delete;
+    ChapterFixture& operator=(const ChapterFixture&) = delete;
+
+    const kord::draw::Surface& surface() const { return bild->canvas(); }
+    QImage picture() const { return surface().image().copy(); }
+    int enabledTimer() const { return enabledTimerNumber(*bild); }
+    // Whether every label of the page is shown (or, for `false`, hidden).
+    bool labelsVisible(bool visible = true) const {
+        for (const kord::forms::Label* label : bild->labels()) {
+            if (label->isVisible() != visible) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+} // namespace chaptertest
