@@ -19,10 +19,6 @@ inline void useFont(draw::Surface& c, Colour colour, const char* name, int point
     c.setFontSize(points);
 }
 
-inline void fontName(draw::Surface& c, const char* name) {
-    c.setFontName(QString::fromLatin1(name));
-}
-
 // One segment of an animated ray: from its point at step z - 1 to its point at step z. The
 // end pixel of a segment is left out, so it becomes the first pixel of the next segment and
 // the segments join into one unbroken line.

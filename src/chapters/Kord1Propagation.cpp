@@ -18,7 +18,6 @@ namespace kord::chapters {
 
 using namespace UnitKord1;
 using draw::Point;
-using kord1::fontName;
 using kord1::segment;
 using kord1::useFont;
 
@@ -126,7 +125,7 @@ void writeCaseHeading(draw::Surface& c, const CaseHeading& h) {
     c.setFontSize(8);
     c.TextOut(h.subscriptX, h.y + 5, "g");
     c.setFontSize(11);
-    fontName(c, "symbol");
+    c.setFontName(QStringLiteral("symbol"));
     c.TextOut(h.phiX, h.y - 2, "j");
     c.setFontColour(h.alphaColour);
     c.TextOut(170, h.y - 2, "a");
@@ -233,7 +232,7 @@ void TBild1::Timer7Timer() {
 
 void TBild1::writeSecondCase() {
     auto& c = canvas();
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     writeCaseHeading(c, kSecondCase);
 }
 
@@ -360,7 +359,7 @@ void TBild1::drawFibreEnd() {
     c.TextOut(655, 310, "n  = 1.46");
     c.TextOut(655, 338, "n  = 1.47");
     c.TextOut(275, 351, "n");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(285, 356, "0");
     c.TextOut(116, 390, "0");
@@ -417,7 +416,7 @@ void TBild1::markAcceptanceAngle() {
     c.TextOut(50, 330, "Akzeptanzwinkel:      =    /2");
     c.setFontSize(8);
     c.TextOut(167, 338, "A");
-    fontName(c, "symbol");
+    c.setFontName(QStringLiteral("symbol"));
     c.setFontSize(11);
     c.TextOut(155, 328, "j");
     c.setFontSize(10);
@@ -432,7 +431,7 @@ void TBild1::markAcceptanceAngle() {
     c.Arc(305, 420, 445, 280, 250, 300, 250, 350); // radius 70: from the ray to the axis
     c.setFontSize(11);
     c.TextOut(310, 325, "j");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(321, 335, "A");
 }
@@ -447,7 +446,7 @@ void TBild1::markReflectionOnFibreEnd() {
     c.Arc(570, 410, 630, 350, 600, 320, 450, 350); // radius 30, from the normal to the ray
     useFont(c, clRed, "symbol", 11);
     c.TextOut(582, 354, "j");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(9);
     c.TextOut(592, 364, "g");
     Linie(300, 320, 375, 350);
@@ -477,10 +476,10 @@ void TBild1::drawSummary() {
     c.setFontColour(clRed);
     c.setFontSize(10);
     c.TextOut(300, 445, "A    = sin       =   n  ² - n  ²");
-    fontName(c, "symbol");
+    c.setFontName(QStringLiteral("symbol"));
     c.setFontSize(11);
     c.TextOut(358, 443, "j");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(313, 453, "N");
     c.TextOut(368, 453, "A");
@@ -498,10 +497,10 @@ void TBild1::drawSummary() {
     c.setFontColour(clBlack);
     c.TextOut(655, 460, "A   = 0.1712");
     c.TextOut(677, 483, "= 9.9°"); // arcsin 0.1712 = 9.86°
-    fontName(c, "symbol");
+    c.setFontName(QStringLiteral("symbol"));
     c.setFontSize(11);
     c.TextOut(655, 479, "j");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(665, 465, "N");
     c.TextOut(665, 488, "A");

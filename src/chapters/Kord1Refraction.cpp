@@ -12,7 +12,6 @@
 namespace kord::chapters {
 
 using namespace UnitKord1;
-using kord1::fontName;
 using kord1::segment;
 using kord1::StraightRay;
 using kord1::useFont;
@@ -149,12 +148,12 @@ void TBild1::writeSnellius() {
     c.setFontColour(clRed);
     c.TextOut(620, 25, "sin       n");
     c.TextOut(620, 45, "sin       n");
-    fontName(c, "Symbol");
+    c.setFontName(QStringLiteral("Symbol"));
     c.TextOut(640, 25, "a");
     c.TextOut(640, 45, "b");
     Linie(620, 44, 685, 44); // fraction bar
     c.TextOut(650, 36, " = ");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(675, 30, "2");
     c.TextOut(675, 50, "1");
@@ -170,11 +169,11 @@ void TBild1::writeCriticalCondition() {
         50, 65,
         "2. Wird sin    = n  /n   (     ) , so wird sin    = 1 bzw.     = 90°. Es beginnt die "
         "Reflexion des ankommenden Lichtstrahles.");
-    fontName(c, "Symbol");
+    c.setFontName(QStringLiteral("Symbol"));
     c.TextOut(115, 65, "a");
     c.TextOut(285, 65, "b");
     c.TextOut(355, 65, "b");
-    fontName(c, "Arial");
+    c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(8);
     // n2 over n1: with n1 > n2 only this quotient can be a sine, and Snell's law above gives it.
     c.TextOut(149, 70, "2");
@@ -237,7 +236,7 @@ void TBild1::markIncidence() {
     c.setBrushColour(clAqua);
     useFont(c, clRed, "Symbol", 14);
     c.TextOut(368, 330, "a");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(10);
     c.TextOut(300, 230, "Einfallswinkel");
     c.Arc(350, 330, 420, 400, 385, 165, 85, 165); // radius 35, from the normal to the ray
@@ -253,7 +252,7 @@ void TBild1::markRefraction() {
     useFont(c, clRed, "Symbol", 14);
     c.TextOut(390, 370, "b");
     c.Arc(350, 330, 420, 400, 385, 565, 780, 498); // from the downward normal to the ray
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(10);
     c.TextOut(390, 480, "Ausfallswinkel");
 }
@@ -287,7 +286,7 @@ void TBild1::markCriticalIncidence() {
     c.setBrushColour(clAqua);
     useFont(c, clFuchsia, "Symbol", 14);
     c.TextOut(340, 302, "a=j");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(378, 312, "g");
     c.Arc(315, 295, 455, 435, 385, 165, 15, 180); // radius 70, from the normal to the ray
@@ -307,10 +306,10 @@ void TBild1::markCriticalRefraction() {
     c.TextOut(65, 85, "Diesen Winkel nennt man auch den");
     c.setFontColour(clFuchsia);
     c.TextOut(275, 85, "Grenzwinkel");
-    fontName(c, "symbol");
+    c.setFontName(QStringLiteral("symbol"));
     c.setFontSize(11);
     c.TextOut(350, 84, "j  .");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(362, 90, "g");
 }
@@ -344,10 +343,10 @@ void TBild1::markTotalIncidence() {
     c.setFontColour(clGreen);
     c.setFontSize(10); // name still "arial"
     c.TextOut(400, 230, "Reflexionsswinkel");
-    fontName(c, "Symbol");
+    c.setFontName(QStringLiteral("Symbol"));
     c.setFontSize(14);
     c.TextOut(340, 270, "a>j");
-    fontName(c, "arial");
+    c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
     c.TextOut(378, 280, "g");
     c.Arc(285, 265, 485, 465, 385, 165, 15, 242); // radius 100, from the normal to the ray
@@ -358,7 +357,7 @@ void TBild1::markTotalReflection() {
     c.setBrushColour(clAqua);
     useFont(c, clGreen, "Symbol", 14);
     c.TextOut(390, 270, "b=a");
-    fontName(c, "arial");                          // the size stays 14
+    c.setFontName(QStringLiteral("arial"));        // the size stays 14
     c.Arc(285, 265, 485, 465, 780, 233, 385, 165); // from the reflected ray to the normal
 }
 

@@ -13,8 +13,6 @@ public:
 
     void FormCreate() override;
 
-    forms::Button* backButtonControl() const { return backButton(); }
-
 private:
     const char* caption_;
 };

@@ -12,10 +12,8 @@
 namespace kord::forms {
 
 Form::Form(Application& app) : app_(app) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFormFont(QStringLiteral("MS Sans Serif"), 11);
-    setBorderStyle(BorderStyle::Sizeable);
-    applyGeometry();
+    setBorderStyle(BorderStyle::Sizeable); // also applies the initial geometry
 }
 
 Form::~Form() = default;

@@ -7,7 +7,6 @@ namespace kord::forms {
 
 ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 ImageControl::~ImageControl() = default;

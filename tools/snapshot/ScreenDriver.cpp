@@ -71,23 +71,24 @@ QString ScreenDriver::press(const QString& nameOrCaption) {
     if (!form) {
         return QStringLiteral("no window is open");
     }
-    forms::Button* byCaption = nullptr;
+    // A button's name wins over another button's caption.
+    forms::Button* target = nullptr;
     for (forms::Button* button : form->findChildren<forms::Button*>()) {
         if (button->objectName() == nameOrCaption) {
-            byCaption = button;
+            target = button;
             break;
         }
-        if (!byCaption && button->caption() == nameOrCaption) {
-            byCaption = button;
+        if (!target && button->caption() == nameOrCaption) {
+            target = button;
         }
     }
-    if (!byCaption) {
+    if (!target) {
         return QStringLiteral("no button \"%1\" in \"%2\"").arg(nameOrCaption, form->caption());
     }
-    if (!byCaption->isEnabled() || !byCaption->isVisibleTo(form)) {
+    if (!target->isEnabled() || !target->isVisibleTo(form)) {
         return QStringLiteral("button \"%1\" cannot be pressed now").arg(nameOrCaption);
     }
-    byCaption->click();
+    target->click();
     return {};
 }
 
