@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
+#include "forms/SystemBell.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     kord::forms::Application app(eventLoopClock.clock(), screen);
     app.setTerminateHandler([] { QCoreApplication::exit(0); });
+    kord::forms::SystemBell bell;
+    app.setBell([&bell] { bell.ring(); });
 
     kord::app::startProgram(app);
     return QApplication::exec();

@@ -71,6 +71,34 @@ void ChapterScreen::disableAllTimers() {
     }
 }
 
+void ChapterScreen::disableTimers(std::initializer_list<forms::Timer*> timers) {
+    for (forms::Timer* timer : timers) {
+        timer->setEnabled(false);
+    }
+}
+
+void ChapterScreen::handOver(forms::Timer* from, forms::Timer* to) {
+    from->setEnabled(false);
+    to->setEnabled(true);
+}
+
+StageButton* ChapterScreen::addStageButton(forms::Button* button, int& stage) {
+    stageButtons_.push_back(std::make_unique<StageButton>(button, stage));
+    return stageButtons_.back().get();
+}
+
+void ChapterScreen::resetStagesExcept(const StageButton* keep) {
+    for (const auto& stageButton : stageButtons_) {
+        if (stageButton.get() != keep) {
+            stageButton->reset();
+        }
+    }
+}
+
+void ChapterScreen::beep() {
+    application().beep();
+}
+
 void ChapterScreen::beginDiagram() {
     disableAllTimers();
     for (forms::Label* label : labels_) {
@@ -89,6 +117,7 @@ void ChapterScreen::returnToPage() {
     for (forms::Label* label : labels_) {
         label->show();
     }
+    resetStagesExcept(nullptr);
     if (backButton_) {
         backButton_->setCaption(QStringLiteral("Zurück zum Menü"));
     }

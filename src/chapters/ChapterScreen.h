@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageLabel.h"
+#include "StageButton.h"
 #include "draw/Surface.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
@@ -9,6 +10,7 @@
 #include "forms/Timer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -62,12 +64,28 @@ protected:
     forms::Button* backButton() const { return backButton_; }
 
     void disableAllTimers();
+    // Stops the given timers only. A stopped timer keeps its interval, and the chapter keeps
+    // its counters, so enabling it again resumes the animation where it stood.
+    static void disableTimers(std::initializer_list<forms::Timer*> timers);
+    // A link of a timer chain: `from` stops ticking and `to` starts, its first tick one full
+    // interval from now.
+    static void handOver(forms::Timer* from, forms::Timer* to);
+
+    // Makes `button` a stage button on the unit's `stage`. Stage buttons go back to their first
+    // stage when the page returns, and resetStagesExcept() sends the others back when one
+    // section starts.
+    StageButton* addStageButton(forms::Button* button, int& stage);
+    void resetStagesExcept(const StageButton* keep);
+    const std::vector<std::unique_ptr<StageButton>>& stageButtons() const { return stageButtons_; }
+
+    // The system beep, counted by the application.
+    void beep();
     // The first steps of every diagram start: timers off, labels hidden, Image1 shown, the
     // back button reads "Zurück", the page flag is 0.
     void beginDiagram();
-    // The back button on a diagram: timers off, Image1 hidden, labels shown, the back button
-    // reads "Zurück zum Menü", the page flag is 1; then resetForPage() restores the chapter's
-    // own buttons and selectors.
+    // The back button on a diagram: timers off, Image1 hidden, labels shown, stage buttons at
+    // their first stage, the back button reads "Zurück zum Menü", the page flag is 1; then
+    // resetForPage() restores the chapter's own buttons and selectors.
     void returnToPage();
     virtual void resetForPage() {}
     // Extra work of the chapter's FormClose (after the timers are off, before the menu shows).
@@ -82,6 +100,7 @@ private:
     std::vector<forms::Label*> labels_;
     std::vector<forms::Timer*> timers_;
     std::vector<std::unique_ptr<forms::Timer>> ownedTimers_;
+    std::vector<std::unique_ptr<StageButton>> stageButtons_;
     forms::Button* backButton_ = nullptr;
     std::function<void()> returnToMenu_;
 };

@@ -62,4 +62,11 @@ void Application::presentChanges() {
     }
 }
 
+void Application::beep() {
+    ++beeps_;
+    if (bell_) {
+        bell_();
+    }
+}
+
 } // namespace kord::forms

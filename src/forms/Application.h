@@ -49,6 +49,13 @@ public:
     // Shows what handlers drew on the forms' drawing surfaces since the last call.
     void presentChanges();
 
+    // The system beep. Every call is counted (tests read the count); the sound itself comes
+    // from the bell the program installs, so that tests and tools stay silent. A bell must not
+    // block: a tick that beeps keeps its pace.
+    void beep();
+    int beepCount() const { return beeps_; }
+    void setBell(std::function<void()> bell) { bell_ = std::move(bell); }
+
 private:
     friend class Form;
     void adopt(std::unique_ptr<Form> form);
@@ -60,6 +67,8 @@ private:
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
     std::function<void()> onTerminate_;
+    std::function<void()> bell_;
+    int beeps_ = 0;
 };
 
 } // namespace kord::forms

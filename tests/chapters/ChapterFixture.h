@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <functional>
 
 namespace chaptertest {
 
@@ -47,6 +48,27 @@ template <class Screen> struct ChapterFixture {
     }
     ChapterFixture(const ChapterFixture&) = delete;
     ChapterFixture& operator=(const ChapterFixture&) = delete;
+
+    // Lets `ms` milliseconds pass on the stepped clock; due ticks run in order. Works for
+    // endless animations too: it never waits for the timers to stop.
+    void play(int ms) { clock.advance(ms); }
+    // Lets time pass one millisecond at a time until `done` holds, at most `limitMs`; the clock
+    // stands right after the tick that made it hold.
+    bool playUntil(const std::function<bool()>& done, int limitMs = 60000) {
+        for (int elapsed = 0; elapsed < limitMs; ++elapsed) {
+            if (done()) {
+                return true;
+            }
+            clock.advance(1);
+        }
+        return done();
+    }
+    // Plays until no timer of the screen is enabled any more, at most `limitMs`.
+    bool playToEnd(int limitMs = 600000) {
+        return playUntil([this] { return bild->enabledTimers() == 0; }, limitMs);
+    }
+    // The beeps the application was asked for so far.
+    int beeps() const { return app.beepCount(); }
 
     const kord::draw::Surface& surface() const { return bild->canvas(); }
     QImage picture() const { return surface().image().copy(); }

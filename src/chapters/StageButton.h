@@ -1,0 +1,37 @@
+#pragma once
+
+#include "forms/Button.h"
+
+#include <QString>
+
+namespace kord::chapters {
+
+// A diagram button that passes through stages on successive presses (set-up, start, pause,
+// resume, next page ...). Its stage lives in an integer of the chapter's unit; its caption
+// always names what the next press does. The click handler reads `stage` once, at the press,
+// and takes exactly one branch.
+class StageButton {
+public:
+    StageButton(forms::Button* button, int& stage)
+        : button(button), stage(stage), firstCaption_(button->caption()) {}
+
+    // Back to the first stage: the caption as created, stage 0, enabled.
+    void reset() {
+        button->setCaption(firstCaption_);
+        button->setEnabled(true);
+        stage = 0;
+    }
+    // On to stage `next`, whose press the caption names.
+    void moveTo(int next, const QString& caption) {
+        stage = next;
+        button->setCaption(caption);
+    }
+
+    forms::Button* const button;
+    int& stage;
+
+private:
+    QString firstCaption_;
+};
+
+} // namespace kord::chapters

@@ -1,0 +1,23 @@
+#pragma once
+
+struct ca_context;
+
+namespace kord::forms {
+
+// The desktop's bell: the sound theme's "bell" event through libcanberra, played without
+// waiting for it to finish; where no sound can be played, the X bell instead. Without any
+// sound device it stays silent and says nothing.
+class SystemBell {
+public:
+    SystemBell();
+    ~SystemBell();
+    SystemBell(const SystemBell&) = delete;
+    SystemBell& operator=(const SystemBell&) = delete;
+
+    void ring();
+
+private:
+    ca_context* context_ = nullptr;
+};
+
+} // namespace kord::forms
