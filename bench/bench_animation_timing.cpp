@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -89,12 +90,27 @@ qint64 realLength(const Animation& animation) {
     return elapsed.elapsed();
 }
 
+// Whether `animation` is one of those asked for: all without arguments, else those whose name
+// contains one of the arguments ("chapter 3", "gluing").
+bool selected(const Animation& animation, const QStringList& wanted) {
+    if (wanted.isEmpty()) {
+        return true;
+    }
+    const QString name = QString::fromLatin1(animation.name);
+    return std::any_of(wanted.begin(), wanted.end(),
+                       [&name](const QString& part) { return name.contains(part); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
+    const QStringList wanted = QApplication::arguments().mid(1);
     std::printf("%-40s %12s %12s %8s\n", "animation", "nominal ms", "real ms", "ratio");
     for (const Animation& animation : kAnimations) {
+        if (!selected(animation, wanted)) {
+            continue;
+        }
         const qint64 nominal = steppedLength(animation);
         const qint64 real = realLength(animation);
         std::printf("%-40s %12lld %12lld %8.4f\n", animation.name, static_cast<long long>(nominal),
