@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-kord_ensure_packages
+kord_ensure_packages clang-format-14
+scripts/check-format.sh
 
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORD_SANITIZE=ON >/dev/null

@@ -1,8 +1,8 @@
 // How long the animated diagrams take: on the stepped clock (their nominal length) and with
 // real timers on the Qt event loop (what a learner waits). A learner's wait should stay close
 // to nominal; a large excess would mean ticks are being lost to slow drawing.
-#include "chapters/ChapterScreen.h"
-#include "chapters/ChapterTable.h"
+#include "chapters/framework/ChapterScreen.h"
+#include "chapters/framework/ChapterTable.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
 

@@ -1,7 +1,7 @@
 #include "Startup.h"
 
 #include "UnitTitel1.h"
-#include "chapters/UnitKord1.h"
+#include "chapters/kord1/UnitKord1.h"
 #include "forms/Application.h"
 
 namespace kord::app {

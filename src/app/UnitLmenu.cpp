@@ -3,8 +3,8 @@
 #include "MenuGlyph.h"
 #include "UnitTitel1.h"
 #include "Unitautor1.h"
-#include "chapters/ChapterScreen.h"
-#include "chapters/ChapterTable.h"
+#include "chapters/framework/ChapterScreen.h"
+#include "chapters/framework/ChapterTable.h"
 #include "forms/Application.h"
 
 namespace kord::app {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlaceholderChapter.h"
+#include "chapters/framework/PlaceholderChapter.h"
 
 #include <QPointer>
 

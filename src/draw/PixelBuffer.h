@@ -14,8 +14,8 @@ struct DirtyRect {
     void add(int x1, int y1, int x2, int y2);
 };
 
-// A 32-bit bitmap, stored as 0xFFRRGGBB so that a QImage (Format_RGB32) can wrap it without copying.
-// All writes are clipped and recorded in the dirty rectangle.
+// A 32-bit bitmap, stored as 0xFFRRGGBB so that a QImage (Format_RGB32) can wrap it without
+// copying. All writes are clipped and recorded in the dirty rectangle.
 class PixelBuffer {
 public:
     PixelBuffer(int width, int height, Colour fill = clWhite);

@@ -3,7 +3,7 @@
 // A chapter screen as the menu opens it, on a stepped clock that the test advances by hand.
 // The menu stands behind the screen and shows itself again when the screen closes.
 
-#include "chapters/ChapterScreen.h"
+#include "chapters/framework/ChapterScreen.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Clock.h"

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "UnitKord1State.h"
+#include "chapters/framework/ChapterScreen.h"
+
+#include <QPointer>
+#include <span>
+
+namespace kord::chapters {
+
+// Chapter 1, fundamentals: refraction and reflection at the boundary of two media, then the
+// propagation in a step-index fibre with acceptance angle and numerical aperture.
+class TBild1 : public ChapterScreen {
+    Q_OBJECT
+public:
+    explicit TBild1(forms::Application& app);
+
+    void FormCreate() override;
+
+    // Starts the diagram that Abschnitt selects: "Start", "Weiter", "Nochmal".
+    void Button1Click();
+    // Back button: from a diagram to the page, from the page out of the chapter.
+    void Button2Click();
+
+    // Refraction and reflection (first diagram).
+    void Timer1Timer(); // the explanatory texts and the hand-over to the ray timers
+    void Timer2Timer(); // the refracted ray
+    void Timer3Timer(); // the ray at the critical angle
+    void Timer4Timer(); // the totally reflected ray
+
+    // Propagation, acceptance angle and numerical aperture (second diagram).
+    void Timer5Timer();  // the ray up to the core boundary
+    void Timer6Timer();  // the ray reflected back into the core
+    void Timer7Timer();  // the heading of the second case
+    void Timer8Timer();  // the ray refracted into the cladding
+    void Timer9Timer();  // numerical aperture texts and the fibre end
+    void Timer10Timer(); // the rays at the acceptance angle
+    void Timer11Timer(); // the summary formula
+
+    forms::Button* Button1;
+    forms::Button* Button2;
+    forms::Timer* Timer1;
+    forms::Timer* Timer2;
+    forms::Timer* Timer3;
+    forms::Timer* Timer4;
+    forms::Timer* Timer5;
+    forms::Timer* Timer6;
+    forms::Timer* Timer7;
+    forms::Timer* Timer8;
+    forms::Timer* Timer9;
+    forms::Timer* Timer10;
+    forms::Timer* Timer11;
+
+    // The thirteen labels of the text page.
+    static std::span<const PageLabel> page();
+
+protected:
+    void resetForPage() override;
+    void onClosing() override;
+
+private:
+    void startRefraction();
+    void startPropagation();
+
+    // Steps of the first diagram's texts (Timer1).
+    void writeSnellius();
+    void writeCriticalCondition();
+    void writeTotalReflection();
+    void writeTotalReflectionName();
+    // Marks of the first diagram's rays.
+    void markIncidence();
+    void markRefraction();
+    void markCriticalIncidence();
+    void markCriticalRefraction();
+    void markTotalIncidence();
+    void markTotalReflection();
+
+    // Steps of the second diagram.
+    void markCoreReflection();
+    void writeSecondCase();
+    void markCladdingRefraction();
+    void writeCladdingModes();
+    void writeNumericalAperture();
+    void drawFibreEnd();
+    void markAcceptanceAngle();
+    void markReflectionOnFibreEnd();
+    void drawSummary();
+};
+
+namespace UnitKord1 {
+// The newest instance of the chapter screen.
+inline QPointer<TBild1> Bild1;
+} // namespace UnitKord1
+
+} // namespace kord::chapters

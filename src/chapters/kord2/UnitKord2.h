@@ -1,0 +1,48 @@
+#pragma once
+
+#include "chapters/UnitKord6.h" // the page flag Textseite of this chapter lives there
+#include "chapters/framework/ChapterScreen.h"
+
+#include <QPointer>
+#include <array>
+#include <span>
+
+namespace kord::chapters {
+
+namespace kord2 {
+struct FibrePicture;
+struct Step;
+} // namespace kord2
+
+// Chapter 2, the structure of the three kinds of fibre: a text page and three still pictures
+// (step-index, graded-index, monomode), each drawn completely by one button press. The three
+// pictures are one drawing; what differs between them is one row of the picture table.
+class TBild2 : public ChapterScreen {
+    Q_OBJECT
+public:
+    explicit TBild2(forms::Application& app);
+
+    void FormCreate() override;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    forms::Button* Button1;
+    forms::Button* Button2;
+    forms::Button* Button3;
+    forms::Button* Button4;
+
+private:
+    void showPicture(int index);
+    // Draws one picture over the whole surface.
+    void drawFibrePicture(const kord2::FibrePicture& p);
+    void runSteps(std::span<const kord2::Step> steps);
+};
+
+namespace UnitKord2 {
+inline QPointer<TBild2> Bild2;
+} // namespace UnitKord2
+
+} // namespace kord::chapters

@@ -1,0 +1,37 @@
+#pragma once
+
+// The types the joining sequences and the connector pages of chapter 4 share.
+
+#include "forms/Button.h"
+#include "forms/Timer.h"
+
+#include <span>
+
+namespace kord::chapters::kord4 {
+
+// A sentence line of a diagram: written at (x, y) in the font then in force.
+struct TextLine {
+    int x, y;
+    const char* text;
+};
+
+// The sentences a joining sequence writes at its steps 2, 5, 7 and 8.
+struct JoiningTexts {
+    std::span<const TextLine> cleaving, clamping, joining, securing;
+};
+
+enum class Joint { Gluing, Welding };
+
+// The timers and the start button of one joining sequence: its sequencer and the
+// sub-animations that the sequencer hands the moving steps to.
+struct JoiningSequence {
+    Joint joint;
+    forms::Timer* sequencer;
+    forms::Timer* stripping;
+    forms::Timer* sliding;
+    forms::Timer* centring;
+    forms::Timer* joining; // the adhesive, or the arc
+    forms::Button* start;
+};
+
+} // namespace kord::chapters::kord4

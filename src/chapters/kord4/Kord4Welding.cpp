@@ -1,0 +1,124 @@
+// Fusion welding: the sequencer Timer6 and its sub-animations Timer7 (coating removal), Timer8
+// (sliding the ends together), Timer9 (centring) and Timer10 (the electric arc).
+
+#include "Kord4Joining.h"
+#include "UnitKord4.h"
+
+namespace kord::chapters {
+
+using namespace UnitKord4;
+
+namespace {
+
+using kord4::TextLine;
+
+constexpr TextLine kCleaving[] = {
+    {50, 70,
+     "Dann werden mittels eines Trenngerätes rechtwinklige Brüche der LWL-Enden hergestellt. "
+     "Auch hier ist"},
+    {50, 90,
+     "großer Wert auf glatte Bruchstellen zu legen, um gute Vorraussetzungen für die Herstellung "
+     "einer däm-"},
+    {50, 110, "pfungsarmen Schweißstelle zu schaffen."},
+};
+constexpr TextLine kClamping[] = {
+    {50, 130,
+     "Anschließend werden die LWL-Enden in die Schweißapparatur eingespannt und zentriert, bis "
+     "die"},
+    {50, 150,
+     "geringste Übergangsdämpfung erreicht wird.Dieser Vorgang wird bei modernen "
+     "Schweißgeräten "},
+    {50, 170, "automatisch ausgeführt."},
+};
+constexpr TextLine kArc[] = {
+    {50, 190,
+     "Wenn das erreicht ist, wird das Glas mittels eines Lichtbogens so erhitzt, dass die beiden "
+     "Faserenden"},
+    {50, 210, "miteinander verschmelzen."},
+};
+constexpr TextLine kSecuring[] = {
+    {50, 230, "Danach wird der Spleiß wie beim Kleben gegen Zug, Stoß und Bruch gesichert."},
+};
+constexpr kord4::JoiningTexts kWeldingTexts{kCleaving, kClamping, kArc, kSecuring};
+
+// The arc as concentric filled ellipses around the joint, outermost first.
+struct ArcRing {
+    Colour colour;
+    int x1, y1, x2, y2;
+};
+constexpr ArcRing kArcRings[] = {
+    {clFuchsia, 385, 355, 415, 445},
+    {clRed, 388, 357, 412, 443},
+    {clYellow, 390, 360, 410, 440},
+};
+
+} // namespace
+
+void TBild4::Timer6Timer() {
+    sequencerStep({kord4::Joint::Welding, Timer6, Timer7, Timer8, Timer9, Timer10, Button2},
+                  kWeldingTexts);
+}
+
+// Two black electrodes above and below the joint, each with a tip narrowing by one pixel per
+// side and row towards the fibres.
+void TBild4::drawElectrodes() {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clBlack);
+    c.FillRect(390, 333, 410, 348);
+    c.FillRect(390, 453, 410, 468);
+    drawElectrodeTips();
+}
+
+void TBild4::drawElectrodeTips() {
+    canvas().setPenColour(clBlack);
+    for (int k = 0; k <= 10; ++k) {
+        Linie(390 + k, 348 + k, 410 - k, 348 + k);
+        Linie(390 + k, 453 - k, 410 - k, 453 - k);
+    }
+}
+
+void TBild4::Timer7Timer() {
+    coatingRemovalTick(Timer7, Timer6);
+}
+
+void TBild4::Timer8Timer() {
+    slidingTick(20, Timer8, Timer6); // leaves the one free column x 400
+}
+
+void TBild4::Timer9Timer() {
+    centringTick(401, 566, Timer9, Timer6);
+}
+
+// One tick every 2 s: the first draws nothing, the second the arc, the third replaces the arc
+// with the finished splice and hands back to the sequencer.
+void TBild4::Timer10Timer() {
+    draw::Surface& c = canvas();
+    if (Zaehler == 1) {
+        for (const ArcRing& ring : kArcRings) {
+            c.setPenColour(ring.colour);
+            c.setBrushColour(ring.colour);
+            c.Ellipse(ring.x1, ring.y1, ring.x2, ring.y2);
+        }
+        c.setBrushColour(clWhite); // the white-hot centre, in the yellow pen
+        c.Ellipse(395, 365, 405, 435);
+    } else if (Zaehler == 2) {
+        // Erase the arc, draw the joint as one continuous fibre with a dotted seam at x 400,
+        // and mend the electrode tips the erasing clipped.
+        c.setPenColour(clWhite);
+        c.setBrushColour(clWhite);
+        c.Ellipse(385, 355, 415, 445);
+        c.setBrushColour(clTeal);
+        c.FillRect(380, 380, 420, 420);
+        c.setBrushColour(clAqua);
+        c.FillRect(380, 390, 420, 410);
+        c.setPenColour(clBlack);
+        c.setPenStyle(psDot);
+        Linie(400, 380, 400, 420);
+        c.setPenStyle(psSolid);
+        drawElectrodeTips();
+        handBack(Timer10, Timer6);
+    }
+    Zaehler = Zaehler + 1;
+}
+
+} // namespace kord::chapters

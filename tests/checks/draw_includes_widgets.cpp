@@ -1,0 +1,2 @@
+// The drawing surface knows pixels and fonts, not widgets: this include must not compile.
+#include <QWidget>
