@@ -6,6 +6,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/framework/ChapterTable.h"
 #include "forms/Application.h"
+#include "forms/LabelRow.h"
 
 namespace kord::app {
 
@@ -61,11 +62,9 @@ TMenubild::TMenubild(forms::Application& app) : forms::Form(app) {
     setCentredOnFirstShow(true);
 
     for (const MenuLabel& row : kLabels) {
-        auto* label = new forms::Label(this, QString::fromLatin1(row.name));
-        label->setBounds(kLabelLeft, row.top, row.width, row.height);
-        label->setCaption(QString::fromUtf8(row.caption));
-        label->setLabelFont(QStringLiteral("Arial"), row.pixelHeight, row.bold);
-        label->setColour(clWindowText);
+        forms::createLabel(this, {row.name, kLabelLeft, row.top, row.width, row.height, row.caption,
+                                  row.pixelHeight, row.bold, false, clWindowText, false, false,
+                                  "Arial", false});
     }
     const QImage glyph = menuGlyph();
     for (std::size_t i = 0; i < BitBtn.size(); ++i) {

@@ -3,21 +3,25 @@
 #include "Photograph.h"
 #include "Unitautor1.h"
 #include "forms/Application.h"
+#include "forms/LabelRow.h"
 
 namespace kord::app {
 
 namespace {
 
-forms::Label* titleLabel(QWidget* parent, const char* name, const char* caption, int pixelHeight,
-                         bool bold, Colour colour) {
-    auto* label = new forms::Label(parent, QString::fromLatin1(name));
-    label->setCaption(QString::fromUtf8(caption));
-    label->setLabelFont(QStringLiteral("Arial"), pixelHeight, bold);
-    label->setColour(colour);
-    label->setCentred(true);
-    label->setTransparent(true);
-    return label;
-}
+// Centred transparent labels, from back to front; the bevel goes between Label3 and Label4.
+constexpr forms::LabelRow kTitles[]{
+    {"Label2", 260, 150, 280, 45, "Lehrsystem", 40, true, false, clAqua, false, true},
+    {"Label3", 260, 210, 280, 35, "Optoelektronik", 33, false, false, clAqua, false, true},
+};
+constexpr forms::LabelRow kNotice[]{
+    {"Label4", 110, 428, 580, 20,
+     "Ein Lernprogramm zur Nachrichtenübertragung über Lichtwellenleiter", 16, false, false,
+     clWindowText, false, true},
+    {"Label5", 110, 450, 580, 20, "Weiter mit „Fortsetzen“, Ende mit „Beenden“.", 16, false, false,
+     clWindowText, false, true},
+    {"Label1", 90, 320, 620, 55, "Programm Kordalin", 44, true, false, clAqua, false, true},
+};
 
 } // namespace
 
@@ -30,15 +34,14 @@ TVorspann::TVorspann(forms::Application& app) : forms::Form(app) {
     // From back to front: the photograph, the titles over it, the notice in its bevel.
     Image1 = new forms::ImageControl(this, QStringLiteral("Image1"));
     Image1->setPicture(decodeIntroPhotograph());
-    Label2 = titleLabel(this, "Label2", "Lehrsystem", 40, true, clAqua);
-    Label3 = titleLabel(this, "Label3", "Optoelektronik", 33, false, clAqua);
+    const std::vector<forms::Label*> titles = forms::createLabels(this, kTitles);
+    Label2 = titles[0];
+    Label3 = titles[1];
     Bevel1 = new forms::Bevel(this, QStringLiteral("Bevel1"));
-    Label4 = titleLabel(this, "Label4",
-                        "Ein Lernprogramm zur Nachrichtenübertragung über Lichtwellenleiter", 16,
-                        false, clWindowText);
-    Label5 = titleLabel(this, "Label5", "Weiter mit „Fortsetzen“, Ende mit „Beenden“.", 16, false,
-                        clWindowText);
-    Label1 = titleLabel(this, "Label1", "Programm Kordalin", 44, true, clAqua);
+    const std::vector<forms::Label*> notice = forms::createLabels(this, kNotice);
+    Label4 = notice[0];
+    Label5 = notice[1];
+    Label1 = notice[2];
     Button1 = new forms::Button(this, QStringLiteral("Button1"), QStringLiteral("Fortsetzen"));
     Button2 = new forms::Button(this, QStringLiteral("Button2"), QStringLiteral("Beenden"));
     Button1->onClick = [this] { Button1Click(); };
@@ -49,12 +52,7 @@ TVorspann::TVorspann(forms::Application& app) : forms::Form(app) {
 void TVorspann::FormCreate() {
     setBounds(100, 50, 800, 600);
     Image1->setBounds(90, 10, 620, 400);
-    Label2->setBounds(260, 150, 280, 45);
-    Label3->setBounds(260, 210, 280, 35);
     Bevel1->setBounds(100, 420, 600, 57);
-    Label4->setBounds(110, 428, 580, 20);
-    Label5->setBounds(110, 450, 580, 20);
-    Label1->setBounds(90, 320, 620, 55);
     Button1->setBounds(300, 500, 100, 25);
     Button2->setBounds(400, 500, 100, 25);
     Button1->setFocus();

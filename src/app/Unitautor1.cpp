@@ -2,21 +2,22 @@
 
 #include "UnitLmenu.h"
 #include "forms/Application.h"
+#include "forms/LabelRow.h"
 
 namespace kord::app {
 
 namespace {
 
-forms::Label* centredLabel(QWidget* parent, const char* name, const char* caption, const char* font,
-                           int pixelHeight, bool bold, Colour colour) {
-    auto* label = new forms::Label(parent, QString::fromLatin1(name));
-    label->setCaption(QString::fromUtf8(caption));
-    label->setLabelFont(QString::fromLatin1(font), pixelHeight, bold);
-    label->setColour(colour);
-    label->setCentred(true);
-    label->setTransparent(true);
-    return label;
-}
+// Centred transparent labels, in front of the bevel.
+constexpr forms::LabelRow kLabels[]{
+    {"Label1", 125, 150, 500, 60, "Kordalin", 48, true, false, clBlue, false, true},
+    {"Label4", 260, 355, 273, 17, "Ausgabe Dezember 2026", 13, true, false, clYellow, false, true,
+     "MS Sans Serif"},
+    {"Label2", 50, 230, 700, 35, "Programm zur Erläuterung der Vorgänge der Nachrichtenübertragung",
+     21, false, false, clWindowText, false, true},
+    {"Label3", 50, 260, 700, 35, " auf Glasfaserkabeln (Lichtwellenleitern).", 21, false, false,
+     clWindowText, false, true},
+};
 
 } // namespace
 
@@ -28,14 +29,11 @@ TTitelbild::TTitelbild(forms::Application& app) : forms::Form(app) {
 
     Image1 = new forms::ImageControl(this, QStringLiteral("Image1"));
     Bevel1 = new forms::Bevel(this, QStringLiteral("Bevel1"));
-    Label1 = centredLabel(this, "Label1", "Kordalin", "Arial", 48, true, clBlue);
-    Label4 =
-        centredLabel(this, "Label4", "Ausgabe Dezember 2026", "MS Sans Serif", 13, true, clYellow);
-    Label2 = centredLabel(this, "Label2",
-                          "Programm zur Erläuterung der Vorgänge der Nachrichtenübertragung",
-                          "Arial", 21, false, clWindowText);
-    Label3 = centredLabel(this, "Label3", " auf Glasfaserkabeln (Lichtwellenleitern).", "Arial", 21,
-                          false, clWindowText);
+    const std::vector<forms::Label*> labels = forms::createLabels(this, kLabels);
+    Label1 = labels[0];
+    Label4 = labels[1];
+    Label2 = labels[2];
+    Label3 = labels[3];
     Button1 = new forms::Button(this, QStringLiteral("Button1"), QStringLiteral("Start"));
     Button1->onClick = [this] { Button1Click(); };
     setDefaultButton(Button1);
@@ -45,10 +43,6 @@ void TTitelbild::FormCreate() {
     setBounds(100, 50, 800, 600);
     Image1->setBounds(25, 25, 750, 550);
     Bevel1->setBounds(260, 350, 280, 33);
-    Label1->setBounds(125, 150, 500, 60);
-    Label4->setBounds(260, 355, 273, 17);
-    Label2->setBounds(50, 230, 700, 35);
-    Label3->setBounds(50, 260, 700, 35);
     Button1->setBounds(350, 500, 100, 25);
     Button1->setFocus();
 }

@@ -1,6 +1,5 @@
 #include "Button.h"
 
-#include "Application.h"
 #include "Form.h"
 
 namespace kord::forms {
@@ -13,10 +12,7 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption)
         if (onClick) {
             onClick();
         }
-        // What the handler drew is shown now, as after every event.
-        if (auto* form = qobject_cast<Form*>(window())) {
-            form->application().presentChanges();
-        }
+        presentAfterHandler(this);
     });
 }
 

@@ -148,4 +148,10 @@ void Form::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(colour_)));
 }
 
+void presentAfterHandler(QWidget* control) {
+    if (auto* form = qobject_cast<Form*>(control->window())) {
+        form->application().presentChanges();
+    }
+}
+
 } // namespace kord::forms

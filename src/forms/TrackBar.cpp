@@ -1,6 +1,5 @@
 #include "TrackBar.h"
 
-#include "Application.h"
 #include "Form.h"
 
 namespace kord::forms {
@@ -14,9 +13,7 @@ TrackBar::TrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizonta
         if (onChange) {
             onChange();
         }
-        if (auto* form = qobject_cast<Form*>(window())) {
-            form->application().presentChanges();
-        }
+        presentAfterHandler(this);
     });
 }
 

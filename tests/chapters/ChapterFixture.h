@@ -11,7 +11,9 @@
 #include "forms/Label.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <QTest>
 #include <functional>
 
 namespace chaptertest {
@@ -32,6 +34,19 @@ inline int enabledTimerNumber(const kord::chapters::ChapterScreen& screen) {
     return found;
 }
 
+// Checks the page label `name` of `screen`: its place and size, caption and font.
+inline void verifyPageLabel(const kord::chapters::ChapterScreen& screen, const QString& name,
+                            const QRect& geometry, const QString& caption, int pixelHeight,
+                            bool bold, bool underline) {
+    auto* label = qobject_cast<kord::forms::Label*>(screen.control(name));
+    QVERIFY2(label, qPrintable(name));
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->font().pixelSize(), pixelHeight);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->font().underline(), underline);
+}
+
 template <class Screen> struct ChapterFixture {
     kord::forms::Clock clock;
     kord::forms::Application app{clock, QSize(1024, 768)};
@@ -39,12 +54,12 @@ template <class Screen> struct ChapterFixture {
     Screen* bild = app.create<Screen>();
     int menuShown = 0;
 
-    ChapterFixture() {
-        bild->setReturnToMenu([this] {
-            ++menuShown;
-            menu->Show();
-        });
-        bild->Show();
+    ChapterFixture() { showScreen(); }
+
+    // The next visit: a new instance of the screen, as the menu creates one for every visit.
+    void reopen() {
+        bild = app.create<Screen>();
+        showScreen();
     }
     ChapterFixture(const ChapterFixture&) = delete;
     ChapterFixture& operator=(const ChapterFixture&) = delete;
@@ -71,8 +86,12 @@ template <class Screen> struct ChapterFixture {
     int beeps() const { return app.beepCount(); }
 
     const kord::draw::Surface& surface() const { return bild->canvas(); }
+    kord::draw::Surface& canvas() { return bild->canvas(); }
     QImage picture() const { return surface().image().copy(); }
     int enabledTimer() const { return enabledTimerNumber(*bild); }
+    kord::forms::Timer* timer(int number) const {
+        return bild->timers()[static_cast<std::size_t>(number - 1)];
+    }
     // Whether every label of the page is shown (or, for `false`, hidden).
     bool labelsVisible(bool visible = true) const {
         for (const kord::forms::Label* label : bild->labels()) {
@@ -81,6 +100,15 @@ template <class Screen> struct ChapterFixture {
             }
         }
         return true;
+    }
+
+private:
+    void showScreen() {
+        bild->setReturnToMenu([this] {
+            ++menuShown;
+            menu->Show();
+        });
+        bild->Show();
     }
 };
 

@@ -30,14 +30,7 @@ void ChapterScreen::placeImage() {
 }
 
 void ChapterScreen::addLabels(std::span<const PageLabel> page) {
-    for (const PageLabel& row : page) {
-        auto* label = new forms::Label(this, QString::fromLatin1(row.name));
-        label->setBounds(row.left, row.top, row.width, row.height);
-        label->setCaption(QString::fromUtf8(row.caption));
-        label->setLabelFont(QStringLiteral("Arial"), row.pixelHeight, row.bold, row.underline);
-        label->setColour(row.colour);
-        label->setWordWrap(row.wordWrap);
-        label->setTransparent(true);
+    for (forms::Label* label : forms::createLabels(this, page)) {
         label->stackUnder(Image1);
         labels_.push_back(label);
     }

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "draw/Colour.h"
+#include "forms/LabelRow.h"
 
 namespace kord::chapters {
 
-// One label of a chapter's text page, as a row of the page table.
-struct PageLabel {
-    const char* name;
-    int left, top, width, height;
-    const char* caption; // UTF-8
-    int pixelHeight;
-    bool bold;
-    bool underline;
-    Colour colour;
-    bool wordWrap;
-};
+// One label of a chapter's text page, as a row of the page table: Arial, left-aligned and
+// transparent unless the row says otherwise.
+using PageLabel = forms::LabelRow;
 
 } // namespace kord::chapters

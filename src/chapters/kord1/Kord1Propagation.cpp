@@ -178,8 +178,7 @@ void TBild1::Timer5Timer() {
         segment(c, toCoreBoundary, p); // red, solid, from the set-up
     } else if (p == kMarkCoreReflection) {
         markCoreReflection();
-        Timer5->setEnabled(false);
-        Timer6->setEnabled(true);
+        handOver(Timer5, Timer6);
     }
     ++Phase;
 }
@@ -206,9 +205,8 @@ void TBild1::Timer6Timer() {
     segment(c, reflectedInCore, Phase);
     ++Phase;
     if (Phase == kReflectedInCoreEnd + 1) {
-        Timer6->setEnabled(false);
         Takt = 0;
-        Timer7->setEnabled(true);
+        handOver(Timer6, Timer7);
     }
 }
 
@@ -222,9 +220,8 @@ void TBild1::Timer7Timer() {
         Takt = 1;
         break;
     case 1:
-        Timer7->setEnabled(false);
         Phase = 1;
-        Timer8->setEnabled(true);
+        handOver(Timer7, Timer8);
         break;
     default:
         break;
@@ -258,9 +255,8 @@ void TBild1::Timer8Timer() {
         const Point dot = reflectedInCladding(p);
         c.Pixels(dot.x, dot.y, clBlue);
     } else if (p == kTimer8End) {
-        Timer8->setEnabled(false);
         Takt = 0;
-        Timer9->setEnabled(true);
+        handOver(Timer8, Timer9);
     }
     ++Phase;
 }
@@ -306,9 +302,8 @@ void TBild1::Timer9Timer() {
         break;
     case 2:
         canvas().setPenStyle(psSolid);
-        Timer9->setEnabled(false);
         Phase = 1;
-        Timer10->setEnabled(true);
+        handOver(Timer9, Timer10);
         break;
     default:
         break;
@@ -401,8 +396,7 @@ void TBild1::Timer10Timer() {
         bothRays(redReflected, fuchsiaReflected);
     } else if (p == kTimer10End) {
         markReflectionOnFibreEnd();
-        Timer10->setEnabled(false);
-        Timer11->setEnabled(true);
+        handOver(Timer10, Timer11);
     }
     ++Phase;
 }

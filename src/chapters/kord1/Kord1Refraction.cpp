@@ -102,8 +102,7 @@ void TBild1::Timer1Timer() {
         break;
     case 1:
         Zaehler = 1;
-        Timer2->setEnabled(true);
-        Timer1->setEnabled(false);
+        handOver(Timer1, Timer2);
         break; // Timer2 moves Phase on when its ray is complete
     case 2:
         writeCriticalCondition();
@@ -111,8 +110,7 @@ void TBild1::Timer1Timer() {
         break;
     case 3:
         Zaehler = 1;
-        Timer1->setEnabled(false);
-        Timer3->setEnabled(true);
+        handOver(Timer1, Timer3);
         break; // Timer3 moves Phase on
     case 4:
         writeTotalReflection();
@@ -124,8 +122,7 @@ void TBild1::Timer1Timer() {
         break;
     case 6:
         Zaehler = 1;
-        Timer1->setEnabled(false);
-        Timer4->setEnabled(true);
+        handOver(Timer1, Timer4);
         break;
     default:
         break;
@@ -223,9 +220,8 @@ void TBild1::Timer2Timer() {
             markRefraction();
         }
     } else if (z == kTimer2HandOver) {
-        Timer2->setEnabled(false);
         Phase = 2;
-        Timer1->setEnabled(true);
+        handOver(Timer2, Timer1);
     }
     ++Zaehler;
 }
@@ -276,8 +272,7 @@ void TBild1::Timer3Timer() {
         segment(c, kAlongBoundary, z);
     } else if (z == kTimer3HandOver) {
         ++Phase;
-        Timer3->setEnabled(false);
-        Timer1->setEnabled(true);
+        handOver(Timer3, Timer1);
     }
     ++Zaehler;
 }

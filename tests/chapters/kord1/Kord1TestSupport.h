@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 namespace kord1test {
 
@@ -20,38 +21,18 @@ using kord::Colour;
 using kord::chapters::TBild1;
 namespace UnitKord1 = kord::chapters::UnitKord1;
 
-// The chapter screen as the menu opens it: a main window exists already (in the program the
-// intro screen), so closing the chapter only hides it.
-struct Chapter1 {
-    kord::forms::Clock clock;
-    kord::forms::Application app{clock, QSize(1024, 768)};
-    kord::forms::Form* mainForm = app.create<kord::forms::Form>();
-    TBild1* bild = nullptr;
-    int menuShown = 0;
-
-    Chapter1() { open(); }
+// The chapter screen as the menu opens it, made the chapter's global instance as the menu does.
+struct Chapter1 : chaptertest::ChapterFixture<TBild1> {
+    Chapter1() { UnitKord1::Bild1 = bild; }
 
     // A new visit: a new instance, as the menu creates one for every visit.
     void open() {
-        bild = app.create<TBild1>();
+        reopen();
         UnitKord1::Bild1 = bild;
-        bild->setReturnToMenu([this] { ++menuShown; });
-        bild->Show();
     }
 
-    kord::draw::Surface& canvas() { return bild->canvas(); }
     Colour pixel(int x, int y) { return canvas().pixel(x, y); }
-    QImage picture() { return canvas().image().copy(); }
 
-    // The number of the one enabled timer (1 ... 11), 0 if none is enabled, -1 if several are.
-    int enabledTimer() const { return chaptertest::enabledTimerNumber(*bild); }
-
-    kord::forms::Timer* timer(int number) const {
-        kord::forms::Timer* const timers[] = {
-            bild->Timer1, bild->Timer2, bild->Timer3, bild->Timer4,  bild->Timer5, bild->Timer6,
-            bild->Timer7, bild->Timer8, bild->Timer9, bild->Timer10, bild->Timer11};
-        return timers[number - 1];
-    }
     // The counter that numbers the ticks of a timer: Phase for Timer1, 5, 6, 8 and 10, Zaehler
     // for Timer2 to Timer4, Takt for Timer7, 9 and 11.
     static const int& tickCounter(int number) {
@@ -69,18 +50,6 @@ struct Chapter1 {
         }
     }
 
-    // Lets time pass one millisecond at a time until `done` holds; the ticks of the chapter
-    // are at least 15 ms apart, so the clock stops right after the tick that made it hold.
-    bool runUntil(const std::function<bool()>& done, int limitMs = 60000) {
-        for (int elapsed = 0; elapsed < limitMs; ++elapsed) {
-            if (done()) {
-                return true;
-            }
-            clock.advance(1);
-        }
-        return done();
-    }
-
     // Stops right after the tick of `timer` that began with `counter` at `value`.
     bool runThroughTick(kord::forms::Timer* timer, const int& counter, int value) {
         bool reached = false;
@@ -90,7 +59,7 @@ struct Chapter1 {
             original();
             reached = reached || match;
         };
-        const bool ok = runUntil([&reached] { return reached; });
+        const bool ok = playUntil([&reached] { return reached; });
         timer->onTimer = original;
         return ok;
     }
@@ -101,9 +70,14 @@ struct Chapter1 {
         return runThroughTick(timer(number), tickCounter(number), value);
     }
 
-    // Plays whatever runs until no timer is enabled any more.
-    bool runToEnd() {
-        return runUntil([this] { return enabledTimer() == 0; });
+    // Whether the tick of timer `number` that begins with its counter at `value` changes the
+    // picture; nothing if that tick never comes.
+    std::optional<bool> tickChangesPicture(int number, int value) {
+        const QImage before = picture();
+        if (!runThroughTick(number, value)) {
+            return std::nullopt;
+        }
+        return picture() != before;
     }
 };
 

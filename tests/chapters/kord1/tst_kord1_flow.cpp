@@ -217,7 +217,7 @@ void TestKord1Flow::pressMidAnimationRestartsCleanly() {
     for (int i = 0; i <= pressesBefore; ++i) {
         clean.bild->Button1->click();
     }
-    QVERIFY(clean.runToEnd());
+    QVERIFY(clean.playToEnd());
     const QImage expected = clean.picture();
 
     Chapter1 ch;
@@ -231,7 +231,7 @@ void TestKord1Flow::pressMidAnimationRestartsCleanly() {
     const int next = ch.enabledTimer();
     QVERIFY(next == 1 || next == 5);
     QVERIFY(next != interruptedTimer);
-    QVERIFY(ch.runToEnd());
+    QVERIFY(ch.playToEnd());
     QCOMPARE(ch.picture(), expected);
 }
 

@@ -256,9 +256,7 @@ void TestKord1Propagation::handOverTicksDrawNothing() {
     QFETCH(bool, draws);
     Chapter1 ch;
     QVERIFY(playTo(ch, timer, value - 1));
-    const QImage before = ch.picture();
-    QVERIFY(ch.runThroughTick(timer, value));
-    QCOMPARE(ch.picture() != before, draws);
+    QCOMPARE(ch.tickChangesPicture(timer, value), std::optional(draws));
 }
 
 void TestKord1Propagation::textsOfTheFinishedPicture_data() {
@@ -288,7 +286,7 @@ void TestKord1Propagation::textsOfTheFinishedPicture() {
     QFETCH(bool, shown);
     Chapter1 ch;
     QVERIFY(playTo(ch, 0, 0));
-    QVERIFY(ch.runToEnd());
+    QVERIFY(ch.playToEnd());
     QCOMPARE(
         showsText(ch.canvas(), x, y, text.toUtf8().constData(), "Arial", points, colour, clSilver),
         shown);

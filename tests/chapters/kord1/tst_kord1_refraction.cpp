@@ -141,7 +141,7 @@ void TestKord1Refraction::normalDrawnOnceUnderTheRays() {
 
     QVERIFY(ch.runThroughTick(ch.bild->Timer3, UnitKord1::Zaehler, 384));
     QCOMPARE(ch.pixel(385, 365), clFuchsia);
-    QVERIFY(ch.runToEnd());
+    QVERIFY(ch.playToEnd());
     QVERIFY(ch.pixel(385, 365) != clBlack);
     QCOMPARE(ch.pixel(385, 250), clBlack);
     QCOMPARE(ch.pixel(385, 450), clBlack);
@@ -169,9 +169,7 @@ void TestKord1Refraction::handOverTicksDrawNothing() {
     QFETCH(bool, draws);
     Chapter1 ch;
     QVERIFY(playTo(ch, timer, value - 1));
-    const QImage before = ch.picture();
-    QVERIFY(ch.runThroughTick(timer, value));
-    QCOMPARE(ch.picture() != before, draws);
+    QCOMPARE(ch.tickChangesPicture(timer, value), std::optional(draws));
 }
 
 void TestKord1Refraction::textsOfTheFinishedPicture_data() {
@@ -211,7 +209,7 @@ void TestKord1Refraction::textsOfTheFinishedPicture() {
     QFETCH(bool, shown);
     Chapter1 ch;
     ch.bild->Button1->click();
-    QVERIFY(ch.runToEnd());
+    QVERIFY(ch.playToEnd());
     QCOMPARE(showsText(ch.canvas(), x, y, text.toUtf8().constData(), font.toLatin1().constData(),
                        points, colour, background),
              shown);

@@ -147,13 +147,7 @@ void TestKord2::pageLabels() {
     QFETCH(bool, underline);
     QFETCH(QString, caption);
     Fixture f;
-    auto* label = qobject_cast<forms::Label*>(f.bild->control(name));
-    QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
-    QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->font().pixelSize(), pixelHeight);
-    QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(label->font().underline(), underline);
+    chaptertest::verifyPageLabel(*f.bild, name, geometry, caption, pixelHeight, bold, underline);
 }
 
 void TestKord2::pictureButtonShowsPictureBackReturnsThenCloses_data() {

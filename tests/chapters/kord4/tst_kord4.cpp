@@ -153,13 +153,7 @@ void TestKord4::pageLabels() {
     QFETCH(bool, underline);
     QFETCH(QString, caption);
     Fixture f;
-    auto* label = qobject_cast<forms::Label*>(f.bild->control(name));
-    QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
-    QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->font().pixelSize(), pixelHeight);
-    QCOMPARE(label->font().underline(), underline);
-    QVERIFY(!label->font().bold());
+    chaptertest::verifyPageLabel(*f.bild, name, geometry, caption, pixelHeight, false, underline);
 }
 
 void TestKord4::timers_data() {
