@@ -12,8 +12,10 @@ SystemBell::SystemBell() {
     }
     ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Kordalin", CA_PROP_APPLICATION_ID,
                             "kordalin", nullptr);
-    // Opening finds the sound device once; without one every later beep falls back at once.
-    if (ca_context_open(context_) != CA_SUCCESS) {
+    // Through the desktop's sound server only: libcanberra's direct ALSA output writes a dozen
+    // error lines for every sound on a machine without a sound device.
+    if (ca_context_set_driver(context_, "pulse") != CA_SUCCESS ||
+        ca_context_open(context_) != CA_SUCCESS) {
         ca_context_destroy(context_);
         context_ = nullptr;
     }
@@ -30,6 +32,12 @@ void SystemBell::ring() {
     if (context_ && ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell",
                                     CA_PROP_EVENT_DESCRIPTION, "Beep", nullptr) == CA_SUCCESS) {
         return;
+    }
+    // A sound that could not be played once will not play later either: from then on the X
+    // bell rings at once.
+    if (context_) {
+        ca_context_destroy(context_);
+        context_ = nullptr;
     }
     QApplication::beep();
 }
