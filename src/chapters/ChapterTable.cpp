@@ -2,11 +2,11 @@
 
 #include "UnitKord1.h"
 #include "UnitKord2.h"
-#include "UnitKord3.h"
 #include "UnitKord4.h"
 #include "UnitKord5.h"
 #include "UnitKord6.h"
 #include "forms/Application.h"
+#include "kord3/UnitKord3.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "app/Unitautor1.h"
 #include "chapters/ChapterScreen.h"
 #include "chapters/UnitKord1.h"
-#include "chapters/UnitKord3.h"
+#include "chapters/kord3/UnitKord3.h"
 
 #include <QTest>
 
