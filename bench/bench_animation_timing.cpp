@@ -30,6 +30,9 @@ struct Animation {
 const std::vector<Animation> kAnimations{
     {"chapter 1, refraction and reflection", 1, {}, "Button1"},
     {"chapter 1, propagation and aperture", 1, {"Button1"}, "Button1"},
+    {"chapter 3, step-index propagation", 3, {}, "Button1"},
+    {"chapter 3, graded-index propagation", 3, {}, "Button2"},
+    {"chapter 3, monomode propagation", 3, {}, "Button3"},
     {"chapter 4, gluing", 4, {}, "Button1"},
     {"chapter 4, fusion welding", 4, {}, "Button2"},
 };

@@ -2,9 +2,9 @@
 #include "app/UnitLmenu.h"
 #include "app/UnitTitel1.h"
 #include "app/Unitautor1.h"
-#include "chapters/UnitKord3.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord1/UnitKord1.h"
+#include "chapters/kord3/UnitKord3.h"
 
 #include <QTest>
 

@@ -8,6 +8,9 @@
 
 #include <QMetaType>
 #include <QRect>
+#include <QString>
+#include <algorithm>
+#include <limits>
 
 namespace chaptertest {
 
@@ -44,6 +47,41 @@ inline bool colourNear(const kord::draw::Surface& s, int x, int y, kord::Colour 
                        int radius) {
     const QRect square(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1);
     return holds(s, square, colour, Expect::Contains);
+}
+
+// Whether `text`, written at (x, y) in the given font on a box of `background`, shows on
+// `canvas` pixel for pixel as it does on an otherwise empty surface: compares the rectangle
+// that holds the text's letters, down to row `lastRow` (a line drawn later may cross the
+// descenders).
+inline bool showsText(const kord::draw::Surface& canvas, int x, int y, const QString& text,
+                      const QString& fontName, int points, kord::Colour colour,
+                      kord::Colour background, int lastRow = std::numeric_limits<int>::max()) {
+    kord::draw::Surface probe(canvas.width(), canvas.height());
+    probe.setBrushColour(background);
+    probe.FillRect(0, 0, probe.width(), probe.height());
+    probe.setFontName(fontName);
+    probe.setFontSize(points);
+    probe.setFontColour(colour);
+    probe.TextOut(x, y, text);
+    QRect letters;
+    for (int py = 0; py < probe.height(); ++py) {
+        for (int px = 0; px < probe.width(); ++px) {
+            if (probe.pixel(px, py) != background) {
+                letters |= QRect(px, py, 1, 1);
+            }
+        }
+    }
+    if (letters.isEmpty()) {
+        return false;
+    }
+    for (int py = letters.top(); py <= std::min(letters.bottom(), lastRow); ++py) {
+        for (int px = letters.left(); px <= letters.right(); ++px) {
+            if (probe.pixel(px, py) != canvas.pixel(px, py)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace chaptertest

@@ -4,6 +4,7 @@
 // the clock right after a given tick of a given timer.
 
 #include "chapters/ChapterFixture.h"
+#include "chapters/SurfaceChecks.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
@@ -81,37 +82,6 @@ struct Chapter1 : chaptertest::ChapterFixture<TBild1> {
     }
 };
 
-// Whether `text`, written at (x, y) in the given font on a box of `background`, shows on
-// `canvas` pixel for pixel as it does on an otherwise empty surface. Compares the rectangle
-// that holds the text's letters.
-inline bool showsText(const kord::draw::Surface& canvas, int x, int y, const char* text,
-                      const char* fontName, int points, Colour colour, Colour background) {
-    kord::draw::Surface probe(canvas.width(), canvas.height());
-    probe.setBrushColour(background);
-    probe.FillRect(0, 0, probe.width(), probe.height());
-    probe.setFontName(QString::fromLatin1(fontName));
-    probe.setFontSize(points);
-    probe.setFontColour(colour);
-    probe.TextOut(x, y, text);
-    QRect letters;
-    for (int py = 0; py < probe.height(); ++py) {
-        for (int px = 0; px < probe.width(); ++px) {
-            if (probe.pixel(px, py) != background) {
-                letters |= QRect(px, py, 1, 1);
-            }
-        }
-    }
-    if (letters.isEmpty()) {
-        return false;
-    }
-    for (int py = letters.top(); py <= letters.bottom(); ++py) {
-        for (int px = letters.left(); px <= letters.right(); ++px) {
-            if (probe.pixel(px, py) != canvas.pixel(px, py)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+using chaptertest::showsText;
 
 } // namespace kord1test
