@@ -30,6 +30,8 @@ constexpr int kPropagationMs = (2 + 3 + 1) * 1000 + (150 + 233 + 383) * 15 + 381
 class TestKord1Flow : public QObject {
     Q_OBJECT
 private slots:
+    void handOverTicksDrawNothing_data();
+    void handOverTicksDrawNothing();
     void pageOnOpening();
     void pageLabels_data();
     void pageLabels();
@@ -336,6 +338,44 @@ void TestKord1Flow::newVisitStartsAfresh() {
     ch.bild->Button1->click();
     QCOMPARE(ch.bild->caption(), kRefractionTitle);
     QCOMPARE(ch.enabledTimer(), 1);
+}
+
+// Which ticks draw: the ticks that only hand over to another timer draw nothing, so that the
+// picture pauses there.
+void TestKord1Flow::handOverTicksDrawNothing_data() {
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<int>("timer");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("draws");
+    QTest::addRow("Timer2 Z 232 still draws") << 1 << 2 << 232 << true;
+    QTest::addRow("Timer2 Z 233 is a pause") << 1 << 2 << 233 << false;
+    QTest::addRow("Timer2 Z 234 hands over") << 1 << 2 << 234 << false;
+    QTest::addRow("Timer3 Z 383 still draws") << 1 << 3 << 383 << true;
+    QTest::addRow("Timer3 Z 384 hands over") << 1 << 3 << 384 << false;
+    QTest::addRow("Timer4 Z 256 ends") << 1 << 4 << 256 << false;
+    QTest::addRow("Timer1 segment 1 hands over") << 1 << 1 << 1 << false;
+    QTest::addRow("Timer1 segment 3 hands over") << 1 << 1 << 3 << false;
+    QTest::addRow("Timer1 segment 5 writes") << 1 << 1 << 5 << true;
+    QTest::addRow("Timer1 segment 6 hands over") << 1 << 1 << 6 << false;
+    QTest::addRow("Timer5 P 150 marks the reflection") << 2 << 5 << 150 << true;
+    QTest::addRow("Timer7 Takt 1 hands over") << 2 << 7 << 1 << false;
+    QTest::addRow("Timer8 P 271 writes the cladding modes") << 2 << 8 << 271 << true;
+    QTest::addRow("Timer8 P 383 hands over") << 2 << 8 << 383 << false;
+    QTest::addRow("Timer9 Takt 1 draws the fibre end") << 2 << 9 << 1 << true;
+    QTest::addRow("Timer9 Takt 2 hands over") << 2 << 9 << 2 << false;
+}
+
+void TestKord1Flow::handOverTicksDrawNothing() {
+    QFETCH(int, diagram);
+    QFETCH(int, timer);
+    QFETCH(int, value);
+    QFETCH(bool, draws);
+    Chapter1 ch;
+    for (int press = 0; press < diagram; ++press) {
+        ch.bild->Button1->click();
+    }
+    QVERIFY(ch.runThroughTick(timer, value - 1));
+    QCOMPARE(ch.tickChangesPicture(timer, value), std::optional(draws));
 }
 
 QTEST_MAIN(TestKord1Flow)

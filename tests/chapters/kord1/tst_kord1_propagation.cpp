@@ -43,8 +43,6 @@ private slots:
     void blueRayRoundsHalvesToEven();
     void claddingReflectionIsSinglePixels();
     void dottedContinuationsOnlyNearTheEndFace();
-    void handOverTicksDrawNothing_data();
-    void handOverTicksDrawNothing();
     void textsOfTheFinishedPicture_data();
     void textsOfTheFinishedPicture();
 };
@@ -236,27 +234,6 @@ void TestKord1Propagation::dottedContinuationsOnlyNearTheEndFace() {
     QCOMPARE(checkSteps(54, 125), 0);
     QVERIFY(ch.runThroughTick(ch.bild->Timer10, UnitKord1::Phase, 150));
     QCOMPARE(checkSteps(126, 150), 0);
-}
-
-void TestKord1Propagation::handOverTicksDrawNothing_data() {
-    QTest::addColumn<int>("timer");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("draws");
-    QTest::addRow("Timer5 P 150 marks the reflection") << 5 << 150 << true;
-    QTest::addRow("Timer7 Takt 1 hands over") << 7 << 1 << false;
-    QTest::addRow("Timer8 P 271 writes the cladding modes") << 8 << 271 << true;
-    QTest::addRow("Timer8 P 383 hands over") << 8 << 383 << false;
-    QTest::addRow("Timer9 Takt 1 draws the fibre end") << 9 << 1 << true;
-    QTest::addRow("Timer9 Takt 2 hands over") << 9 << 2 << false;
-}
-
-void TestKord1Propagation::handOverTicksDrawNothing() {
-    QFETCH(int, timer);
-    QFETCH(int, value);
-    QFETCH(bool, draws);
-    Chapter1 ch;
-    QVERIFY(playTo(ch, timer, value - 1));
-    QCOMPARE(ch.tickChangesPicture(timer, value), std::optional(draws));
 }
 
 void TestKord1Propagation::textsOfTheFinishedPicture_data() {

@@ -29,8 +29,6 @@ private slots:
     void pixelsAtTheirTick_data();
     void pixelsAtTheirTick();
     void normalDrawnOnceUnderTheRays();
-    void handOverTicksDrawNothing_data();
-    void handOverTicksDrawNothing();
     void textsOfTheFinishedPicture_data();
     void textsOfTheFinishedPicture();
 };
@@ -145,31 +143,6 @@ void TestKord1Refraction::normalDrawnOnceUnderTheRays() {
     QVERIFY(ch.pixel(385, 365) != clBlack);
     QCOMPARE(ch.pixel(385, 250), clBlack);
     QCOMPARE(ch.pixel(385, 450), clBlack);
-}
-
-void TestKord1Refraction::handOverTicksDrawNothing_data() {
-    QTest::addColumn<int>("timer");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("draws");
-    QTest::addRow("Timer2 Z 232 still draws") << 2 << 232 << true;
-    QTest::addRow("Timer2 Z 233 is a pause") << 2 << 233 << false;
-    QTest::addRow("Timer2 Z 234 hands over") << 2 << 234 << false;
-    QTest::addRow("Timer3 Z 383 still draws") << 3 << 383 << true;
-    QTest::addRow("Timer3 Z 384 hands over") << 3 << 384 << false;
-    QTest::addRow("Timer4 Z 256 ends") << 4 << 256 << false;
-    QTest::addRow("Timer1 segment 1 hands over") << 1 << 1 << false;
-    QTest::addRow("Timer1 segment 3 hands over") << 1 << 3 << false;
-    QTest::addRow("Timer1 segment 5 writes") << 1 << 5 << true;
-    QTest::addRow("Timer1 segment 6 hands over") << 1 << 6 << false;
-}
-
-void TestKord1Refraction::handOverTicksDrawNothing() {
-    QFETCH(int, timer);
-    QFETCH(int, value);
-    QFETCH(bool, draws);
-    Chapter1 ch;
-    QVERIFY(playTo(ch, timer, value - 1));
-    QCOMPARE(ch.tickChangesPicture(timer, value), std::optional(draws));
 }
 
 void TestKord1Refraction::textsOfTheFinishedPicture_data() {
