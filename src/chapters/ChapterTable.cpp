@@ -5,8 +5,8 @@
 #include "UnitKord3.h"
 #include "UnitKord4.h"
 #include "UnitKord5.h"
-#include "UnitKord6.h"
 #include "forms/Application.h"
+#include "kord6/UnitKord6.h"
 
 #include <array>
 
