@@ -57,10 +57,6 @@ const ArrowShape* arrowShape(int d) {
 
 } // namespace
 
-std::span<const PageLabel> TBild6::page() {
-    return kPage;
-}
-
 TBild6::TBild6(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseite) {
     addLabels(kPage);
     Button1 = addButton("Button1", "Dämpfungsmessung", 125, kButtonTop, kButtonWidth,

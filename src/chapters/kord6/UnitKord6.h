@@ -54,9 +54,6 @@ public:
     forms::Timer* Timer4;
     forms::Timer* Timer5;
 
-    // The nine labels of the text page.
-    static std::span<const PageLabel> page();
-
     // A line of text of a diagram: written at (x, y) in the font then in force.
     struct TextLine {
         int x, y;
@@ -76,7 +73,8 @@ private:
     void drawHeading(const char* heading, int underlineEnd);
 
     // Attenuation pages.
-    void drawAttenuationPage(int page);
+    // Page 0, 1 or 2: its heading and leading text, then Timer5 completes it.
+    void drawAttenuationPage(int index);
     void drawSender();           // step 1
     void drawInputPower();       // step 2
     void drawOutputPowerMeter(); // step 4
