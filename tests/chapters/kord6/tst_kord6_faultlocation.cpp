@@ -85,6 +85,7 @@ private slots:
     void stopFreezesAndResumeContinues_data();
     void stopFreezesAndResumeContinues();
     void anHourOfPlayKeepsTheCycle();
+    void exampleStartsAgainAtTwoHundred();
 };
 
 void TestKord6FaultLocation::principlePage_data() {
@@ -390,6 +391,22 @@ void TestKord6FaultLocation::anHourOfPlayKeepsTheCycle() {
     QCOMPARE(Zaehler, 752);
     QCOMPARE(f.bild->Timer1->interval(), 10);
     QCOMPARE(f.picture(), second);
+}
+
+// Unlike the other sections' timers, the example's press sets its interval afresh, whatever
+// the interrupted example had left.
+void TestKord6FaultLocation::exampleStartsAgainAtTwoHundred() {
+    Fixture f;
+    f.clock.advance(1000);
+    QCOMPARE(f.bild->Timer1->interval(), 10);
+    f.perform({"3", "3", "3", "3"}); // stop, resume, principle page, example
+    QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Stop"));
+    QCOMPARE(f.bild->Timer1->interval(), 200);
+    QCOMPARE(Zaehler, -2);
+    f.clock.advance(399);
+    QCOMPARE(Zaehler, 0);
+    f.clock.advance(1);
+    QCOMPARE(Zaehler, 2);
 }
 
 QTEST_MAIN(TestKord6FaultLocation)
