@@ -5,6 +5,7 @@
 #include "chapters/framework/ChapterTable.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
+#include "forms/Timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace kord;
@@ -19,12 +21,15 @@ using namespace kord;
 namespace {
 
 // One diagram: the chapter, the buttons pressed to reach it (each press waits for the
-// previous animation to stand still) and the press that starts the timed animation.
+// previous animation to stand still) and the press that starts the timed animation. An endless
+// animation is played for `endlessMs` of nominal time: its length is that of the timer ticks
+// it gets in that time.
 struct Animation {
     const char* name;
     int chapter;
     std::vector<const char*> before;
     const char* start;
+    int endlessMs = 0;
 };
 
 const std::vector<Animation> kAnimations{
@@ -35,6 +40,12 @@ const std::vector<Animation> kAnimations{
     {"chapter 3, monomode propagation", 3, {}, "Button3"},
     {"chapter 4, gluing", 4, {}, "Button1"},
     {"chapter 4, fusion welding", 4, {}, "Button2"},
+    {"chapter 6, attenuation page 1", 6, {}, "Button1"},
+    {"chapter 6, attenuation page 2", 6, {"Button1"}, "Button1"},
+    {"chapter 6, attenuation page 3", 6, {"Button1", "Button1"}, "Button1"},
+    {"chapter 6, numerical aperture", 6, {"Button2"}, "Button2"},
+    {"chapter 6, fault location (two cycles)", 6, {"Button3"}, "Button3", 12100},
+    {"chapter 6, reflectometry example", 6, {"Button4", "Button4"}, "Button4"},
 };
 
 void press(chapters::ChapterScreen* screen, const char* name) {
@@ -44,8 +55,37 @@ void press(chapters::ChapterScreen* screen, const char* name) {
     }
 }
 
+// Counts every tick of the screen's timers.
+void countTicks(chapters::ChapterScreen* screen, int& ticks) {
+    for (forms::Timer* timer : screen->timers()) {
+        timer->onTimer = [handler = timer->onTimer, &ticks] {
+            ++ticks;
+            handler();
+        };
+    }
+}
+
+// The ticks an endless animation gets in its nominal time, on a stepped clock.
+int endlessTicks(const Animation& animation) {
+    forms::Clock clock;
+    forms::Application app(clock, QSize(1024, 768));
+    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
+    screen->Show();
+    for (const char* name : animation.before) {
+        press(screen, name);
+    }
+    int ticks = 0;
+    countTicks(screen, ticks);
+    press(screen, animation.start);
+    clock.advance(animation.endlessMs);
+    return ticks;
+}
+
 // Milliseconds until the screen's timers all stand still, on a stepped clock.
 qint64 steppedLength(const Animation& animation) {
+    if (animation.endlessMs > 0) {
+        return animation.endlessMs;
+    }
     forms::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
@@ -64,11 +104,11 @@ qint64 steppedLength(const Animation& animation) {
     return clock.now() - start;
 }
 
-void runUntilStill(chapters::ChapterScreen* screen) {
+void runUntil(const std::function<bool()>& done) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (screen->enabledTimers() == 0) {
+        if (done()) {
             loop.quit();
         }
     });
@@ -76,8 +116,15 @@ void runUntilStill(chapters::ChapterScreen* screen) {
     loop.exec();
 }
 
+void runUntilStill(chapters::ChapterScreen* screen) {
+    runUntil([screen] { return screen->enabledTimers() == 0; });
+}
+
 // The same on real timers, shown in a window.
 qint64 realLength(const Animation& animation) {
+    // Counted first: the stepped run opens a screen of its own, which resets the chapter's
+    // unit variables.
+    const int target = animation.endlessMs > 0 ? endlessTicks(animation) : 0;
     forms::EventLoopClock eventLoopClock;
     forms::Application app(eventLoopClock.clock(), QSize(1024, 768));
     auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
@@ -86,10 +133,16 @@ qint64 realLength(const Animation& animation) {
         press(screen, name);
         runUntilStill(screen);
     }
+    int ticks = 0;
+    countTicks(screen, ticks);
     QElapsedTimer elapsed;
     elapsed.start();
     press(screen, animation.start);
-    runUntilStill(screen);
+    if (animation.endlessMs > 0) {
+        runUntil([&ticks, target] { return ticks >= target; });
+    } else {
+        runUntilStill(screen);
+    }
     return elapsed.elapsed();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chapters/UnitKord6.h" // the page flag Textseite of this chapter lives there
 #include "chapters/framework/ChapterScreen.h"
+#include "chapters/kord6/UnitKord6State.h" // the page flag Textseite of this chapter lives there
 
 #include <QPointer>
 #include <array>

@@ -1,0 +1,385 @@
+// Fault location by pulse echo: the principle with the block diagram of a fault locator, then
+// an endless example in which a laser pulse runs along a fibre, is reflected at an
+// inhomogeneity (x 350) and at the fibre end (x 700), and the oscillograph records the launch
+// and the two echoes. Further presses stop and resume the example.
+
+#include "UnitKord6.h"
+#include "chapters/kord4/UnitKord4State.h"
+#include "draw/Rounding.h"
+
+namespace kord::chapters {
+
+using namespace UnitKord6;
+using UnitKord4::Zaehler;
+
+namespace {
+
+using TextLine = TBild6::TextLine;
+
+constexpr TextLine kPrincipleText[] = {
+    {30, 50,
+     "Wie in den Kupferleitungen kann auch in der LWL-Technik die Fehlerortung mit Hilfe der "
+     "Reflexion der Lichtwellen"},
+    {30, 70,
+     "an Inhomogenitäten wie z.B. nichtangepassten Koppelstellen, Faserbrüchen usw. erfolgen. "
+     "Dabei wird ein Lichtim-"},
+    {30, 90,
+     "puls in die Faser eingekoppelt und die von solchen Inhomogenitäten als \"Pulsecho\" "
+     "reflektierte Energie auf einem"},
+    {30, 110,
+     "Oszillografen dargestellt. Unter Berücksichtigung der in der Glasfaser auftretenden "
+     "Fortpflanzungsgeschwindigkeit"},
+    {30, 130,
+     "kann aus der Zeitdauer vom Aussenden des Impulses bis zum Eintreffen des Echos die "
+     "Entfernung bis zur Inhomo-"},
+    {30, 150, "genität nach der Beziehung"},
+    {600, 190, "berechnet werden."},
+};
+constexpr TextLine kPrincipleBoxLabels[] = {
+    {180, 340, "Trigger"}, {280, 335, "Impuls-"}, {280, 350, "laser"},    {352, 410, "Fotoemp-"},
+    {355, 425, "fänger"},  {180, 405, "Breit-"},  {180, 420, "bandver-"}, {180, 435, "stärker"},
+};
+constexpr TextLine kPrincipleClosing[] = {
+    {30, 500,
+     "Die Taktfrequenz des Lasers bestimmt die maximal mögliche Messentfernung, d.h. die Zeit "
+     "zwischen den Impulsen"},
+    {30, 520, "muß größer sein, als die Gesamtlaufzeit des hin- und rücklaufenden Impulses!"},
+};
+constexpr TextLine kExampleLabels[] = {
+    {20, 290, "Oszillograf"},       {95, 290, "Fehlerortungs-"}, {110, 310, "gerät"},
+    {350, 310, "Messobjekt (LWL)"}, {310, 355, "Inhomogenität"}, {660, 360, "Faserende"},
+};
+constexpr TextLine kExampleSmallLabels[] = {
+    {105, 335, "el."},
+    {125, 350, "opt."},
+    {265, 375, "(z.B. Steckverbinder, Faserbruch oä.)"},
+};
+// Beside the oscillograph: pale while a pulse travels, navy when an echo is recorded.
+constexpr TextLine kRecordingCaption[] = {
+    {5, 380, "Aufzeichnung des"},
+    {10, 395, "reflektierten"},
+    {20, 410, "Impulses"},
+};
+
+// The example's clock Z at its events; the clock advances by 2 a tick.
+constexpr int kLaunch = 0;
+constexpr int kDeparture = 2;
+constexpr int kAtInhomogeneity = 202;   // the first echo starts back
+constexpr int kFirstEchoBack = 402;     // and is recorded
+constexpr int kAtFibreEnd = 552;        // the second echo starts back
+constexpr int kPastInhomogeneity = 904; // the second echo has passed the mark
+constexpr int kSecondEchoBack = 1102;   // and is recorded
+constexpr int kFade = 1120;             // the recording fades; the clock starts over
+
+// The three pulses as (x of the block drawn) = offset + direction * Z; each tick erases the
+// block it drew on the previous tick, two columns behind.
+struct Pulse {
+    int offset;
+    int direction;
+};
+constexpr Pulse kOutgoing{150, 1};
+constexpr Pulse kInhomogeneityEcho{549, -1};
+constexpr Pulse kFibreEndEcho{1250, -1};
+
+int drawnAt(const Pulse& p, int z) {
+    return p.offset + p.direction * z;
+}
+int erasedAt(const Pulse& p, int z) {
+    return drawnAt(p, z) - 2 * p.direction;
+}
+
+QString blanks(int count) {
+    return QString(count, QLatin1Char(' '));
+}
+
+} // namespace
+
+void TBild6::Button3Click() {
+    enterSection(faultLocation_);
+    const int stage = Ortungsstufe;
+    if (stage == 0) {
+        drawFaultLocationPrinciple();
+    } else if (stage == 1) {
+        drawFaultLocationExample();
+    } else if (stage == 2) {
+        // Stop: the timers are off already, the picture stays.
+        faultLocation_->moveTo(3, QStringLiteral("Fortsetzen"));
+    } else if (stage == 3) {
+        // Resume with the clock value and the interval the example stopped at.
+        faultLocation_->moveTo(0, QStringLiteral("Fehlerortung"));
+        Timer1->setEnabled(true);
+    }
+}
+
+// The explanation, the distance formula s = c t / (2 n_k) and the block diagram of an optical
+// fault locator.
+void TBild6::drawFaultLocationPrinciple() {
+    draw::Surface& c = canvas();
+    drawHeading("6.3. Fehlerortung", 220);
+    c.setFontSize(11);
+    writeLines(kPrincipleText);
+
+    c.setBrushColour(clYellow);
+    c.Rectangle(350, 152, 465, 198);
+    c.setFontColour(clRed);
+    c.TextOut(410, 155, "c*t");
+    c.TextOut(375, 165, "s =");
+    c.TextOut(405, 175, "2*n");
+    c.TextOut(430, 180, "k");
+    c.setPenColour(clRed);
+    Linie(400, 173, 440, 173);
+
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 210, 788, 490);
+    c.setFontColour(clBlue);
+    c.setFontSize(12);
+    c.TextOut(30, 215, "Prinzip der Fehlerortung an Glasfaserkabeln:");
+
+    // Trigger, pulse laser, broadband amplifier, photo receiver.
+    c.setPenColour(clBlack);
+    c.Rectangle(175, 325, 225, 375);
+    c.Rectangle(275, 325, 325, 375);
+    c.Rectangle(175, 400, 225, 450);
+    c.Rectangle(350, 400, 400, 450);
+
+    // The oscillograph with a tall launch pulse and a smaller echo on its screen.
+    c.setBrushColour(clTeal);
+    c.FillRect(50, 385, 125, 450);
+    c.Rectangle(50, 385, 125, 450);
+    c.setBrushColour(clWhite);
+    c.setPenColour(clAqua);
+    Linie(60, 435, 65, 435);
+    Linie(65, 435, 67, 400);
+    Linie(67, 400, 69, 435);
+    Linie(69, 435, 100, 435);
+    Linie(100, 435, 102, 420);
+    Linie(102, 420, 104, 435);
+    Linie(104, 435, 115, 435);
+
+    // A joint in the fibre and the electrical connections.
+    c.setPenColour(clBlack);
+    Linie(599, 348, 599, 352);
+    Linie(601, 348, 601, 352);
+    Linie(225, 350, 275, 350);
+    Linie(225, 425, 350, 425);
+    Linie(87, 350, 87, 385);
+    Linie(87, 350, 175, 350);
+    Linie(125, 425, 175, 425);
+
+    // The optical paths: down from the beam splitter, the fibre and its drum.
+    c.setPenColour(clTeal);
+    Linie(375, 350, 375, 400);
+    Linie(325, 350, 599, 350);
+    Linie(601, 350, 700, 350);
+    c.Ellipse(475, 300, 525, 350);
+
+    // The beam splitter.
+    c.setPenColour(clFuchsia);
+    c.setPenWidth(2);
+    Linie(370, 355, 380, 345);
+    c.setPenWidth(1);
+    c.setPenColour(clBlack);
+
+    c.setFontColour(clNavy);
+    c.TextOut(185, 295, "Optisches Fehlerortungsgerät");
+    c.TextOut(45, 295, "Oszillograf");
+    c.setFontSize(10);
+    c.TextOut(345, 320, "Strahlteiler");
+    c.TextOut(500, 365, "S");
+    c.TextOut(487, 320, "LWL");
+    c.setFontSize(8);
+    c.TextOut(55, 450, "t");
+    c.setPenColour(clNavy);
+    Pfeil1(75, 456, 1);
+    writeLines(kPrincipleBoxLabels);
+
+    // The outgoing power P_LWL,H over the fibre.
+    c.setFontColour(clRed);
+    c.setFontSize(12);
+    c.TextOut(420, 314, "P");
+    c.setFontSize(8);
+    c.TextOut(430, 322, "LWL");
+    c.TextOut(455, 325, "H");
+    c.setPenColour(clRed);
+    Pfeil1(450, 340, 1);
+
+    // The returning power P_LWL,R under the fibre and turned down into the receiver.
+    c.setFontColour(clBlue);
+    c.setPenColour(clBlue);
+    c.setFontSize(12);
+    c.TextOut(552, 362, "P");
+    c.setFontSize(8);
+    c.TextOut(562, 370, "LWL");
+    c.TextOut(587, 373, "R");
+    Pfeil1(560, 360, 2);
+    c.setFontSize(12);
+    c.TextOut(385, 375, "P");
+    c.setFontSize(8);
+    c.TextOut(395, 383, "LWL");
+    c.TextOut(420, 386, "R");
+    Pfeil1(385, 370, 4);
+
+    c.setBrushColour(clSilver);
+    c.setFontSize(11);
+    writeLines(kPrincipleClosing);
+
+    faultLocation_->moveTo(1, QStringLiteral("Funktionsbeispiel"));
+}
+
+// The working example over the white panel: oscillograph screen, fault locator, the fibre
+// with an inhomogeneity at x 350 and its end at x 700; then the animation starts.
+void TBild6::drawFaultLocationExample() {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 210, 788, 490);
+    c.setFontColour(clNavy);
+    c.setFontSize(12);
+    c.TextOut(30, 215, "Funktion der Fehlerortung (Funktionsbeispiel):");
+
+    c.setPenColour(clBlack);
+    c.setBrushColour(clSilver);
+    c.Rectangle(30, 330, 80, 370);
+    c.setBrushColour(clWhite);
+    c.Rectangle(100, 330, 150, 370);
+
+    c.setFontSize(10);
+    writeLines(kExampleLabels);
+    c.setFontSize(8);
+    writeLines(kExampleSmallLabels);
+
+    // The fibre's walls; its core is the white rows 350 and 351.
+    c.setPenColour(clTeal);
+    Linie(150, 349, 700, 349);
+    Linie(150, 352, 700, 352);
+
+    c.setPenColour(clBlack);
+    Linie(80, 350, 100, 350);
+    Linie(100, 369, 150, 330); // the instrument's electrical and optical halves
+    Linie(348, 347, 352, 347);
+    Linie(348, 353, 352, 353);
+    Linie(350, 347, 350, 353);
+    c.Ellipse(146, 353, 151, 348); // the optical port
+
+    faultLocation_->moveTo(2, QStringLiteral("Stop"));
+    Timer1->setInterval(200);
+    Timer1->setEnabled(true);
+    Zaehler = -2;
+}
+
+void TBild6::Timer1Timer() {
+    faultLocationTick(Zaehler);
+    // Added to the variable rather than to the clock value the tick started with, so that the
+    // fade's -2 becomes 0 and the laser fires again.
+    Zaehler = Zaehler + 2;
+}
+
+void TBild6::pulse(int x, Colour colour) {
+    draw::Surface& c = canvas();
+    c.Pixels(x, 350, colour);
+    c.Pixels(x + 1, 350, colour);
+    c.Pixels(x, 351, colour);
+    c.Pixels(x + 1, 351, colour);
+}
+
+// Each tick the oscillograph's beam moves on: moment Z lies at x 32 + R(Z / 25).
+void TBild6::recordingDot(int z) {
+    canvas().Pixels(32 + R(z / 25.0), 360, clBlack);
+}
+
+// One tick of the example at clock value z. From the launch on the brush is white, so texts
+// stand on white boxes and runs of blanks erase the labels they are written over.
+void TBild6::faultLocationTick(int z) {
+    draw::Surface& c = canvas();
+    if (z == kLaunch) {
+        c.setBrushColour(clWhite);
+        c.setFontSize(10);
+        c.setFontColour(clFuchsia);
+        c.TextOut(125, 390, "Laserimpuls");
+        c.setBrushColour(clFuchsia);
+        c.Ellipse(146, 353, 151, 348); // the port lights up
+        c.setPenColour(clBlack);
+        Linie(32, 360, 32, 335); // the launch pulse on the screen
+        Timer1->setInterval(10);
+    } else if (z == kDeparture) {
+        c.setBrushColour(clWhite);
+        c.Ellipse(146, 353, 151, 348);
+        c.setFontColour(clSilver);
+        c.TextOut(125, 390, "Laserimpuls");
+        writeLines(kRecordingCaption);
+        c.setFontSize(10);
+        c.setFontColour(clNavy);
+        c.TextOut(300, 420, "Ausbreitung des Lichtimpulses im LWL");
+        c.setFontColour(clFuchsia);
+        c.TextOut(250, 390, "hinlaufender Impuls");
+        pulse(drawnAt(kOutgoing, z), clFuchsia);
+    } else if (z > kDeparture && z < kAtInhomogeneity) {
+        pulse(drawnAt(kOutgoing, z), clFuchsia);
+        pulse(erasedAt(kOutgoing, z), clWhite);
+        recordingDot(z);
+    } else if (z >= kAtInhomogeneity && z < kFirstEchoBack) {
+        if (z == kAtInhomogeneity) {
+            c.TextOut(250, 390, blanks(40));
+        }
+        pulse(drawnAt(kOutgoing, z), clFuchsia);
+        pulse(drawnAt(kInhomogeneityEcho, z), clFuchsia);
+        pulse(erasedAt(kOutgoing, z), clWhite);
+        pulse(erasedAt(kInhomogeneityEcho, z), clWhite);
+        recordingDot(z);
+        if (z == kAtInhomogeneity) {
+            // The outgoing pulse has crossed the mark; mend it and relabel.
+            Linie(350, 347, 350, 353);
+            c.setFontColour(clFuchsia);
+            c.TextOut(250, 390, "reflektierter Impuls");
+            c.TextOut(500, 390, "hinlaufender Impuls");
+        }
+    } else if (z == kFirstEchoBack) {
+        c.TextOut(250, 390, blanks(40));
+        c.setFontColour(clNavy);
+        writeLines(kRecordingCaption);
+        pulse(erasedAt(kInhomogeneityEcho, z), clWhite);
+        pulse(drawnAt(kOutgoing, z), clFuchsia);
+        pulse(erasedAt(kOutgoing, z), clWhite);
+        c.setPenColour(clBlack);
+        Linie(48, 360, 48, 345); // the first echo on the screen
+        c.Ellipse(146, 353, 151, 348);
+    } else if (z > kFirstEchoBack && z < kAtFibreEnd) {
+        pulse(drawnAt(kOutgoing, z), clFuchsia);
+        pulse(erasedAt(kOutgoing, z), clWhite);
+        recordingDot(z);
+    } else if (z >= kAtFibreEnd && z < kSecondEchoBack) {
+        if (z < kPastInhomogeneity) {
+            c.TextOut(500, 390, blanks(40));
+            c.setFontColour(clFuchsia);
+            c.TextOut(300, 390, "am Faserende reflektierter Impuls");
+        }
+        pulse(drawnAt(kFibreEndEcho, z), clFuchsia);
+        pulse(erasedAt(kFibreEndEcho, z), clWhite);
+        recordingDot(z);
+        if (z == kPastInhomogeneity) {
+            Linie(350, 347, 350, 353);
+        }
+    } else if (z == kSecondEchoBack) {
+        c.TextOut(300, 390, blanks(56));
+        pulse(erasedAt(kFibreEndEcho, z), clWhite);
+        c.setPenColour(clBlack);
+        Linie(76, 360, 76, 350); // the second echo on the screen
+        c.Ellipse(146, 353, 151, 348);
+    } else if (z == kFade) {
+        Timer1->setInterval(500);
+        c.setFontColour(clSilver);
+        writeLines(kRecordingCaption);
+        c.setPenColour(clGray);
+        Linie(32, 360, 32, 335);
+        Linie(32, 360, 76, 360);
+        Linie(48, 360, 48, 345);
+        Linie(76, 360, 76, 350);
+        Zaehler = -2;
+        c.setFontColour(clNavy);
+        c.setFontSize(11);
+        c.TextOut(30, 465,
+                  "Eine Weiterentwicklung der Fehlerortung ist das Rückstreumess- bzw. "
+                  "Reflektometerverfahren ( ==> 6.4 ).");
+    }
+}
+
+} // namespace kord::chapters

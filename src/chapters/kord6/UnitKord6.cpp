@@ -1,0 +1,150 @@
+#include "UnitKord6.h"
+
+#include <array>
+
+namespace kord::chapters {
+
+using namespace UnitKord6;
+
+namespace {
+
+// The text page. Arial throughout; heights are character heights in pixels.
+constexpr std::array<PageLabel, 9> kPage{{
+    {"Label1", 50, 50, 400, 25, "6. Messverfahren an Lichtwellenleitern", 21, false, true, clBlue,
+     false},
+    {"Label2", 50, 80, 720, 66,
+     "An Lichtwellenleitern können vielfältige Messverfahren zur Anwendung kommen, deren Spektrum "
+     "von der einfachen Dämpfungsmessung bis zu komplizierten spek- tralen Untersuchungen reicht.",
+     19, false, false, clNavy, true},
+    {"Label3", 50, 160, 400, 25, "Messverfahren an Lichtwellenleitern sind z.B.:", 19, false, false,
+     clNavy, true},
+    {"Label4", 50, 190, 550, 25, "- Leistungs- bzw. Pegel- und Dämpfungsmessung,", 19, false, false,
+     clBlack, true},
+    {"Label5", 50, 215, 550, 25, "- Messen der numerischen Apertur,", 19, false, false, clBlack,
+     true},
+    {"Label6", 50, 240, 550, 25, "- Fehlerortung bzw. Reflektometrie,", 19, false, false, clBlack,
+     true},
+    {"Label7", 50, 265, 550, 25, "- Bandbreiten- bzw. Wellenlängenmessung,", 19, false, false,
+     clBlack, true},
+    {"Label8", 50, 290, 550, 25, "- Messen des Brechzahlprofils von Gradientenfasern u.a..", 19,
+     false, false, clBlack, true},
+    {"Label9", 50, 350, 710, 66,
+     "Hier werden ihnen einige dieser Messungen vorgestellt. Weitere Ausführungen zu den "
+     "einzelnen Messverfahren finden sie in der einschlägigen Literatur.",
+     19, false, false, clNavy, true},
+}};
+
+constexpr int kButtonTop = 545;
+constexpr int kButtonWidth = 110;
+
+// An arrowhead as offsets from its tip: the end of the shaft that Pfeil1 adds, and the two
+// barbs, in the order they are drawn. Rows for d = 1 (right), 2 (left), 3 (up), 4 (down).
+struct ArrowShape {
+    int shaftX, shaftY;
+    int barb1X, barb1Y;
+    int barb2X, barb2Y;
+};
+constexpr std::array<ArrowShape, 4> kArrows{{
+    {-15, 0, -5, -5, -5, 5},
+    {15, 0, 5, -5, 5, 5},
+    {0, 15, 5, 5, -5, 5},
+    {0, -15, 5, -5, -5, -5},
+}};
+
+const ArrowShape* arrowShape(int d) {
+    return d >= 1 && d <= 4 ? &kArrows[static_cast<std::size_t>(d - 1)] : nullptr;
+}
+
+} // namespace
+
+TBild6::TBild6(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseite) {
+    addLabels(kPage);
+    Button1 = addButton("Button1", "Dämpfungsmessung", 125, kButtonTop, kButtonWidth,
+                        [this] { Button1Click(); });
+    Button2 = addButton("Button2", "Numerische Apertur", 235, kButtonTop, kButtonWidth,
+                        [this] { Button2Click(); });
+    Button3 = addButton("Button3", "Fehlerortung", 345, kButtonTop, kButtonWidth,
+                        [this] { Button3Click(); });
+    Button4 = addButton("Button4", "Reflektometrie", 455, kButtonTop, kButtonWidth,
+                        [this] { Button4Click(); });
+    Button5 = addButton("Button5", "Zurück zum Menu", 565, kButtonTop, kButtonWidth,
+                        [this] { Button5Click(); });
+    setBackButton(Button5);
+    attenuation_ = addStageButton(Button1, Seite);
+    aperture_ = addStageButton(Button2, Aperturstufe);
+    faultLocation_ = addStageButton(Button3, Ortungsstufe);
+    reflectometry_ = addStageButton(Button4, Reflexstufe);
+
+    Timer1 = addTimer(500, [this] { Timer1Timer(); });  // fault-location pulses
+    Timer2 = addTimer(100, [this] { Timer2Timer(); });  // probe sweep
+    Timer3 = addTimer(1000, [this] { Timer3Timer(); }); // aperture start and evaluation
+    Timer4 = addTimer(1000, [this] { Timer4Timer(); }); // reflectometry trace
+    Timer5 = addTimer(2000, [this] { Timer5Timer(); }); // attenuation pages
+}
+
+void TBild6::FormCreate() {
+    setCaption(QStringLiteral("Messverfahren an Lichtwellenleitern"));
+    placeWindow();
+    placeImage();
+    canvas().setBrushColour(clSilver);
+    canvas().FillRect(0, 0, 792, 573);
+    Textseite = 1;
+    Ortungsstufe = 0;
+    Reflexstufe = 0;
+    Aperturstufe = 0;
+    Schritt3 = 0;
+    Seite = 0;
+    Schritt4 = 0;
+    Schritt5 = 0;
+}
+
+void TBild6::Button5Click() {
+    backButtonClick();
+}
+
+void TBild6::resetForPage() {
+    // The stage buttons are back at their first stage already; the timers' steps start over.
+    Schritt3 = 0;
+    Schritt4 = 0;
+    Schritt5 = 0;
+}
+
+void TBild6::enterSection(const StageButton* section) {
+    resetStagesExcept(section);
+    beginDiagram();
+}
+
+void TBild6::Pfeil(int x, int y, int d) {
+    if (const ArrowShape* a = arrowShape(d)) {
+        Linie(x, y, x + a->barb1X, y + a->barb1Y);
+        Linie(x, y, x + a->barb2X, y + a->barb2Y);
+    }
+}
+
+void TBild6::Pfeil1(int x, int y, int d) {
+    if (const ArrowShape* a = arrowShape(d)) {
+        Linie(x, y, x + a->shaftX, y + a->shaftY);
+        Pfeil(x, y, d);
+    }
+}
+
+void TBild6::writeLines(std::span<const TextLine> lines) {
+    for (const TextLine& line : lines) {
+        canvas().TextOut(line.x, line.y, line.text);
+    }
+}
+
+void TBild6::drawHeading(const char* heading, int underlineEnd) {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clSilver);
+    c.FillRect(0, 0, 800, 540); // clipped to the surface's 792 columns
+    c.setFontColour(clNavy);
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontSize(14);
+    c.setPenStyle(psSolid);
+    c.TextOut(30, 15, heading);
+    c.setPenColour(clNavy);
+    Linie(30, 40, underlineEnd, 40);
+}
+
+} // namespace kord::chapters

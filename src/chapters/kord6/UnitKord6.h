@@ -1,0 +1,116 @@
+#pragma once
+
+#include "chapters/framework/ChapterScreen.h"
+#include "chapters/kord6/UnitKord6State.h"
+
+#include <QPointer>
+#include <span>
+
+namespace kord::chapters {
+
+// Chapter 6, measurement methods: a text page and four sections, attenuation measurement,
+// numerical aperture, fault location and reflectometry. Each section button passes through
+// stages on successive presses, its caption naming what the next press does; pressing any
+// section button stops every timer first and sends the other sections back to their first
+// stage.
+class TBild6 : public ChapterScreen {
+    Q_OBJECT
+public:
+    explicit TBild6(forms::Application& app);
+
+    void FormCreate() override;
+
+    void Button1Click(); // attenuation pages
+    void Button2Click(); // numerical aperture
+    void Button3Click(); // fault location
+    void Button4Click(); // reflectometry
+    void Button5Click(); // back
+
+    void Timer1Timer(); // the pulse-echo example of fault location
+    void Timer2Timer(); // the probe sweep
+    void Timer3Timer(); // start and evaluation of the aperture measurement
+    void Timer4Timer(); // the reflectometry example trace
+    void Timer5Timer(); // completion of the attenuation pages
+
+    // An open arrowhead with its tip at (x, y): d = 1 right, 2 left, 3 up, 4 down; any other
+    // value draws nothing.
+    void Pfeil(int x, int y, int d);
+    // The same arrowhead with a 15-pixel shaft: a free-standing arrow.
+    void Pfeil1(int x, int y, int d);
+    // The far-field probe's mark, 4 pixels wide and 3 high, at offset (x, y) from its
+    // reference point; sondex erases it.
+    void sonde(int x, int y);
+    void sondex(int x, int y);
+
+    forms::Button* Button1;
+    forms::Button* Button2;
+    forms::Button* Button3;
+    forms::Button* Button4;
+    forms::Button* Button5;
+
+    forms::Timer* Timer1;
+    forms::Timer* Timer2;
+    forms::Timer* Timer3;
+    forms::Timer* Timer4;
+    forms::Timer* Timer5;
+
+    // A line of text of a diagram: written at (x, y) in the font then in force.
+    struct TextLine {
+        int x, y;
+        const char* text;
+    };
+
+protected:
+    void resetForPage() override;
+
+private:
+    // What every section button does first: the other sections back to their first stage,
+    // timers off, the surface shown.
+    void enterSection(const StageButton* section);
+    void writeLines(std::span<const TextLine> lines);
+    // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
+    // `underlineEnd`.
+    void drawHeading(const char* heading, int underlineEnd);
+
+    // Attenuation pages.
+    // Page 0, 1 or 2: its heading and leading text, then Timer5 completes it.
+    void drawAttenuationPage(int index);
+    void drawSender();           // step 1
+    void drawInputPower();       // step 2
+    void drawOutputPowerMeter(); // step 4
+    void attenuationStep(int step);
+
+    // Numerical aperture.
+    void drawApertureSetup();
+    void startApertureMeasurement();
+    void apertureStep(int step);
+    void drawMeasuredCurve();
+    // Puts the probe at angle `phi` (degrees) on its arc: sets SondeX and SondeY.
+    static void placeProbe(int phi);
+    void drawProbeCable();
+
+    // Fault location.
+    void drawFaultLocationPrinciple();
+    void drawFaultLocationExample();
+    void faultLocationTick(int z);
+    // A 2 x 2 pulse in the fibre's core, drawn or erased.
+    void pulse(int x, Colour colour);
+    void recordingDot(int z);
+
+    // Reflectometry.
+    void drawReflectometer();
+    void drawBackscatterFrame();
+    void reflectometryStep(int step);
+
+    StageButton* attenuation_ = nullptr;
+    StageButton* aperture_ = nullptr;
+    StageButton* faultLocation_ = nullptr;
+    StageButton* reflectometry_ = nullptr;
+};
+
+namespace UnitKord6 {
+// The newest instance of the chapter screen.
+inline QPointer<TBild6> Bild6;
+} // namespace UnitKord6
+
+} // namespace kord::chapters
