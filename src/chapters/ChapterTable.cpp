@@ -4,9 +4,9 @@
 #include "UnitKord2.h"
 #include "UnitKord3.h"
 #include "UnitKord4.h"
-#include "UnitKord5.h"
 #include "UnitKord6.h"
 #include "forms/Application.h"
+#include "kord5/UnitKord5.h"
 
 #include <array>
 
