@@ -32,6 +32,10 @@ const std::vector<Animation> kAnimations{
     {"chapter 1, propagation and aperture", 1, {"Button1"}, "Button1"},
     {"chapter 4, gluing", 4, {}, "Button1"},
     {"chapter 4, fusion welding", 4, {}, "Button2"},
+    {"chapter 5, axial offset", 5, {"Button1"}, "Button1"},
+    {"chapter 5, fibre gap", 5, {"Button2"}, "Button2"},
+    {"chapter 5, tilt", 5, {"Button3"}, "Button3"},
+    {"chapter 5, end-face angle", 5, {"Button3", "Button3", "Button3"}, "Button3"},
 };
 
 void press(chapters::ChapterScreen* screen, const char* name) {
