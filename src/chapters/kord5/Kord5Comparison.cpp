@@ -2,15 +2,16 @@
 // monomode fibre. Each fibre piece sends out its cone of light; a receiving fibre tilted by
 // 30° is laid over the cone, and what it does not catch stays visible, hatched as light loss.
 
+#include "Kord5Angles.h"
 #include "UnitKord5.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace kord::chapters {
 
 using namespace UnitKord5;
+using kord5::radians;
 
 namespace {
 
@@ -152,7 +153,7 @@ void TBild5::drawTiltComparison() {
         const FibrePanel& panel = kPanels[p];
         const int i = static_cast<int>(p) + 1;
         const int b = panel.inset;
-        const auto t = static_cast<float>(std::tan(panel.degrees * std::numbers::pi / 180.0));
+        const auto t = static_cast<float>(std::tan(radians(panel.degrees)));
         for (int j = 1; j <= kConeColumns; ++j) {
             const int x = panel.coneStart + j;
             const auto T = static_cast<int>(j * static_cast<double>(t));

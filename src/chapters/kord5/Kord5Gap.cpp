@@ -3,16 +3,17 @@
 // and the attenuation curve of the chosen acceptance angle grows beside them. Up to five
 // curves, each in its own colour, collect in one diagram with their angle and aperture.
 
+#include "Kord5Angles.h"
 #include "UnitKord5.h"
 #include "draw/Rounding.h"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace kord::chapters {
 
 using namespace UnitKord5;
+using kord5::radians;
 
 namespace {
 
@@ -21,10 +22,6 @@ constexpr std::array<Colour, 5> kCurveColours{clNavy, clRed, clGreen, clFuchsia,
 constexpr int kCurves = 5;
 // The run ends on the tick after the gap has grown to a core diameter (60 pixels).
 constexpr int kLastGapTick = 60;
-
-double radians(int degrees) {
-    return degrees * std::numbers::pi / 180.0;
-}
 
 // tan of the acceptance angle, taken as sine over cosine and held in single precision: every
 // rounded position of the run is computed from this value.

@@ -4,21 +4,18 @@
 // step is one press of Button3; between the steps the button waits for a delay or for the
 // animation to finish.
 
+#include "Kord5Angles.h"
 #include "UnitKord5.h"
 #include "draw/Rounding.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace kord::chapters {
 
 using namespace UnitKord5;
+using kord5::radians;
 
 namespace {
-
-double radians(double degrees) {
-    return degrees * std::numbers::pi / 180.0;
-}
 
 // Both animations: nine ticks turn the fibre to 0°, 5°, ... 40°, then the ray phase plots one
 // column per tick, and the tick with Z = 225 ends the animation.

@@ -76,10 +76,6 @@ constexpr int kTrackBarStart = 5;
 
 } // namespace
 
-std::span<const PageLabel> TBild5::page() {
-    return kPage;
-}
-
 TBild5::TBild5(forms::Application& app) : ChapterScreen(app, UnitKord5::Textseite) {
     addLabels(kPage);
 

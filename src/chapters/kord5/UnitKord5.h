@@ -6,7 +6,6 @@
 #include "forms/TrackBar.h"
 
 #include <QPointer>
-#include <span>
 
 namespace kord::chapters {
 
@@ -51,9 +50,6 @@ public:
     forms::Timer* Timer3;
     forms::Timer* Timer4;
     forms::Timer* Timer5;
-
-    // The thirteen labels of the text page.
-    static std::span<const PageLabel> page();
 
 protected:
     void resetForPage() override;
