@@ -1,10 +1,12 @@
 #pragma once
 
+#include "draw/Colour.h"
+
 #include <QLabel>
 
 namespace kord::forms {
 
-// A single-line text in a sunken border.
+// A single-line text in a sunken border, or in a single black line (setSingleBorder).
 class StaticText : public QLabel {
     Q_OBJECT
 public:
@@ -15,6 +17,11 @@ public:
     }
     void setCaption(const QString& caption) { setText(caption); }
     QString caption() const { return text(); }
+
+    void setBackground(Colour colour);
+    void setSingleBorder();
+    void setCentred();
+    void setTextFont(const QString& name, int pixelHeight);
 };
 
 } // namespace kord::forms

@@ -1,10 +1,10 @@
 #include "ChapterTable.h"
 
-#include "chapters/UnitKord5.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "chapters/kord2/UnitKord2.h"
 #include "chapters/kord3/UnitKord3.h"
 #include "chapters/kord4/UnitKord4.h"
+#include "chapters/kord5/UnitKord5.h"
 #include "chapters/kord6/UnitKord6.h"
 #include "forms/Application.h"
 

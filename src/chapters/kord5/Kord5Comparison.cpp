@@ -1,0 +1,208 @@
+// The last page of the tilt sequence: a tilt of 30° on a step-index, a graded-index and a
+// monomode fibre. Each fibre piece sends out its cone of light; a receiving fibre tilted by
+// 30° is laid over the cone, and what it does not catch stays visible, hatched as light loss.
+
+#include "Kord5Angles.h"
+#include "UnitKord5.h"
+
+#include <array>
+#include <cmath>
+
+namespace kord::chapters {
+
+using namespace UnitKord5;
+using kord5::radians;
+
+namespace {
+
+// One panel: a fibre piece from x `left` to left + 50, its cladding at y 300 to 330, its core
+// between coreTop and coreBottom, and the cone that leaves the core with half-angle `degrees`,
+// starting at the end face (x coneStart) with the span y 300 + inset to 330 - inset.
+struct FibrePanel {
+    const char* name;
+    int left;
+    int coreTop, coreBottom;
+    int degrees;
+    int inset;
+    int coneStart;
+};
+constexpr std::array<FibrePanel, 3> kPanels{{
+    {"Stufenindexfaser:", 100, 306, 326, 21, 5, 151},
+    {"Gradientenindexfaser:", 350, 311, 321, 11, 10, 401},
+    {"Monomodefaser:", 600, 314, 317, 5, 14, 651},
+}};
+constexpr int kConeColumns = 60;
+
+// The tilted receiving fibres: cladding and core, four corners each.
+constexpr std::array<std::array<draw::Point, 4>, 3> kTiltedCladdings{{
+    {{{151, 330}, {166, 304}, {209, 329}, {194, 355}}},
+    {{{401, 330}, {416, 304}, {459, 329}, {444, 355}}},
+    {{{651, 330}, {666, 304}, {709, 329}, {694, 355}}},
+}};
+constexpr std::array<std::array<draw::Point, 4>, 3> kTiltedCores{{
+    {{{153, 325}, {163, 309}, {206, 334}, {197, 351}}},
+    {{{406, 321}, {411, 313}, {454, 338}, {449, 346}}},
+    {{{658, 318}, {659, 316}, {703, 341}, {702, 343}}},
+}};
+
+struct TextLine {
+    int x, y;
+    const char* text;
+};
+constexpr TextLine kExplanation[] = {
+    {30, 50,
+     "Wenn die Stirnflächen der LWL bei der Verbindung einen Winkel zueinander bilden, so spricht "
+     "man von einer"},
+    {110, 70, "oder vom"},
+    {30, 90,
+     "Die Größe der Einfügedämpfung ist in diesem Falle sowohl vom Winkel zwischen den beiden "
+     "Fasern als auch"},
+    {30, 110,
+     "von ihrer numerischen Apertur, d.h. vom Öffnungswinkel abhängig. Die Ursachen für die "
+     "Verluste sind zum"},
+    {30, 130,
+     "einen in der verminderten Aufnahmefähigkeit des Kerns gegenüber dem Lichtkegel, zum "
+     "anderen aber auch in"},
+    {30, 150,
+     "stärkeren Reflexionen an den nicht mehr parallel zueinander stehenden Stirnflächen der LWL "
+     "zu suchen."},
+};
+constexpr TextLine kAttenuations[] = {
+    {100, 370, "a      ~ 10 dB"},
+    {350, 370, "a      ~ 20 dB"},
+    {600, 370, "a      > 60 dB"},
+};
+
+void polygon(draw::Surface& c, const std::array<draw::Point, 4>& p) {
+    c.Polygon({p[0], p[1], p[2], p[3]});
+}
+
+} // namespace
+
+void TBild5::drawTiltComparison() {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clSilver);
+    c.FillRect(0, 0, 800, 540);
+    c.setFontColour(clNavy);
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontSize(14);
+    c.TextOut(30, 15, "5.3. Verkippung und Fehlwinkel 2");
+    c.setPenColour(clNavy);
+    c.setPenStyle(psSolid);
+    Linie(30, 40, 310, 40);
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 250, 788, 540);
+    c.setBrushColour(clSilver);
+
+    c.setFontSize(11);
+    for (const TextLine& line : kExplanation) {
+        c.TextOut(line.x, line.y, line.text);
+    }
+    c.setFontColour(clBlue);
+    c.TextOut(30, 70, "Verkippung");
+    c.TextOut(175, 70, "Fehlwinkel.");
+    c.setFontColour(clRed);
+    c.TextOut(30, 175,
+              "Im Gegensatz zum Fehlwinkel kann bei der Verkippung ein größerer Öffnungswinkel "
+              "oftmals günstiger sein.");
+    c.setFontColour(clNavy);
+    c.TextOut(30, 200,
+              "Das Bild zeigt die Verkippung und ihren Einfluß auf die Einfügedämpfung "
+              "unterschiedlicher LWL");
+    c.TextOut(30, 220, "bei        = 30°: ");
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(55, 218, "j");
+    c.setFontName(QStringLiteral("arial"));
+    c.setFontSize(8);
+    c.TextOut(67, 225, "K");
+    c.setFontSize(11);
+    c.setFontColour(clRed);
+    c.TextOut(650, 200, "(stark übertrieben)");
+    c.setFontColour(clNavy);
+
+    c.setBrushColour(clWhite);
+    for (const FibrePanel& panel : kPanels) {
+        c.TextOut(panel.left, 255, panel.name);
+    }
+    // Claddings, then cores, outlined in the navy pen; then the outer lines and end faces.
+    c.setBrushColour(clTeal);
+    for (const FibrePanel& panel : kPanels) {
+        c.Rectangle(panel.left, 300, panel.left + 51, 331);
+    }
+    c.setBrushColour(clAqua);
+    for (const FibrePanel& panel : kPanels) {
+        c.Rectangle(panel.left, panel.coreTop, panel.left + 51, panel.coreBottom);
+    }
+    c.setPenStyle(psSolid);
+    c.setPenColour(clBlack);
+    for (const FibrePanel& panel : kPanels) {
+        Linie(panel.left, 300, panel.left + 50, 300);
+    }
+    for (const FibrePanel& panel : kPanels) {
+        Linie(panel.left, 330, panel.left + 50, 330);
+    }
+    for (const FibrePanel& panel : kPanels) {
+        Linie(panel.left + 50, 300, panel.left + 50, 330);
+    }
+
+    // The cones of light, yellow, widening by floor(j tan a) on each side at column j. Every
+    // third column is hatched in fuchsia where light is lost: a wedge at the top of the two
+    // multimode cones (the upper rows before the tilted fibre begins, then a band that thins
+    // out), the whole column of the monomode cone.
+    for (std::size_t p = 0; p < kPanels.size(); ++p) {
+        const FibrePanel& panel = kPanels[p];
+        const int i = static_cast<int>(p) + 1;
+        const int b = panel.inset;
+        const auto t = static_cast<float>(std::tan(radians(panel.degrees)));
+        for (int j = 1; j <= kConeColumns; ++j) {
+            const int x = panel.coneStart + j;
+            const auto T = static_cast<int>(j * static_cast<double>(t));
+            c.setPenColour(clYellow);
+            Linie(x, 300 + b - T, x, 330 - b + T);
+            if (j % 3 == 0) {
+                c.setPenColour(clFuchsia);
+                int lower = 330 - b + T;
+                if (i < 3) {
+                    lower = j < 14 ? 313 - T : 300 + b + j / (3 * i);
+                }
+                Linie(x, 300 + b - T, x, lower);
+            }
+        }
+    }
+
+    // The receiving fibres, tilted by 30° about the lower corner of each end face.
+    c.setBrushColour(clTeal);
+    c.setPenColour(clBlack);
+    for (const auto& corners : kTiltedCladdings) {
+        polygon(c, corners);
+    }
+    c.setBrushColour(clAqua);
+    for (const auto& corners : kTiltedCores) {
+        polygon(c, corners);
+    }
+
+    // a_Einf beside each picture, and the legend φ_K = Kippwinkel, hatch = Lichtverluste.
+    c.setBrushColour(clWhite);
+    c.setFontSize(11);
+    for (const TextLine& line : kAttenuations) {
+        c.TextOut(line.x, line.y, line.text);
+    }
+    c.TextOut(85, 425, "= Lichtverluste");
+    c.TextOut(85, 400, "= Kippwinkel");
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(55, 398, "j");
+    c.setFontName(QStringLiteral("arial"));
+    c.setFontSize(8);
+    for (const TextLine& line : kAttenuations) {
+        c.TextOut(line.x + 10, 375, "Einf");
+    }
+    c.TextOut(66, 407, "K");
+    c.setBrushColour(clYellow);
+    c.FillRect(50, 427, 75, 438);
+    c.setPenColour(clFuchsia);
+    for (int i = 0; i <= 8; ++i) {
+        Linie(50 + 3 * i, 427, 50 + 3 * i, 438);
+    }
+}
+
+} // namespace kord::chapters

@@ -1,0 +1,377 @@
+// The fibre-gap diagram: the receiving fibre moves away from the sending one while the cone
+// of light spreads into the gap; in the cross-section the light spot grows beyond the core,
+// and the attenuation curve of the chosen acceptance angle grows beside them. Up to five
+// curves, each in its own colour, collect in one diagram with their angle and aperture.
+
+#include "Kord5Angles.h"
+#include "UnitKord5.h"
+#include "draw/Rounding.h"
+
+#include <array>
+#include <cmath>
+
+namespace kord::chapters {
+
+using namespace UnitKord5;
+using kord5::radians;
+
+namespace {
+
+// By Kurve: the colour of the curve and of its column in the value table.
+constexpr std::array<Colour, 5> kCurveColours{clNavy, clRed, clGreen, clFuchsia, clBlue};
+constexpr int kCurves = 5;
+// The run ends on the tick after the gap has grown to a core diameter (60 pixels).
+constexpr int kLastGapTick = 60;
+
+// tan of the acceptance angle, taken as sine over cosine and held in single precision: every
+// rounded position of the run is computed from this value.
+float tangent(int degrees) {
+    return static_cast<float>(std::sin(radians(degrees)) / std::cos(radians(degrees)));
+}
+
+// The row of the attenuation -10 lg(1 - x) at 30 pixels per dB (130.29 is about 300 / ln 10).
+// For a gap of e pixels, that is e/60 core diameters, x is e/120 tan φ_A.
+int curveRow(double x) {
+    return 400 + R(130.29 * std::log(1.0 - x));
+}
+
+} // namespace
+
+void TBild5::Button2Click() {
+    prepareFor(Diagram::FibreGap);
+    switch (Abstandsstufe) {
+    case 0:
+        drawGapSetup();
+        Kurve = 0;
+        abstand_->moveTo(2, QStringLiteral("Start Beispiel"));
+        break;
+    case 1:
+        prepareNextCurve();
+        Abstandsstufe = 2;
+        break;
+    case 2:
+        startGapRun();
+        break;
+    default:
+        break;
+    }
+}
+
+void TBild5::TrackBar1Change() {
+    // Only the shown angle changes; a run reads the position when it starts.
+    Zahltext = QString::number(TrackBar1->position());
+    StaticText1->setCaption(Zahltext + QStringLiteral("°"));
+}
+
+// Both cores touching at x 100, the cross-section at the joint, the axes of the diagram and
+// the arrows of the core diameter and of the joint. Drawn in the pen in force (black).
+void TBild5::drawFibresTouching() {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clAqua);
+    c.FillRect(50, 320, 151, 380);
+    c.Ellipse(339, 320, 399, 380);
+    Linie(50, 320, 151, 320);
+    Linie(50, 380, 151, 380);
+    Linie(560, 300, 560, 400);
+    Pfeil(560, 300, 3);
+    Linie(560, 400, 750, 400);
+    Pfeil(750, 400, 1);
+    Linie(100, 320, 100, 380);
+    Linie(52, 322, 52, 378);
+    Pfeil(52, 322, 3);
+    Pfeil(52, 378, 4);
+    Pfeil(99, 350, 1);
+    Pfeil(101, 350, 2);
+}
+
+// d_k and Δz on the aqua core, and the dotted axis of the sending fibre.
+void TBild5::labelGapFibres() {
+    draw::Surface& c = canvas();
+    c.setFontSize(11);
+    c.TextOut(58, 350, "d");
+    c.TextOut(65, 353, "k");
+    c.TextOut(88, 330, "z");
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(79, 330, "D");
+    c.setFontName(QStringLiteral("arial"));
+    c.setPenStyle(psDot);
+    Linie(50, 350, 125, 350);
+    c.setPenStyle(psSolid);
+}
+
+void TBild5::drawGapSetup() {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clSilver);
+    c.FillRect(0, 0, 800, 540);
+    c.setFontColour(clNavy);
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontSize(14);
+    c.TextOut(30, 15, "5.2. Faserabstand");
+    c.setPenStyle(psSolid);
+    c.setPenColour(clNavy);
+    Linie(30, 40, 250, 40);
+
+    c.setFontSize(11);
+    c.TextOut(30, 50,
+              "Eine weitere Ursache für eine erhöhte Einfügedämpfung an Koppelstellen von LWL ist "
+              "der Abstand zwischen den");
+    c.TextOut(30, 70,
+              "Stirnflächen der zu koppelnden Fasern. Die Ursache der dadurch entstehenden "
+              "Einfügedämpfung ist einmal auf ");
+    c.TextOut(30, 90,
+              "das Verhältnis Kernoberfläche zu Strahlenkegel und zum anderen auf die Reflexion an "
+              "den Glas-Luft-Übergängen");
+    c.TextOut(30, 110,
+              "zurückzuführen. Wie zu sehen ist, ist jedoch der Einfluss des Faserabstandes "
+              "geringer als der des Versatzes");
+    c.setFontColour(clRed);
+    c.TextOut(30, 130, "und vom Öffnungswinkel");
+    c.setFontColour(clNavy);
+    c.TextOut(200, 130, "abhängig.");
+    c.setFontColour(clRed);
+    c.setPenColour(clRed);
+    c.TextOut(300, 130,
+              " Für den Faserabstand gilt : a             erst bei    z/d              !");
+    c.TextOut(627, 136, "k");
+    // a → ∞ only when Δz/d_k → ∞: arrows and infinity signs in red, the circles silver.
+    Linie(495, 140, 515, 140);
+    Pfeil(515, 140, 1);
+    unendlich(522, 144);
+    Linie(640, 140, 660, 140);
+    Pfeil(660, 140, 1);
+    unendlich(667, 144);
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(596, 129, "D");
+
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontSize(12);
+    c.TextOut(30, 160, "Beispiel");
+    c.setFontSize(11);
+    c.setFontColour(clNavy);
+    c.TextOut(30, 180,
+              "Das Bild zeigt den Faserabstand und seinen Einfluss auf die Einfügedämpfung von "
+              "Stufenindex-LWL bei einem");
+    c.TextOut(30, 200, "Verhältnis    z/d   = 0 ... 1");
+    c.TextOut(131, 206, "k");
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(100, 199, "D");
+    c.setFontName(QStringLiteral("Arial"));
+
+    // The formula a_dB = -10 lg(1 - Δz/(2 d_K) tan φ_A).
+    c.TextOut(30, 500, "Die Einfügedämpfung kann in guter Näherung nach der Formel:");
+    c.setFontColour(clRed);
+    c.TextOut(455, 500, "a     = -10lg(1 -        tan      )");
+    c.TextOut(570, 490, "z");
+    c.TextOut(558, 510, "2d");
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(560, 489, "D");
+    c.TextOut(608, 499, "j");
+    c.setFontName(QStringLiteral("arial"));
+    c.setFontSize(10);
+    c.TextOut(468, 510, "dB");
+    c.setFontSize(8);
+    c.TextOut(575, 515, "K");
+    c.TextOut(618, 512, "A");
+    c.setPenColour(clRed);
+    Linie(558, 510, 580, 510);
+    c.setFontSize(11);
+    c.setFontColour(clNavy);
+    c.TextOut(640, 500, "berechnet werden.");
+
+    // The white picture panel with its three headings.
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 220, 788, 490);
+    c.setFontColour(clBlack);
+    c.setPenColour(clBlack);
+    c.TextOut(50, 225, "Kern im Längsschnitt");
+    c.TextOut(300, 225, "Kern im Querschnitt");
+    c.TextOut(325, 245, "(Nahtstelle)");
+    c.TextOut(550, 225, "Einfügedämpfung");
+
+    drawFibresTouching();
+    labelGapFibres();
+
+    // Δz/d_k at 150 pixels per unit along x, the attenuation at 30 pixels per dB up y.
+    c.setBrushColour(clWhite);
+    c.setFontColour(clBlack);
+    for (int i = 1; i <= 5; ++i) {
+        Linie(560 + 30 * i, 400, 560 + 30 * i, 403);
+        Zahltext = QString::number(i / 5.0, 'f', 1);
+        c.TextOut(555 + 30 * i, 405, Zahltext);
+        Linie(557, 400 - 15 * i, 560, 400 - 15 * i);
+        Zahltext = QString::number(i / 2.0, 'f', 1);
+        c.TextOut(525, 395 - 15 * i, Zahltext);
+    }
+    c.TextOut(535, 285, "a");
+    c.TextOut(532, 300, "dB");
+    Linie(530, 300, 550, 300);
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(730, 401, "D");
+    c.setFontName(QStringLiteral("arial"));
+    c.TextOut(740, 401, "z");
+    c.TextOut(730, 416, "d");
+    c.TextOut(740, 421, "k");
+    Linie(730, 416, 750, 416);
+
+    // The outline of the cross-section, and φ_A left of the track bar, on a clear brush.
+    c.setBrushStyle(bsClear);
+    c.Ellipse(339, 320, 399, 380);
+    c.setFontName(QStringLiteral("Symbol"));
+    c.setFontSize(14);
+    c.TextOut(210, 450, "j");
+    c.setFontName(QStringLiteral("arial"));
+    c.setFontSize(12);
+    c.TextOut(50, 455, "Bitte zuerst auswählen:");
+    c.TextOut(225, 460, "A");
+
+    TrackBar1->move(250, 450);
+    TrackBar1->show();
+    TrackBar1->setEnabled(true);
+    StaticText1->move(420, 450);
+    StaticText1->show();
+}
+
+void TBild5::prepareNextCurve() {
+    draw::Surface& c = canvas();
+    // Both pictures of the fibres go; the curves and the table stay.
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 280, 450, 449);
+    c.setFontColour(clBlack);
+    c.setFontName(QStringLiteral("arial"));
+    c.setFontSize(12);
+    c.TextOut(50, 455, "Bitte zuerst auswählen:");
+    c.setPenColour(clBlack);
+    drawFibresTouching();
+    labelGapFibres();
+
+    TrackBar1->setEnabled(true);
+    Button2->setCaption(QStringLiteral("Start Beispiel"));
+    Kurve = Kurve + 1;
+    if (Kurve == kCurves) {
+        // The sixth run starts a new diagram: the table and the curves go, axes and labels stay.
+        c.setBrushColour(clWhite);
+        c.FillRect(475, 435, 775, 480);
+        c.FillRect(561, 310, 740, 400);
+        Kurve = 0;
+    }
+}
+
+void TBild5::startGapRun() {
+    draw::Surface& c = canvas();
+    Zaehler = 0;
+    TrackBar1->setEnabled(false);
+    Winkel = TrackBar1->position();
+    Apertur = static_cast<float>(std::sin(radians(Winkel)));
+
+    // The row heads of the value table, φ_A = and A_N =.
+    c.setBrushColour(clWhite);
+    c.setFontColour(clBlack);
+    c.setFontSize(11);
+    c.setFontName(QStringLiteral("symbol"));
+    c.TextOut(475, 432, "j   =");
+    c.setFontName(QStringLiteral("arial"));
+    c.setFontSize(8);
+    c.TextOut(485, 440, "A");
+    c.setFontSize(10);
+    c.TextOut(475, 455, "A   =");
+    c.setFontSize(8);
+    c.TextOut(485, 460, "N");
+    // "Bitte zuerst auswählen:" goes.
+    c.FillRect(50, 450, 210, 475);
+
+    // This curve's column of the table.
+    const Colour colour = kCurveColours[static_cast<std::size_t>(Kurve)];
+    c.setFontColour(colour);
+    c.setFontSize(10);
+    Zahltext = QString::number(Winkel);
+    c.TextOut(510 + 50 * Kurve, 435, Zahltext + QStringLiteral("°,"));
+    Zahltext = QString::number(static_cast<double>(Apertur), 'f', 4).rightJustified(5);
+    c.TextOut(510 + 50 * Kurve, 455, Zahltext + QStringLiteral(","));
+
+    Button2->setEnabled(false);
+    Timer2->setEnabled(true);
+}
+
+void TBild5::Timer2Timer() {
+    const int d = Zaehler;
+    if (d < kLastGapTick) {
+        draw::Surface& c = canvas();
+        const int e = d + 1; // the gap's width after this tick
+        const float t = tangent(Winkel);
+        const int g = R(e * static_cast<double>(t)); // how far the cone has widened
+
+        // The black rim of the light spot in the cross-section, radius 32 + g.
+        c.setBrushColour(clWhite);
+        c.setPenColour(clBlack);
+        c.setBrushStyle(bsClear);
+        c.Ellipse(337 - g, 318 - g, 401 + g, 382 + g);
+        if (e < 10) {
+            Pfeil(d + 102, 350, 2); // travels with the receiving end face
+        }
+        // One column of the light cone in the gap; the yellow circle just inside the new rim
+        // covers the previous rim, so the ring outside the core fills with light.
+        c.setPenColour(clYellow);
+        Linie(d + 100, 320 - g, d + 100, 380 + g);
+        c.setBrushStyle(bsClear);
+        c.Ellipse(338 - g, 319 - g, 400 + g, 381 + g);
+        // The receiving fibre moves one column on: its core grows at the far end, its end face
+        // stands one column further right.
+        c.setPenColour(clAqua);
+        Pfeil(d + 101, 350, 2);
+        Linie(d + 151, 320, d + 151, 380);
+        c.setPenColour(clBlack);
+        if (d == 0) {
+            Linie(100, 320, 100, 380);
+        }
+        Linie(d + 101, 320, d + 101, 380);
+        if (e > 35) {
+            // The label Δz, in the gap once it is wide enough.
+            c.setFontColour(clBlack);
+            c.TextOut(125, 356, "z");
+            c.setFontName(QStringLiteral("symbol"));
+            c.TextOut(115, 356, "D");
+            c.setFontName(QStringLiteral("arial"));
+        }
+        if (e == 10) {
+            // From now on the arrowheads point outwards from inside the gap.
+            c.setPenColour(clAqua);
+            Pfeil(99, 350, 1);
+            c.setPenColour(clBlack);
+            Pfeil(101, 350, 2);
+        }
+        if (e >= 10) {
+            c.setPenColour(clBlack);
+            Pfeil(d + 101, 350, 1);
+            c.setPenColour(clYellow);
+            Pfeil(d + 100, 350, 1);
+        }
+        if (e % 2 == 1) {
+            // Dotted edges of the cone and the dotted axis.
+            c.Pixels(d + 100, 320 - g, clBlack);
+            c.Pixels(d + 100, 380 + g, clBlack);
+            c.Pixels(d + 100, 350, clBlack);
+        }
+        if (e % 4 == 0) {
+            c.Pixels(d + 151, 350, clBlack);
+        }
+        c.Pixels(d + 151, 320, clBlack);
+        c.Pixels(d + 151, 380, clBlack);
+
+        // The next piece of the curve. The first piece keeps its own formula (divisor 100,
+        // end at x 565), so the second starts at x 562, a kink the diagram always had.
+        c.setPenColour(kCurveColours[static_cast<std::size_t>(Kurve)]);
+        if (d == 0) {
+            Linie(560, 400, 565, curveRow(t / 100.0));
+        } else {
+            Linie(560 + R(5.0 * d / 2), curveRow(d * static_cast<double>(t) / 120),
+                  560 + R(5.0 * e / 2), curveRow(e * static_cast<double>(t) / 120));
+        }
+    } else if (d == kLastGapTick) {
+        Timer2->setEnabled(false);
+        Button2->setEnabled(true);
+        abstand_->moveTo(1, QStringLiteral("noch einmal"));
+    }
+    Zaehler = Zaehler + 1;
+}
+
+} // namespace kord::chapters

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "UnitKord5State.h"
+#include "chapters/framework/ChapterScreen.h"
+#include "forms/StaticText.h"
+#include "forms/TrackBar.h"
+
+#include <QPointer>
+
+namespace kord::chapters {
+
+// Chapter 5, extra attenuation at coupling points: axial offset, the gap between the fibre
+// ends with a track bar for the acceptance angle, and a five-step sequence on tilt and
+// end-face angle. Each diagram button passes through stages on successive presses; pressing
+// one sends the other two back to their first stage.
+class TBild5 : public ChapterScreen {
+    Q_OBJECT
+public:
+    explicit TBild5(forms::Application& app);
+
+    void FormCreate() override;
+
+    void Button1Click(); // axial offset: set-up, start, pause, resume
+    void Button2Click(); // fibre gap: set-up, start, next curve
+    void Button3Click(); // tilt and end-face angle, one step per press
+    void Button4Click(); // back
+
+    void Timer1Timer(); // axial-offset animation
+    void Timer2Timer(); // fibre-gap animation
+    void Timer3Timer(); // delay that makes the next tilt step available
+    void Timer4Timer(); // tilt animation
+    void Timer5Timer(); // end-face-angle animation
+    void TrackBar1Change();
+
+    // An arrowhead with its tip at (x, y): 1 right, 2 left, 3 up, 4 down, anything else
+    // draws nothing. The shaft is a separate line.
+    void Pfeil(int x, int y, int direction);
+    // The infinity sign: two 7 x 7 circles side by side whose common bottom edge is y.
+    void unendlich(int x, int y);
+
+    forms::Button* Button1;
+    forms::Button* Button2;
+    forms::Button* Button3;
+    forms::Button* Button4;
+    forms::TrackBar* TrackBar1;
+    forms::StaticText* StaticText1;
+
+    forms::Timer* Timer1;
+    forms::Timer* Timer2;
+    forms::Timer* Timer3;
+    forms::Timer* Timer4;
+    forms::Timer* Timer5;
+
+protected:
+    void resetForPage() override;
+
+private:
+    // What each diagram button does first, whatever its stage (see prepareFor).
+    enum class Diagram { AxialOffset, FibreGap, Tilt };
+    void prepareFor(Diagram diagram);
+
+    void drawOffsetSetup();
+    // One tick of the offset animation: the moving fibre one pixel lower, the next piece of
+    // the curve; yA is where the wiping arc of the cross-section starts and ends.
+    void drawOffsetStep(int yA);
+
+    void drawGapSetup();
+    void drawFibresTouching();
+    void labelGapFibres();
+    void prepareNextCurve();
+    void startGapRun();
+
+    void drawTiltIntro();
+    void drawSendingFibre(int x0);
+    void drawTiltExample();
+    void drawEndFaceText();
+    void drawEndFaceExample();
+    void drawTiltComparison();
+    // The receiving fibre of the tilt example, for the current Sinus and Kosinus.
+    void computeTiltedStarts();
+    void drawTiltedFibre();
+    // The receiving fibre of the end-face example with its face leaning by `degrees`.
+    void computeAngledStarts(int degrees);
+    void drawAngledFibre(int degrees);
+    void drawEndFaceAngleMark(int degrees);
+    enum class RayExample { Tilt, EndFace };
+    void plotRayColumn(RayExample example, int x0, int k);
+
+    StageButton* versatz_;
+    StageButton* abstand_;
+    StageButton* kipp_;
+};
+
+namespace UnitKord5 {
+// The newest instance of the chapter screen.
+inline QPointer<TBild5> Bild5;
+} // namespace UnitKord5
+
+} // namespace kord::chapters
