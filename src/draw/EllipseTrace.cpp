@@ -35,10 +35,8 @@ EllipseTrace::EllipseTrace(const Box& box)
     }
 }
 
-Point EllipseTrace::pixelAt(std::int64_t j) const {
+Point EllipseTrace::pixel(int quarter, std::int64_t m) const {
     const std::int64_t n = quarterLength();
-    j %= 4 * n;
-    const std::int64_t m = j % n;
     const Offset& p = quarter_[static_cast<std::size_t>(m)];
     const Offset& mirrored = quarter_[static_cast<std::size_t>(n - 1 - m)];
     const std::int64_t xRight = box_.left + halfWidth_;
@@ -47,7 +45,7 @@ Point EllipseTrace::pixelAt(std::int64_t j) const {
     const std::int64_t yLower = box_.top + halfHeight_;
     std::int64_t x = 0;
     std::int64_t y = 0;
-    switch (j / n) {
+    switch (quarter) {
     case 0:
         x = xRight + p.x;
         y = yUpper - p.y;
@@ -89,18 +87,30 @@ std::int64_t EllipseTrace::positionOf(Point radial) const {
     return rightHalf ? 4 * n - k : 2 * n + k;
 }
 
+void EllipseTrace::appendPixels(std::int64_t first, std::int64_t end,
+                                std::vector<Point>& out) const {
+    const std::int64_t n = quarterLength();
+    int quarter = static_cast<int>(first / n % 4);
+    std::int64_t m = first % n;
+    for (std::int64_t j = first; j < end; ++j) {
+        out.push_back(pixel(quarter, m));
+        if (++m == n) {
+            m = 0;
+            quarter = (quarter + 1) % 4;
+        }
+    }
+}
+
 std::vector<Point> EllipseTrace::outline() const {
     const std::int64_t n = quarterLength();
-    const bool oddWidth = box_.width() % 2 != 0;
-    const bool oddHeight = box_.height() % 2 != 0;
+    const std::int64_t oddWidth = box_.width() % 2;
+    const std::int64_t oddHeight = box_.height() % 2;
     std::vector<Point> points;
     points.reserve(static_cast<std::size_t>(4 * n));
-    for (std::int64_t j = 0; j < 4 * n; ++j) {
-        if ((oddWidth && (j == n || j == 3 * n - 1)) || (oddHeight && j == 2 * n)) {
-            continue;
-        }
-        points.push_back(pixelAt(j));
-    }
+    appendPixels(0, n, points);
+    appendPixels(n + oddWidth, 2 * n, points);
+    appendPixels(2 * n + oddHeight, 3 * n - oddWidth, points);
+    appendPixels(3 * n, 4 * n, points);
     return points;
 }
 

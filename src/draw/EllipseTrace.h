@@ -24,8 +24,9 @@ public:
     static constexpr std::int64_t kMaxSide = 1 << 15;
 
     std::int64_t quarterLength() const { return static_cast<std::int64_t>(quarter_.size()); }
-    // The pixel at position j, 0 <= j < 4n.
-    Point pixelAt(std::int64_t j) const;
+    // Appends the pixels at positions first .. end-1 (0 <= first; positions past 4n - 1 go
+    // round again).
+    void appendPixels(std::int64_t first, std::int64_t end, std::vector<Point>& out) const;
     // Where the ray from the centre through `radial` meets the outline: in the upper half
     // (straight right included) the first position at or past the ray, counterclockwise; in
     // the lower half the first one strictly past it.
@@ -36,6 +37,9 @@ public:
     std::vector<Point> outline() const;
 
 private:
+    // The pixel at position quarter * n + m, 0 <= quarter < 4, 0 <= m < n.
+    Point pixel(int quarter, std::int64_t m) const;
+
     // A traced point relative to the centre pixel, y upwards; x >= 0 and y >= 0.
     struct Offset {
         std::int64_t x;

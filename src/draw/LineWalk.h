@@ -38,15 +38,26 @@ template <class Plot> void walkLine(Point from, Point to, int width, int height,
         first = std::max<std::int64_t>(first, majorStart - (majorLimit - 1));
         last = std::min<std::int64_t>(last, majorStart);
     }
-    // |minorDelta| <= steps < 2^32, so the products stay below 2^64.
+    // The minor offset of step i is |minorDelta| * i / steps, kept as a whole part and a
+    // remainder: computed once for the first step (|minorDelta| <= steps < 2^32, so the
+    // product stays below 2^64), then advanced by |minorDelta| per step.
     const std::uint64_t minorLength = magnitude(minorDelta);
     const std::uint64_t stepCount = static_cast<std::uint64_t>(steps);
+    if (first > last) {
+        return;
+    }
+    Quotient q = first == 0 ? Quotient{0, 0}
+                            : mulDiv(minorLength, static_cast<std::uint64_t>(first), stepCount);
     for (std::int64_t i = first; i <= last; ++i) {
-        const Quotient q = mulDiv(minorLength, static_cast<std::uint64_t>(i), stepCount);
         const std::int64_t whole = static_cast<std::int64_t>(q.whole);
         // Round to the nearest pixel; an exact half goes to the smaller coordinate.
         const std::int64_t offset = minorDelta >= 0 ? whole + (2 * q.remainder > stepCount)
                                                     : -whole - (2 * q.remainder >= stepCount);
+        q.remainder += minorLength;
+        if (q.remainder >= stepCount) {
+            q.remainder -= stepCount;
+            ++q.whole;
+        }
         const std::int64_t minor = minorStart + offset;
         if (minor < 0 || minor >= minorLimit) {
             continue;

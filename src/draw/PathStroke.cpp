@@ -43,10 +43,16 @@ void strokePath(PixelBuffer& target, std::span<const Point> path, PathEnd end, c
     for (std::size_t i = 0; i < segments; ++i) {
         const Point from = path[i];
         const Point to = segmentEnd(path, i);
-        walkLine(from, to, target.width(), target.height(),
-                 [&](int x, int y, std::int64_t step) { painter.plot(x, y, start + step); });
-        start += std::max<std::int64_t>(std::llabs(std::int64_t{to.x} - from.x),
-                                        std::llabs(std::int64_t{to.y} - from.y));
+        const std::int64_t length = std::max<std::int64_t>(std::llabs(std::int64_t{to.x} - from.x),
+                                                           std::llabs(std::int64_t{to.y} - from.y));
+        if (length == 1) {
+            // Curves are made of one-pixel steps, which paint just their first pixel.
+            painter.plot(from.x, from.y, start);
+        } else {
+            walkLine(from, to, target.width(), target.height(),
+                     [&](int x, int y, std::int64_t step) { painter.plot(x, y, start + step); });
+        }
+        start += length;
     }
 }
 

@@ -103,9 +103,7 @@ void Rasteriser::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
     }
     std::vector<Point> points;
     points.reserve(static_cast<std::size_t>(end - start));
-    for (std::int64_t j = start; j < end; ++j) {
-        points.push_back(trace.pixelAt(j));
-    }
+    trace.appendPixels(start, end, points);
     if (points.size() < 2) {
         return;
     }
