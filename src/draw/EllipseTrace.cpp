@@ -8,9 +8,10 @@ namespace kord::draw::detail {
 EllipseTrace::EllipseTrace(const Box& box)
     : box_(box), halfWidth_(box.width() / 2), halfHeight_(box.height() / 2) {
     // The upper right quarter in box coordinates, y counted upwards from the bottom row:
-    // from the right end of the middle row, a step left and/or up at a time, on the sign of
-    // an error term. Narrow, tall boxes stop before reaching the top row: GDI draws them
-    // without their top and bottom rows.
+    // from the right end of the middle row, a step left, up or both at a time, chosen by
+    // comparing twice the error term e with what a step in x (ex) or in y (ey) would change
+    // it by. Narrow, tall boxes stop before reaching the top row: GDI draws them without
+    // their top and bottom rows.
     const std::int64_t a = box.width() - 1;
     const std::int64_t b = box.height() - 1;
     const std::int64_t oddB = b % 2;
