@@ -15,8 +15,9 @@ namespace {
 // beyond the bitmap only the side of it matters.
 std::int64_t firstColumn(Vertex a, Vertex b, std::int64_t y) {
     const std::int64_t dx = b.x - a.x;
-    // Vertices are int coordinates widened by a few pixels and y is a bitmap row, so
-    // (b.y - a.y) * (y - a.y) stays below 2^64.
+    // Vertices are int coordinates widened by a few pixels and y is a bitmap row: b.y - a.y
+    // is below 2^32 + 8 and y - a.y below 2^31 + 8 + the bitmap's height, so their product
+    // stays below 2^64 for any bitmap less than 2^31 - 16 rows high.
     const Quotient q = mulDiv(magnitude(dx), static_cast<std::uint64_t>(y - a.y),
                               static_cast<std::uint64_t>(b.y - a.y));
     const std::int64_t whole = static_cast<std::int64_t>(q.whole);
