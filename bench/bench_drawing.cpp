@@ -1,6 +1,8 @@
 // Costs the user feels: one drawing increment of an animation (a ray segment, a pixel or a
-// text) together with showing it, and the program's start-up to its first shown window.
+// text) together with showing it, drawing the largest ellipse and arc a diagram could ask
+// for, and the program's start-up to its first shown window.
 #include "app/Startup.h"
+#include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
@@ -39,6 +41,8 @@ private slots:
     void lineSegmentAndPresent();
     void pixelAndPresent();
     void textAndPresent();
+    void largestEllipse();
+    void largestArc();
     void startUpToFirstWindow();
 };
 
@@ -79,6 +83,28 @@ void BenchDrawing::textAndPresent() {
                                       "gebrochen."));
         w.image->present();
         QApplication::processEvents();
+    }
+}
+
+// An ellipse in a box as large as the chapter window, drawing only: the outline is traced in
+// full even where it runs off the surface.
+void BenchDrawing::largestEllipse() {
+    draw::Surface canvas(792, 573);
+    canvas.setPenColour(clBlack);
+    canvas.setBrushColour(clAqua);
+    QBENCHMARK {
+        canvas.Ellipse(0, 0, 800, 800);
+    }
+}
+
+// Three quarters of the same outline, dotted as the fibre pictures draw their hidden edges.
+void BenchDrawing::largestArc() {
+    draw::Surface canvas(792, 573);
+    canvas.setPenColour(clBlack);
+    canvas.setPenStyle(psDot);
+    canvas.setBrushColour(clWhite);
+    QBENCHMARK {
+        canvas.Arc(0, 0, 800, 800, 800, 400, 400, 800);
     }
 }
 

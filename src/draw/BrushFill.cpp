@@ -1,4 +1,4 @@
-#include "RasterDetail.h"
+#include "BrushFill.h"
 
 #include <algorithm>
 

@@ -24,11 +24,16 @@ public:
     void rectangle(int x1, int y1, int x2, int y2, const Pen& pen, const Brush& brush);
     // Fills x1..x2-1, y1..y2-1 with the brush (colour or hatch); no outline.
     void fillRect(int x1, int y1, int x2, int y2, const Brush& brush);
+    // The interior is filled first, then the outline drawn over it; boxes at most 2 pixels
+    // wide or high are drawn as rectangles.
     void ellipse(int x1, int y1, int x2, int y2, const Pen& pen, const Brush& brush);
-    // Counterclockwise from the ray through (x3, y3) to the ray through (x4, y4).
+    // Counterclockwise from the ray through (x3, y3) up to, not including, the outline pixel
+    // at the ray through (x4, y4); like a chain of LineTo calls, a 1-pixel pen also leaves
+    // out the last pixel before it.
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, const Pen& pen,
              const Brush& brush);
-    // Closed polygon, alternate (even-odd) fill.
+    // Closed polygon, alternate (even-odd) fill; a styled pen's pattern runs on around the
+    // whole outline.
     void polygon(std::span<const Point> points, const Pen& pen, const Brush& brush);
     void setPixel(int x, int y, Colour colour);
 

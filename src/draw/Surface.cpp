@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 #include <vector>
 
 namespace kord::draw {
@@ -16,7 +17,10 @@ QColor toQColor(Colour c) {
 
 } // namespace
 
-Surface::Surface(int width, int height) : buffer_(width, height, clWhite) {}
+Surface::Surface(int width, int height)
+    : buffer_(width, height, clWhite),
+      view_(reinterpret_cast<const uchar*>(std::as_const(buffer_).data()), buffer_.width(),
+            buffer_.height(), buffer_.bytesPerLine(), QImage::Format_RGB32) {}
 
 void Surface::setBrushColour(Colour colour) {
     brush_.colour = colour;
@@ -100,7 +104,7 @@ void Surface::TextOut(int x, int y, const QString& text) {
     if (brush_.style == BrushStyle::Solid) {
         buffer_.fill(x, y, x + width, y + height, brush_.colour);
     }
-    QImage view = image();
+    QImage view = writableImage();
     {
         QPainter painter(&view);
         painter.setFont(font());
@@ -116,9 +120,8 @@ void Surface::TextOut(int x, int y, const char* utf8) {
     TextOut(x, y, QString::fromUtf8(utf8));
 }
 
-QImage Surface::image() const {
-    auto* bits = const_cast<std::uint32_t*>(buffer_.data());
-    return QImage(reinterpret_cast<uchar*>(bits), buffer_.width(), buffer_.height(),
+QImage Surface::writableImage() {
+    return QImage(reinterpret_cast<uchar*>(buffer_.data()), buffer_.width(), buffer_.height(),
                   buffer_.bytesPerLine(), QImage::Format_RGB32);
 }
 

@@ -18,6 +18,9 @@ namespace kord::draw {
 class Surface {
 public:
     Surface(int width, int height);
+    // The image view points into the buffer, so a surface stays where it was made.
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
 
     int width() const { return buffer_.width(); }
     int height() const { return buffer_.height(); }
@@ -59,13 +62,18 @@ public:
 
     PixelBuffer& buffer() { return buffer_; }
     const PixelBuffer& buffer() const { return buffer_; }
-    // A view of the pixels (no copy); valid as long as the surface.
-    QImage image() const;
+    // A read-only view of the pixels (no copy) that follows every drawing operation; valid
+    // as long as the surface. Copy it (QImage::copy) to keep a picture.
+    const QImage& image() const { return view_; }
 
 private:
     const QFont& font() const;
 
+    // Writable view for Qt's text drawing.
+    QImage writableImage();
+
     PixelBuffer buffer_;
+    QImage view_;
     Rasteriser rasteriser_{buffer_};
     Pen pen_;
     Brush brush_;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -15,61 +16,15 @@ using kord::gdicase::Case;
 
 namespace {
 
-// Cases that still differ from GDI, with the reason. Only curves and wide slanted strokes,
-// whose pixels GDI computes with its own widening and curve code, may appear here; a case
-// listed here that starts matching is reported as XPASS, so the table cannot go stale.
+// Cases that still differ from GDI, with the reason. Only curves and wide strokes may ever
+// appear here; a case listed here that starts matching is reported as XPASS, so the table
+// cannot go stale. Every case matches today, so it is empty.
 struct KnownDifference {
     const char* name;
     const char* reason;
 };
 
-constexpr const char* kWideSlanted =
-    "wide pen on a slanted line: GDI widens it into its own polygon, up to a pixel fatter on "
-    "some rows than the nib stamped along the line";
-constexpr const char* kWideSlantedAndArcEnd =
-    "wide pen on slanted lines (see wide2_shallow) and the arc of arc_exact_3, one pixel short";
-constexpr const char* kWideCurve =
-    "wide pen on a curve: GDI widens the curve itself; the nib stamped along the outline is "
-    "off by a pixel in places";
-constexpr const char* kArcEnd =
-    "arc end: GDI sometimes takes the next outline pixel along as the pixel of a start or "
-    "end ray; the arc starts or stops one pixel off";
-constexpr const char* kDottedArcStart =
-    "dotted arc starting on the downward ray starts one outline pixel early, which shifts "
-    "its dot pattern by one pixel along the whole arc";
-
-constexpr KnownDifference kKnownDifferences[] = {
-    {"wide2_shallow", kWideSlanted},
-    {"wide2_short", kWideSlanted},
-    {"wide2_chain", kWideSlanted},
-    {"wide3_d", kWideSlanted},
-    {"wide3_shallow", kWideSlanted},
-    {"wide3_short", kWideSlanted},
-    {"wide3_chain", kWideSlanted},
-    {"poly_w2", kWideSlanted},
-    {"comp_axes", kWideSlanted},
-    {"comp_big", kWideSlantedAndArcEnd},
-    {"ellipse_w2", kWideCurve},
-    {"ellipse_w3", kWideCurve},
-    {"ellipse_w2_clear", kWideCurve},
-    {"arc_w2", kWideCurve},
-    {"arc_r35_short", kArcEnd},
-    {"arc_r50_short", kArcEnd},
-    {"arc_r70_short", kArcEnd},
-    {"arc_q2", kArcEnd},
-    {"arc_wrap", kArcEnd},
-    {"arc_big_sweep", kArcEnd},
-    {"arc_full", kArcEnd},
-    {"arc_exact_1", kArcEnd},
-    {"arc_exact_2", kArcEnd},
-    {"arc_exact_3", kArcEnd},
-    {"comp_fibre", kArcEnd},
-    {"comp_angle", kArcEnd},
-    {"prog_fibre_end", kArcEnd},
-    {"prog_fibre_step", kDottedArcStart},
-    {"prog_fibre_graded", kDottedArcStart},
-    {"prog_fibre_mono", kDottedArcStart},
-};
+constexpr std::array<KnownDifference, 0> kKnownDifferences{};
 
 // Groups that follow exact integer rules and therefore may never be excused.
 constexpr std::string_view kExactGroups[] = {"line_", "chain_", "rect_",    "fillrect_",
@@ -87,6 +42,15 @@ const KnownDifference* knownDifference(const QString& name) {
 QString dataDir() {
     return qEnvironmentVariable("KORD_TEST_DATA") + QStringLiteral("/gdi");
 }
+
+// The named cases, each showing one rule, and the cases made at random: arcs of every size
+// and direction, flat ellipses, wide pens on chains and polygons, styled polygons.
+constexpr const char* kCaseSets[] = {"", "random/"};
+
+struct ReferenceCase {
+    QString set; // folder below dataDir(), with its slash
+    Case script;
+};
 
 QByteArray readFile(const QString& path, bool* ok) {
     QFile f(path);
@@ -112,45 +76,53 @@ private slots:
     void badScriptsAreRejected();
 
 private:
-    std::vector<Case> cases_;
-    QString loadError_;
+    std::vector<ReferenceCase> cases_;
 };
 
 void TestGdiReference::initTestCase() {
     QVERIFY2(qEnvironmentVariableIsSet("KORD_TEST_DATA"), "KORD_TEST_DATA is not set");
-    bool ok = false;
-    const QByteArray script = readFile(dataDir() + QStringLiteral("/cases.txt"), &ok);
-    QVERIFY2(ok, qPrintable(QStringLiteral("cannot read %1/cases.txt").arg(dataDir())));
-    try {
-        cases_ = kord::gdicase::parseCases(std::string_view(script.constData(), script.size()));
-    } catch (const kord::gdicase::ScriptError& e) {
-        QFAIL(qPrintable(QStringLiteral("cases.txt: %1").arg(QString::fromStdString(e.what()))));
+    for (const char* set : kCaseSets) {
+        const QString path = dataDir() + QStringLiteral("/%1cases.txt").arg(QLatin1String(set));
+        bool ok = false;
+        const QByteArray script = readFile(path, &ok);
+        QVERIFY2(ok, qPrintable(QStringLiteral("cannot read %1").arg(path)));
+        std::vector<Case> cases;
+        try {
+            cases = kord::gdicase::parseCases(std::string_view(script.constData(), script.size()));
+        } catch (const kord::gdicase::ScriptError& e) {
+            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what()))));
+        }
+        QVERIFY2(!cases.empty(), qPrintable(QStringLiteral("%1 holds no cases").arg(path)));
+        for (Case& c : cases) {
+            cases_.push_back({QLatin1String(set), std::move(c)});
+        }
     }
-    QVERIFY2(!cases_.empty(), "cases.txt holds no cases");
 }
 
 void TestGdiReference::casesMatchReference_data() {
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < cases_.size(); ++i) {
-        QTest::addRow("%s", cases_[i].name.c_str()) << static_cast<int>(i);
+        QTest::addRow("%s%s", qPrintable(cases_[i].set), cases_[i].script.name.c_str())
+            << static_cast<int>(i);
     }
 }
 
 void TestGdiReference::casesMatchReference() {
     QFETCH(int, index);
-    const Case& c = cases_.at(static_cast<std::size_t>(index));
+    const ReferenceCase& reference = cases_.at(static_cast<std::size_t>(index));
+    const Case& c = reference.script;
     const QString name = QString::fromStdString(c.name);
+    const QString expectedFile = QStringLiteral("%1expected/%2.txt").arg(reference.set, name);
 
     bool ok = false;
-    const QByteArray expectedText =
-        readFile(dataDir() + QStringLiteral("/expected/%1.txt").arg(name), &ok);
-    QVERIFY2(ok, qPrintable(QStringLiteral("no expected/%1.txt").arg(name)));
+    const QByteArray expectedText = readFile(dataDir() + QLatin1Char('/') + expectedFile, &ok);
+    QVERIFY2(ok, qPrintable(QStringLiteral("no %1").arg(expectedFile)));
     std::optional<kord::gdicase::Listing> expected;
     try {
         expected.emplace(kord::gdicase::parseListing(
             std::string_view(expectedText.constData(), expectedText.size())));
     } catch (const kord::gdicase::ScriptError& e) {
-        QFAIL(qPrintable(QStringLiteral("expected/%1.txt: %2").arg(name, e.what())));
+        QFAIL(qPrintable(QStringLiteral("%1: %2").arg(expectedFile, e.what())));
     }
     QCOMPARE(QString::fromStdString(expected->name), name);
     const kord::draw::PixelBuffer& want = expected->pixels;
@@ -173,12 +145,12 @@ void TestGdiReference::casesMatchReference() {
             }
         }
     }
-    qInfo("%s: %s, %d differing pixel(s)", qPrintable(name), differing == 0 ? "match" : "DIFFER",
-          differing);
+    qInfo("%s%s: %s, %d differing pixel(s)", qPrintable(reference.set), qPrintable(name),
+          differing == 0 ? "match" : "DIFFER", differing);
     if (differing > 0) {
         qInfo("  first: %s", qPrintable(firstFew.join(QStringLiteral("; "))));
     }
-    if (const KnownDifference* known = knownDifference(name)) {
+    if (const KnownDifference* known = knownDifference(reference.set + name)) {
         QEXPECT_FAIL("", known->reason, Abort);
     }
     QCOMPARE(differing, 0);
@@ -188,10 +160,16 @@ void TestGdiReference::casesMatchReference() {
 }
 
 void TestGdiReference::knownDifferencesNameDrawableCases() {
+    if (kKnownDifferences.empty()) {
+        QSKIP("every reference case matches: no case is excused");
+    }
     for (const KnownDifference& k : kKnownDifferences) {
-        const std::string_view name = k.name;
-        const bool exists = std::any_of(cases_.begin(), cases_.end(),
-                                        [&](const Case& c) { return c.name == name; });
+        // The group is the start of the case's own name, after the folder of its set.
+        std::string_view name = k.name;
+        name.remove_prefix(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
+        const bool exists = std::any_of(cases_.begin(), cases_.end(), [&](const ReferenceCase& c) {
+            return (c.set + QString::fromStdString(c.script.name)) == QLatin1String(k.name);
+        });
         QVERIFY2(exists, qPrintable(QStringLiteral("%1 is not a case").arg(k.name)));
         for (std::string_view group : kExactGroups) {
             QVERIFY2(!name.starts_with(group),

@@ -53,6 +53,8 @@ class TestRasteriser : public QObject {
 private slots:
     void drawsLikeItsPlainEquivalent_data();
     void drawsLikeItsPlainEquivalent();
+    void farOffShapesLeaveTheBitmapAlone_data();
+    void farOffShapesLeaveTheBitmapAlone();
     void dirtyRectangle_data();
     void dirtyRectangle();
 };
@@ -117,6 +119,29 @@ void TestRasteriser::drawsLikeItsPlainEquivalent_data() {
            })
         << Painting([](PixelBuffer& b) { b.fill(0, 0, kSize, kSize, kord::clRed); });
 
+    // The crossings of the slanted side with rows 9 and below multiply to more than 2^63.
+    QTest::addRow("polygon spanning the int range: side crossings do not overflow")
+        << Painting([](PixelBuffer& b) {
+               const Point corners[] = {
+                   {INT_MIN, INT_MIN}, {INT_MAX, 10}, {INT_MAX, 20}, {INT_MIN, 20}};
+               Rasteriser(b).polygon(corners, kBlackPen, kRedBrush);
+           })
+        << Painting([](PixelBuffer& b) {
+               b.fill(0, 0, kSize, 20, kord::clRed);
+               b.fill(0, 20, kSize, 21, kord::clBlack); // the bottom side; the others are far off
+           });
+
+    // The pen's shape reaches a pixel beyond the int range, and its sides are 2^32 long.
+    QTest::addRow("wide diagonal across the int range draws like a short one")
+        << Painting([](PixelBuffer& b) {
+               Rasteriser(b).line({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX},
+                                  {kord::clBlack, PenStyle::Solid, 3}, kRedBrush);
+           })
+        << Painting([](PixelBuffer& b) {
+               Rasteriser(b).line({-100, -100}, {200, 200}, {kord::clBlack, PenStyle::Solid, 3},
+                                  kRedBrush);
+           });
+
     QTest::addRow("hatch starting left of the bitmap stays on the bitmap grid")
         << Painting([](PixelBuffer& b) {
                Rasteriser(b).fillRect(-13, -5, kSize, kSize, {kord::clBlue, BrushStyle::FDiagonal});
@@ -164,6 +189,38 @@ void TestRasteriser::drawsLikeItsPlainEquivalent() {
         qPrintable(QStringLiteral("%1 differing pixel(s), first %2").arg(differing).arg(first)));
     // Guard against both sides drawing nothing.
     QVERIFY(differingPixels(want, PixelBuffer(kSize, kSize), &first) > 0);
+}
+
+// Shapes near the int limits, far off the bitmap: their centres, mirror images and ray
+// directions must be computed without overflow (the sanitizer build checks that), and
+// nothing may wrap round onto the bitmap.
+void TestRasteriser::farOffShapesLeaveTheBitmapAlone_data() {
+    QTest::addColumn<Painting>("paint");
+
+    QTest::addRow("ellipse at the right end of the int range") << Painting([](PixelBuffer& b) {
+        Rasteriser(b).ellipse(2147483000, 0, 2147483600, 100, kBlackPen, kRedBrush);
+    });
+    QTest::addRow("ellipse at the left end of the int range") << Painting([](PixelBuffer& b) {
+        Rasteriser(b).ellipse(INT_MIN, 0, INT_MIN + 600, 100, kBlackPen, kRedBrush);
+    });
+    QTest::addRow("arc at the right end of the int range, rays from the origin")
+        << Painting([](PixelBuffer& b) {
+               Rasteriser(b).arc(2147483000, 0, 2147483600, 100, 0, 0, 1, 1, kBlackPen, kRedBrush);
+           });
+    QTest::addRow("wide arc at the bottom of the int range, rays from the far corner")
+        << Painting([](PixelBuffer& b) {
+               Rasteriser(b).arc(0, 2147483000, 100, INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MIN,
+                                 {kord::clBlack, PenStyle::Solid, 3}, kRedBrush);
+           });
+}
+
+void TestRasteriser::farOffShapesLeaveTheBitmapAlone() {
+    QFETCH(Painting, paint);
+    PixelBuffer buffer(kSize, kSize);
+    paint(buffer);
+    QString first;
+    QCOMPARE(differingPixels(buffer, PixelBuffer(kSize, kSize), &first), 0);
+    QVERIFY(buffer.takeDirty().empty());
 }
 
 void TestRasteriser::dirtyRectangle_data() {

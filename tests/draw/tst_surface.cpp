@@ -46,6 +46,7 @@ private slots:
     void brushColourAfterClearMakesItSolidAgain();
     void textStandsOnBoxInBrushColourAndMovesPosition();
     void clearBrushTextLeavesBackground();
+    void imageIsAViewThatFollowsTheDrawing();
     void roundingHalvesGoToEven_data();
     void roundingHalvesGoToEven();
     void pointSizesToPixelHeights_data();
@@ -165,6 +166,32 @@ void TestSurface::clearBrushTextLeavesBackground() {
     s.TextOut(5, 5, QStringLiteral("ab"));
     QCOMPARE(s.pixel(5, 5), clAqua);
     QVERIFY(!inkBox(s, clAqua, QRect(0, 0, 100, 40)).isEmpty());
+}
+
+// The image control paints from image() after every handler, so the view must show shapes and
+// text drawn after it was taken, without copying the pixels.
+void TestSurface::imageIsAViewThatFollowsTheDrawing() {
+    Surface s(100, 40);
+    const QImage& view = s.image();
+    QCOMPARE(view.size(), QSize(100, 40));
+    QCOMPARE(view.constBits(), reinterpret_cast<const uchar*>(s.buffer().data()));
+    s.setPenColour(clRed);
+    s.Linie(0, 2, 50, 2);
+    QCOMPARE(view.pixel(10, 2), QColor(Qt::red).rgb());
+    s.setBrushColour(clAqua);
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(10);
+    s.setFontColour(clBlack);
+    s.TextOut(5, 10, QStringLiteral("ab"));
+    QCOMPARE(view.pixel(5, 10), QColor(Qt::cyan).rgb()); // the text's box
+    bool glyphs = false;
+    for (int y = 10; y < 30; ++y) {
+        for (int x = 5; x < 30; ++x) {
+            glyphs = glyphs || view.pixel(x, y) != QColor(Qt::cyan).rgb();
+        }
+    }
+    QVERIFY(glyphs);
+    QCOMPARE(view.constBits(), reinterpret_cast<const uchar*>(s.buffer().data()));
 }
 
 void TestSurface::roundingHalvesGoToEven_data() {

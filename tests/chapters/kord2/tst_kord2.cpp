@@ -243,8 +243,10 @@ void TestKord2::tableItemsAreDrawnWhereGiven_data() {
          QRect(QPoint(415, 170), QPoint(444, 229))},
         {480, 180, 220, 377, QRect(QPoint(58, 180), QPoint(81, 219)),
          QRect(QPoint(418, 180), QPoint(441, 219))},
+        // Core faces in 4 x 8 boxes: GDI leaves out the top and bottom rows of such narrow,
+        // tall ellipses, so the drawn face spans rows 197 to 202.
         {350, 197, 203, 375, QRect(QPoint(68, 196), QPoint(71, 203)),
-         QRect(QPoint(428, 196), QPoint(431, 203))},
+         QRect(QPoint(428, 197), QPoint(431, 202))},
     };
     for (int p = 0; p < 3; ++p) {
         const Core& c = cores[p];
