@@ -53,9 +53,14 @@ QFont resolveFont(const QString& name, int pixelHeight, bool bold, bool underlin
     font.setBold(bold);
     font.setUnderline(underline);
     font.setKerning(false);
-    // Whole-pixel character widths, as the diagrams were laid out with: a Greek letter or a
-    // subscript drawn into a run of blanks must land where those blanks end.
+    // The character widths the layout was made with: a Greek letter or a subscript drawn into
+    // a run of blanks must land where those blanks lie, and a long line must end where it ended
+    // there. Those are the font's own hinted widths in black-and-white rendering, in which
+    // narrow letters (n, u, h, l) come out a pixel narrower than their rounded design widths;
+    // with anti-aliasing the engine rounds the design widths instead, and long lines grow by
+    // 2 to 3 %. Black-and-white glyphs are also crisp at every size.
     font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

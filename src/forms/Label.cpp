@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace kord::forms {
 
@@ -31,13 +32,21 @@ Label::Label(QWidget* parent, const QString& name) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Label::setBounds(int left, int top, int width, int height) {
+    boundsWidth_ = width;
+    setGeometry(left, top, width, height);
+    fitWidthToLines();
+}
+
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
+    fitWidthToLines();
     update();
 }
 
 void Label::setLabelFont(const QString& name, int pixelHeight, bool bold, bool underline) {
     setFont(draw::resolveFont(name, pixelHeight, bold, underline));
+    fitWidthToLines();
     update();
 }
 
@@ -48,6 +57,7 @@ void Label::setColour(Colour colour) {
 
 void Label::setCentred(bool centred) {
     centred_ = centred;
+    fitWidthToLines();
     update();
 }
 
@@ -58,14 +68,41 @@ void Label::setTransparent(bool transparent) {
 
 void Label::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
+    fitWidthToLines();
     update();
+}
+
+int Label::visibleLineCount() const {
+    return std::max(1, height() / QFontMetrics(font()).height());
+}
+
+int Label::roomWidth() const {
+    const int room = parentWidget() ? parentWidget()->width() - x() : boundsWidth_;
+    return std::max(boundsWidth_, room);
 }
 
 QStringList Label::lines() const {
     if (!wordWrap_) {
         return {caption_};
     }
-    return wrapText(caption_, font(), width());
+    const QStringList inBounds = wrapText(caption_, font(), boundsWidth_);
+    if (inBounds.size() <= visibleLineCount()) {
+        return inBounds;
+    }
+    // A line below the label's bottom would be hidden; running on to the right loses nothing.
+    return wrapText(caption_, font(), roomWidth());
+}
+
+void Label::fitWidthToLines() {
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& line : lines()) {
+        widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+    }
+    const int shown = centred_ ? boundsWidth_ : std::clamp(widest, boundsWidth_, roomWidth());
+    if (shown != width()) {
+        resize(shown, height());
+    }
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -82,7 +119,7 @@ void Label::paintEvent(QPaintEvent*) {
     const int lineHeight = metrics.height();
     int y = 0;
     for (const QString& line : lines()) {
-        const int x = centred_ ? (width() - metrics.horizontalAdvance(line)) / 2 : 0;
+        const int x = centred_ ? (boundsWidth_ - metrics.horizontalAdvance(line)) / 2 : 0;
         painter.drawText(x, y + metrics.ascent(), line);
         y += lineHeight;
         if (y >= height()) {

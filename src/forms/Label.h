@@ -10,7 +10,8 @@ namespace kord::forms {
 
 // A static text of fixed size: one font, one colour, left-aligned or centred, optionally on a
 // transparent background and wrapped at blanks (a hyphen followed by a blank, written into a
-// text, is such a place).
+// text, is such a place). No word is ever cut off: a line too long for the label runs on past
+// its right edge, as far as its window leaves room.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -24,17 +25,26 @@ public:
     void setCentred(bool centred);
     void setTransparent(bool transparent);
     void setWordWrap(bool wrap);
-    void setBounds(int left, int top, int width, int height) {
-        setGeometry(left, top, width, height);
-    }
+    void setBounds(int left, int top, int width, int height);
+    // The width the label was given; the widget itself may be wider (see lines()).
+    int boundsWidth() const { return boundsWidth_; }
 
-    // The lines as they are shown in the label's width.
+    // The lines as they are shown: wrapped in the label's width, or, where that would give more
+    // lines than the label's height shows, in the room its window leaves to its right.
     QStringList lines() const;
+    // How many whole lines the label's height shows.
+    int visibleLineCount() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The width up to the window's right edge.
+    int roomWidth() const;
+    // Widens the widget beyond its bounds where a line needs it, within the room.
+    void fitWidthToLines();
+
+    int boundsWidth_ = 0;
     QString caption_;
     Colour colour_ = clWindowText;
     bool centred_ = false;
