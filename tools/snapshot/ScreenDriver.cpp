@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTextStream>
 
 namespace kord::snapshot {
@@ -104,6 +105,18 @@ QString ScreenDriver::pressEnter() {
         return QStringLiteral("no window is open");
     }
     form->pressEnter();
+    settle();
+    return {};
+}
+
+QString ScreenDriver::pressTab() {
+    forms::Form* form = activeForm();
+    if (!form) {
+        return QStringLiteral("no window is open");
+    }
+    QWidget* focused = form->focusWidget();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused ? focused : form, &tab);
     settle();
     return {};
 }
@@ -202,6 +215,9 @@ QString ScreenDriver::run(const QString& command, const QString& outDir) {
     if (verb == QLatin1String("enter") && argument.isEmpty()) {
         return pressEnter();
     }
+    if (verb == QLatin1String("tab") && argument.isEmpty()) {
+        return pressTab();
+    }
     if (verb == QLatin1String("close") && argument.isEmpty()) {
         return closeWindow();
     }
@@ -259,6 +275,7 @@ QString ScreenDriver::scriptHelp() {
         "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
         "                       BitBtn3) or by caption (Fortsetzen, Start, Zurück)\n"
         "  enter                press Enter (the focused or the default button)\n"
+        "  tab                  press Tab (the focus moves to the next control)\n"
         "  close                close the visible window with its title-bar button\n"
         "  track N              set the visible track bar to N\n"
         "  advance MS           let MS milliseconds pass; due timer ticks run in order\n"

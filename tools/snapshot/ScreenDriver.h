@@ -30,6 +30,8 @@ public:
     // Actions on the active window. Each returns an error message, empty on success.
     QString press(const QString& nameOrCaption);
     QString pressEnter();
+    // Tab: moves the focus to the next control, as the keyboard does.
+    QString pressTab();
     QString closeWindow();
     QString setTrackBar(int position);
     void advance(int ms);
