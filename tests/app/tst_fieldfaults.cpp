@@ -126,6 +126,10 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Qt ends the process with exit() from inside its X event reader, where fontconfig's
+    // caches are no longer referenced; in a sanitizer build that would add a leak report to
+    // the one line this test is about.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program.setProcessEnvironment(env);
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted());
