@@ -5,8 +5,22 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+// The program keeps nothing that could be lost, so a request to stop ends it at once and as a
+// success, wherever the event loop is.
+extern "C" void endAtOnce(int) {
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    std::signal(SIGTERM, endAtOnce);
+    std::signal(SIGINT, endAtOnce);
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -58,8 +58,12 @@ bool decompressInto(const unsigned char* data, unsigned long size, QImage* image
     cinfo.scale_denom = 1;
     cinfo.out_color_space = JCS_RGB;
     jpeg_calc_output_dimensions(&cinfo);
+    // Every 8 x 8 block of a scan takes at least one bit, so a stream of `size` bytes holds at
+    // most 512 pixels per byte: a header that declares more is damaged, and we need not
+    // allocate the picture it claims to find that out.
+    const auto pixels = static_cast<unsigned long long>(cinfo.output_width) * cinfo.output_height;
     if (cinfo.output_width == 0 || cinfo.output_height == 0 || cinfo.output_width > kMaxSide ||
-        cinfo.output_height > kMaxSide) {
+        cinfo.output_height > kMaxSide || pixels > 512ULL * size) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -107,8 +111,11 @@ QImage decodeIntroPhotograph() {
         if (!file.open(QIODevice::ReadOnly))
             return QImage();
         const QByteArray bytes = file.readAll();
-        return decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.constData()),
-                           static_cast<std::size_t>(bytes.size())});
+        QImage image = decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())});
+        if (image.isNull())
+            std::fputs("kordalin: the intro photograph is damaged; the intro shows none\n", stderr);
+        return image;
     }();
     return photograph;
 }

@@ -67,8 +67,9 @@ void Clock::catchUp(Ms time) {
         return;
     }
     now_ = time;
-    // Each timer due now ticks once; its next tick is a full interval from now. A handler may
-    // enable other timers, which are then due an interval later and so never fire here.
+    // Each timer due now ticks once; its next tick is the next one of its period that still
+    // lies ahead. A handler may enable other timers, which are then due an interval later and
+    // so never fire here.
     while (Timer* timer = earliestDueBy(time)) {
         timer->fire();
     }

@@ -7,8 +7,9 @@
 namespace kord::forms {
 
 // A periodic timer with an interval in milliseconds and an enabled flag, ticking on a Clock.
-// Enabling starts the interval afresh, as does giving a running timer a new interval; a
-// handler that disables its own timer gets no further tick.
+// Enabling starts the interval afresh, as does giving a running timer a new interval; from
+// then on the ticks are due at whole multiples of the interval, whenever the previous tick
+// actually ran. A handler that disables its own timer gets no further tick.
 class Timer {
 public:
     explicit Timer(Clock& clock, int interval = 1000);

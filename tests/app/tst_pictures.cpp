@@ -368,6 +368,20 @@ void PicturesTest::decodeJpegRejectsDamagedStreams_data() {
     noWidth[sof + 4 + 4] = 0;
     QTest::addRow("zero width") << noWidth << false;
 
+    // The size fields of the frame header (height, then width, big-endian) claiming a picture
+    // far larger than the stream could hold: refused before anything that size is allocated.
+    const auto declaring = [&](int width, int height) {
+        QByteArray bytes = good;
+        bytes[sof + 5] = char(height >> 8);
+        bytes[sof + 6] = char(height & 0xFF);
+        bytes[sof + 7] = char(width >> 8);
+        bytes[sof + 8] = char(width & 0xFF);
+        return bytes;
+    };
+    QTest::addRow("header declares 65535 x 65535") << declaring(65535, 65535) << false;
+    QTest::addRow("header declares 16384 x 16384") << declaring(16384, 16384) << false;
+    QTest::addRow("header declares 8000 x 8000") << declaring(8000, 8000) << false;
+
     QByteArray twelveBit = good;
     twelveBit[sof + 4] = 12;
     QTest::addRow("12-bit samples") << twelveBit << false;

@@ -19,7 +19,10 @@ private slots:
     void sameIntervalLeavesTheScheduleAlone();
     void reEnablingAnEnabledTimerDoesNotRestartIt();
     void ticksDueTogetherFireInTheOrderTheyWereScheduled();
-    void lateEventLoopDoesNotMakeUpMissedTicks();
+    void lateTicksKeepThePeriodWithoutMakingUp_data();
+    void lateTicksKeepThePeriodWithoutMakingUp();
+    void restartingSetsANewPeriod_data();
+    void restartingSetsANewPeriod();
     void timerWithoutIntervalNeverTicks();
     void destroyedTimerIsForgotten();
 };
@@ -143,17 +146,64 @@ void TestClock::ticksDueTogetherFireInTheOrderTheyWereScheduled() {
     QCOMPARE(order, std::string("ababab"));
 }
 
-void TestClock::lateEventLoopDoesNotMakeUpMissedTicks() {
+void TestClock::lateTicksKeepThePeriodWithoutMakingUp_data() {
+    using Times = std::vector<Clock::Ms>;
+    QTest::addColumn<Times>("wakeUps");
+    QTest::addColumn<Times>("ticks");
+    QTest::addColumn<Clock::Ms>("nextDue");
+    // A 10 ms timer enabled at 0: its ticks are due at 10, 20, 30, ... whenever the event loop
+    // gets round to them.
+    QTest::addRow("on time") << Times{10, 20, 30} << Times{10, 20, 30} << Clock::Ms{40};
+    QTest::addRow("a little late, no drift")
+        << Times{13, 20, 31} << Times{13, 20, 31} << Clock::Ms{40};
+    QTest::addRow("busy for 95 ms: one tick, not nine")
+        << Times{95, 99, 100} << Times{95, 100} << Clock::Ms{110};
+    QTest::addRow("late past the next period") << Times{29, 30} << Times{29, 30} << Clock::Ms{40};
+    QTest::addRow("woken early") << Times{5, 9, 10} << Times{10} << Clock::Ms{20};
+}
+
+void TestClock::lateTicksKeepThePeriodWithoutMakingUp() {
+    using Times = std::vector<Clock::Ms>;
+    QFETCH(Times, wakeUps);
+    QFETCH(Times, ticks);
+    QFETCH(Clock::Ms, nextDue);
+    Clock clock;
+    Timer timer(clock, 10);
+    Times at;
+    timer.onTimer = [&] { at.push_back(clock.now()); };
+    timer.setEnabled(true);
+    for (Clock::Ms time : wakeUps) {
+        clock.catchUp(time);
+    }
+    QCOMPARE(at, ticks);
+    QCOMPARE(clock.nextDue(), nextDue);
+}
+
+void TestClock::restartingSetsANewPeriod_data() {
+    QTest::addColumn<bool>("byInterval");
+    QTest::addRow("re-enabled") << false;
+    QTest::addRow("given a new interval") << true;
+}
+
+void TestClock::restartingSetsANewPeriod() {
+    QFETCH(bool, byInterval);
     Clock clock;
     Timer timer(clock, 10);
     std::vector<Clock::Ms> at;
     timer.onTimer = [&] { at.push_back(clock.now()); };
     timer.setEnabled(true);
-    clock.catchUp(95); // the loop was busy for 95 ms: one tick, not nine
-    clock.catchUp(104);
-    clock.catchUp(105);
-    QCOMPARE(at, (std::vector<Clock::Ms>{95, 105}));
-    QCOMPARE(clock.nextDue(), Clock::Ms{115});
+    clock.catchUp(13); // late: the period stays 10, 20, ...
+    if (byInterval) {
+        timer.setInterval(20);
+    } else {
+        timer.setEnabled(false);
+        timer.setEnabled(true);
+    }
+    const Clock::Ms period = byInterval ? 20 : 10;
+    QCOMPARE(clock.nextDue(), 13 + period);
+    clock.catchUp(13 + period + 4);
+    QCOMPARE(clock.nextDue(), 13 + 2 * period);
+    QCOMPARE(at, (std::vector<Clock::Ms>{13, 13 + period + 4}));
 }
 
 void TestClock::timerWithoutIntervalNeverTicks() {

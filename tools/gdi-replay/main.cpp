@@ -3,6 +3,8 @@
 
 #include "CaseScript.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,41 @@ constexpr const char* kUsage = "usage: gdi-replay CASES.txt [OUTDIR]\n"
                                "\n"
                                "  -h, --help   show this text\n";
 
+// The longest piece of the user's input an error message repeats: a huge token must not flood
+// the terminal.
+constexpr std::size_t kMaxQuoted = 60;
+
+// `text` with every run of non-blank characters longer than kMaxQuoted cut to that length, so
+// that a message that quotes a token stays a line long.
+std::string shortened(const std::string& text) {
+    std::string out;
+    std::size_t run = 0;
+    for (const char c : text) {
+        if (c == ' ' || c == '\n') {
+            if (run > kMaxQuoted) {
+                out += "...";
+            }
+            run = 0;
+            out += c;
+        } else if (++run <= kMaxQuoted) {
+            out += c;
+        }
+    }
+    if (run > kMaxQuoted) {
+        out += "...";
+    }
+    return out;
+}
+
+// Case names become file names in the output directory: letters, digits, '_', '-' and '.',
+// not starting with '.', so that no name can reach outside it.
+bool isPlainName(const std::string& name) {
+    const auto allowed = [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    };
+    return !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), allowed);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -31,7 +68,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a.size() > 1 && a[0] == '-') {
-            std::cerr << "gdi-replay: unknown option '" << a << "'\n" << kUsage;
+            std::cerr << "gdi-replay: unknown option '" << shortened(a) << "'\n" << kUsage;
             return 2;
         }
     }
@@ -40,9 +77,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string& scriptPath = args[0];
+    std::error_code typeError;
+    if (std::filesystem::is_directory(scriptPath, typeError)) {
+        std::cerr << "gdi-replay: '" << shortened(scriptPath)
+                  << "' is a directory, not a case file\n";
+        return 1;
+    }
     std::ifstream in(scriptPath, std::ios::binary);
     if (!in) {
-        std::cerr << "gdi-replay: cannot open '" << scriptPath << "'\n";
+        std::cerr << "gdi-replay: cannot open '" << shortened(scriptPath) << "'\n";
         return 1;
     }
     std::stringstream text;
@@ -52,8 +95,22 @@ int main(int argc, char** argv) {
     try {
         cases = kord::gdicase::parseCases(text.str());
     } catch (const kord::gdicase::ScriptError& e) {
-        std::cerr << "gdi-replay: " << scriptPath << ":" << e.line() << ": " << e.message() << "\n";
+        std::cerr << shortened("gdi-replay: " + scriptPath + ":" + std::to_string(e.line()) + ": " +
+                               e.message())
+                  << "\n";
         return 1;
+    }
+    if (cases.empty()) {
+        std::cerr << "gdi-replay: " << shortened(scriptPath) << ": no case in the file\n";
+        return 1;
+    }
+    for (const kord::gdicase::Case& c : cases) {
+        if (!isPlainName(c.name)) {
+            std::cerr << "gdi-replay: " << shortened(scriptPath) << ":" << c.line << ": case name '"
+                      << shortened(c.name)
+                      << "' is not a plain name (letters, digits, '_', '-', '.' not first)\n";
+            return 1;
+        }
     }
 
     std::filesystem::path outDir;
@@ -62,8 +119,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(outDir, ec);
         if (ec) {
-            std::cerr << "gdi-replay: cannot create '" << outDir.string() << "': " << ec.message()
-                      << "\n";
+            std::cerr << "gdi-replay: cannot create '" << shortened(outDir.string())
+                      << "': " << ec.message() << "\n";
             return 1;
         }
     }
@@ -77,7 +134,7 @@ int main(int argc, char** argv) {
         std::ofstream out(file, std::ios::binary);
         out << listing;
         if (!out) {
-            std::cerr << "gdi-replay: cannot write '" << file.string() << "'\n";
+            std::cerr << "gdi-replay: cannot write '" << shortened(file.string()) << "'\n";
             return 1;
         }
     }

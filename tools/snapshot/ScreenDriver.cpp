@@ -9,7 +9,9 @@
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTextStream>
 
 namespace kord::snapshot {
@@ -54,6 +56,9 @@ QString captionOf(const QWidget* widget) {
     return {};
 }
 
+// The longest piece of the user's input an error message repeats.
+constexpr qsizetype kMaxQuoted = 60;
+
 } // namespace
 
 ScreenDriver::ScreenDriver(QSize screenSize) : app_(clock_, screenSize) {
@@ -83,12 +88,14 @@ QString ScreenDriver::press(const QString& nameOrCaption) {
         }
     }
     if (!target) {
-        return QStringLiteral("no button \"%1\" in \"%2\"").arg(nameOrCaption, form->caption());
+        return QStringLiteral("no button \"%1\" in \"%2\"")
+            .arg(quoted(nameOrCaption), form->caption());
     }
     if (!target->isEnabled() || !target->isVisibleTo(form)) {
-        return QStringLiteral("button \"%1\" cannot be pressed now").arg(nameOrCaption);
+        return QStringLiteral("button \"%1\" cannot be pressed now").arg(quoted(nameOrCaption));
     }
     target->click();
+    settle();
     return {};
 }
 
@@ -98,6 +105,19 @@ QString ScreenDriver::pressEnter() {
         return QStringLiteral("no window is open");
     }
     form->pressEnter();
+    settle();
+    return {};
+}
+
+QString ScreenDriver::pressTab() {
+    forms::Form* form = activeForm();
+    if (!form) {
+        return QStringLiteral("no window is open");
+    }
+    QWidget* focused = form->focusWidget();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused ? focused : form, &tab);
+    settle();
     return {};
 }
 
@@ -110,6 +130,7 @@ QString ScreenDriver::closeWindow() {
         return QStringLiteral("\"%1\" has no close button").arg(form->caption());
     }
     form->Close();
+    settle();
     return {};
 }
 
@@ -120,7 +141,18 @@ QString ScreenDriver::setTrackBar(int position) {
         return QStringLiteral("no visible track bar");
     }
     bar->setPosition(position);
+    settle();
     return {};
+}
+
+void ScreenDriver::advance(int ms) {
+    clock_.advance(ms);
+    settle();
+}
+
+void ScreenDriver::settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QString ScreenDriver::stateDump() const {
@@ -168,7 +200,7 @@ QImage ScreenDriver::surfaceImage() const {
 
 QString ScreenDriver::run(const QString& command, const QString& outDir) {
     const QString line = command.trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+    if (!isAction(line)) {
         return {};
     }
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
@@ -183,36 +215,58 @@ QString ScreenDriver::run(const QString& command, const QString& outDir) {
     if (verb == QLatin1String("enter") && argument.isEmpty()) {
         return pressEnter();
     }
+    if (verb == QLatin1String("tab") && argument.isEmpty()) {
+        return pressTab();
+    }
     if (verb == QLatin1String("close") && argument.isEmpty()) {
         return closeWindow();
     }
-    if (verb == QLatin1String("track") && isNumber) {
+    if (verb == QLatin1String("track")) {
+        if (!isNumber) {
+            return QStringLiteral("track needs a position from -2147483648 to 2147483647");
+        }
         return setTrackBar(number);
     }
-    if (verb == QLatin1String("advance") && isNumber && number >= 0) {
+    if (verb == QLatin1String("advance")) {
+        if (!isNumber || number < 0) {
+            return QStringLiteral("advance needs milliseconds from 0 to 2147483647");
+        }
         advance(number);
         return {};
     }
-    if (verb == QLatin1String("shot") && !argument.isEmpty() &&
-        !argument.contains(QLatin1Char('/'))) {
+    if (verb == QLatin1String("shot")) {
+        if (argument.isEmpty() || argument.contains(QLatin1Char('/'))) {
+            return QStringLiteral("shot needs a file name without '/'");
+        }
         const QDir dir(outDir);
         QFile dump(dir.filePath(argument + QStringLiteral(".txt")));
         if (!dump.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            return QStringLiteral("cannot write %1").arg(dump.fileName());
+            return QStringLiteral("cannot write %1").arg(quoted(dump.fileName()));
         }
         dump.write(stateDump().toUtf8());
         const QImage window = windowImage();
         if (!window.isNull() && !window.save(dir.filePath(argument + QStringLiteral(".png")))) {
-            return QStringLiteral("cannot write the window picture of \"%1\"").arg(argument);
+            return QStringLiteral("cannot write the window picture of \"%1\"")
+                .arg(quoted(argument));
         }
         const QImage surface = surfaceImage();
         if (!surface.isNull() &&
             !surface.save(dir.filePath(argument + QStringLiteral("-surface.png")))) {
-            return QStringLiteral("cannot write the surface picture of \"%1\"").arg(argument);
+            return QStringLiteral("cannot write the surface picture of \"%1\"")
+                .arg(quoted(argument));
         }
         return {};
     }
-    return QStringLiteral("not understood: \"%1\"").arg(line);
+    return QStringLiteral("not understood: \"%1\"").arg(quoted(line));
+}
+
+bool ScreenDriver::isAction(const QString& line) {
+    const QString trimmed = line.trimmed();
+    return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'));
+}
+
+QString ScreenDriver::quoted(const QString& text) {
+    return text.size() <= kMaxQuoted ? text : text.left(kMaxQuoted) + QStringLiteral("...");
 }
 
 QString ScreenDriver::scriptHelp() {
@@ -221,6 +275,7 @@ QString ScreenDriver::scriptHelp() {
         "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
         "                       BitBtn3) or by caption (Fortsetzen, Start, Zurück)\n"
         "  enter                press Enter (the focused or the default button)\n"
+        "  tab                  press Tab (the focus moves to the next control)\n"
         "  close                close the visible window with its title-bar button\n"
         "  track N              set the visible track bar to N\n"
         "  advance MS           let MS milliseconds pass; due timer ticks run in order\n"

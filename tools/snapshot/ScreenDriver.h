@@ -30,9 +30,11 @@ public:
     // Actions on the active window. Each returns an error message, empty on success.
     QString press(const QString& nameOrCaption);
     QString pressEnter();
+    // Tab: moves the focus to the next control, as the keyboard does.
+    QString pressTab();
     QString closeWindow();
     QString setTrackBar(int position);
-    void advance(int ms) { clock_.advance(ms); }
+    void advance(int ms);
 
     // One action in the script syntax ("press Start", "advance 1000", ...); `outDir` is where
     // "shot" writes its files.
@@ -46,8 +48,16 @@ public:
     QImage surfaceImage() const;
 
     static QString scriptHelp();
+    // Whether a script line is an action rather than blank or a comment.
+    static bool isAction(const QString& line);
+    // `text` cut to the length an error message may repeat of the user's input.
+    static QString quoted(const QString& text);
 
 private:
+    // Runs what Qt posted during an action (deferred deletions above all): without an event
+    // loop nothing else would, and a long run would pile them up.
+    static void settle();
+
     forms::Clock clock_;
     forms::Application app_;
 };

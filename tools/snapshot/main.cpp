@@ -3,11 +3,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+using kord::snapshot::ScreenDriver;
+
+// What an option that takes a value needs, or null for any other argument.
+const char* valueWanted(const QString& arg) {
+    if (arg == QLatin1String("--out")) {
+        return "a directory";
+    }
+    if (arg == QLatin1String("--screen")) {
+        return "WIDTHxHEIGHT";
+    }
+    if (arg == QLatin1String("-e")) {
+        return "actions";
+    }
+    return nullptr;
+}
 
 void printHelp() {
     std::fputs("Usage: kordalin-snapshot [--out DIR] [--screen WxH] (SCRIPT | -e 'ACTIONS')\n"
@@ -17,7 +35,7 @@ void printHelp() {
                "  --screen WxH    screen size the first windows are centred on (default "
                "1024x768)\n\n",
                stdout);
-    std::fputs(qPrintable(kord::snapshot::ScreenDriver::scriptHelp()), stdout);
+    std::fputs(qPrintable(ScreenDriver::scriptHelp()), stdout);
     std::fputs("\nExample: kordalin-snapshot --out pics -e 'shot intro; enter; shot title; "
                "enter; press BitBtn1; press Start; advance 30000; shot chapter1'\n",
                stdout);
@@ -43,19 +61,24 @@ int main(int argc, char* argv[]) {
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             printHelp();
             return EXIT_SUCCESS;
-        } else if (arg == QLatin1String("--out") && hasValue) {
+        }
+        if (const char* wanted = valueWanted(arg); wanted && !hasValue) {
+            std::fprintf(stderr, "kordalin-snapshot: %s needs %s\n", qPrintable(arg), wanted);
+            return 2;
+        }
+        if (arg == QLatin1String("--out")) {
             outDir = args[++i];
-        } else if (arg == QLatin1String("--screen") && hasValue) {
+        } else if (arg == QLatin1String("--screen")) {
             const QStringList parts = args[++i].split(QLatin1Char('x'));
             bool okW = false, okH = false;
             if (parts.size() == 2) {
                 screen = QSize(parts[0].toInt(&okW), parts[1].toInt(&okH));
             }
             if (!okW || !okH || screen.width() <= 0 || screen.height() <= 0) {
-                std::fprintf(stderr, "kordalin-snapshot: --screen wants WIDTHxHEIGHT\n");
+                std::fprintf(stderr, "kordalin-snapshot: --screen needs WIDTHxHEIGHT\n");
                 return 2;
             }
-        } else if (arg == QLatin1String("-e") && hasValue) {
+        } else if (arg == QLatin1String("-e")) {
             actions += args[++i].split(QLatin1Char(';'));
             haveScript = true;
         } else if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
@@ -64,15 +87,16 @@ int main(int argc, char* argv[]) {
                 arg == QLatin1String("-")
                     ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
                     : (file.setFileName(arg), file.open(QIODevice::ReadOnly | QIODevice::Text));
-            if (!opened) {
-                std::fprintf(stderr, "kordalin-snapshot: cannot read %s\n", qPrintable(arg));
+            if (!opened || QFileInfo(arg).isDir()) {
+                std::fprintf(stderr, "kordalin-snapshot: cannot read \"%s\"\n",
+                             qPrintable(ScreenDriver::quoted(arg)));
                 return 2;
             }
             actions += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
             haveScript = true;
         } else {
-            std::fprintf(stderr, "kordalin-snapshot: unknown option %s (see --help)\n",
-                         qPrintable(arg));
+            std::fprintf(stderr, "kordalin-snapshot: unknown option \"%s\" (see --help)\n",
+                         qPrintable(ScreenDriver::quoted(arg)));
             return 2;
         }
     }
@@ -80,12 +104,17 @@ int main(int argc, char* argv[]) {
         printHelp();
         return 2;
     }
+    if (std::none_of(actions.begin(), actions.end(), ScreenDriver::isAction)) {
+        std::fprintf(stderr, "kordalin-snapshot: the script has no actions\n");
+        return 2;
+    }
     if (!QDir().mkpath(outDir)) {
-        std::fprintf(stderr, "kordalin-snapshot: cannot create %s\n", qPrintable(outDir));
+        std::fprintf(stderr, "kordalin-snapshot: cannot create \"%s\"\n",
+                     qPrintable(ScreenDriver::quoted(outDir)));
         return 2;
     }
 
-    kord::snapshot::ScreenDriver driver(screen);
+    ScreenDriver driver(screen);
     int lineNumber = 0;
     for (const QString& action : actions) {
         ++lineNumber;

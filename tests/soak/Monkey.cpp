@@ -1,0 +1,90 @@
+#include "Monkey.h"
+
+#include "chapters/framework/ChapterScreen.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/TrackBar.h"
+
+namespace kord::soak {
+
+Monkey::Monkey(std::uint64_t seed) : state_(seed) {}
+
+std::uint64_t Monkey::next() {
+    // splitmix64: the same sequence for a seed on every platform and compiler.
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+QString Monkey::pickAction() {
+    forms::Form* form = driver_->activeForm();
+    QStringList choices{QStringLiteral("enter"), QStringLiteral("tab"),
+                        QStringLiteral("advance %1").arg(1 + below(5000))};
+    for (forms::Button* button : form->findChildren<forms::Button*>()) {
+        if (button->isVisibleTo(form) && button->isEnabled()) {
+            choices << QStringLiteral("press ") + button->objectName();
+        }
+    }
+    if (form->borderStyle() != forms::BorderStyle::Single) {
+        choices << QStringLiteral("close");
+    }
+    if (auto* bar = form->findChild<forms::TrackBar*>(); bar && bar->isVisibleTo(form)) {
+        const int ends[] = {bar->minimum(), bar->maximum(),
+                            bar->minimum() + below(bar->maximum() - bar->minimum() + 1)};
+        choices << QStringLiteral("track %1").arg(ends[below(3)]);
+    }
+    return choices[below(int(choices.size()))];
+}
+
+QString Monkey::step() {
+    if (!driver_ || !driver_->activeForm()) {
+        driver_ = std::make_unique<snapshot::ScreenDriver>();
+        actions_.clear();
+        ++programs_;
+    }
+    const QString action = pickAction();
+    actions_ << action;
+    const QString error = driver_->run(action, QString());
+    return error.isEmpty() ? broken() : error;
+}
+
+QString Monkey::broken() const {
+    const forms::Application& app = driver_->application();
+    int visible = 0;
+    for (const auto& form : app.forms()) {
+        visible += form->isVisible() ? 1 : 0;
+        const auto* screen = qobject_cast<const chapters::ChapterScreen*>(form.get());
+        if (screen && !screen->isVisible() && screen->enabledTimers() > 0) {
+            return QStringLiteral("the hidden screen \"%1\" still runs %2 timer(s)")
+                .arg(screen->caption())
+                .arg(screen->enabledTimers());
+        }
+    }
+    if (app.terminated()) {
+        return visible == 0 ? QString()
+                            : QStringLiteral("%1 window(s) visible after the end").arg(visible);
+    }
+    if (visible != 1) {
+        return QStringLiteral("%1 windows visible while the program runs").arg(visible);
+    }
+    // What the user works with must lie wholly inside the window; other controls at least in
+    // part (the title screen's empty picture reaches two pixels past the bottom edge).
+    const forms::Form* form = app.activeForm();
+    const QRect client = form->rect();
+    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(form)) {
+            continue;
+        }
+        const bool operable = qobject_cast<const forms::Button*>(control) ||
+                              qobject_cast<const forms::TrackBar*>(control);
+        if (operable ? !client.contains(control->geometry())
+                     : !client.intersects(control->geometry())) {
+            return QStringLiteral("%1 of \"%2\" lies outside the client area")
+                .arg(control->objectName(), form->caption());
+        }
+    }
+    return {};
+}
+
+} // namespace kord::soak

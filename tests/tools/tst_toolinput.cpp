@@ -1,0 +1,197 @@
+// Bad input to the tools: each case must end with exit status 1 or 2, a short message that
+// names the fault, and nothing written outside the output directory.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A token far longer than any message may repeat; as a command-line argument it must stay
+// under the system's limit for one argument (128 KiB).
+const QByteArray kHugeToken(100'000, 'Q');
+
+// The longest an error may get: a message and, for a usage error, the usage text.
+constexpr qsizetype kMaxMessage = 1200;
+
+} // namespace
+
+class TestToolInput : public QObject {
+    Q_OBJECT
+private slots:
+    void badInputIsRefused_data();
+    void badInputIsRefused();
+    void goodInputStillWorks_data();
+    void goodInputStillWorks();
+};
+
+void TestToolInput::badInputIsRefused_data() {
+    QTest::addColumn<QString>("tool");
+    // Arguments; "CASES" stands for the path of a file holding `input`, "DIR" for the output
+    // directory, "ROOT" for the (otherwise empty) working directory.
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    const QString gdi = QStringLiteral(GDI_REPLAY);
+    const QString snap = QStringLiteral(KORDALIN_SNAPSHOT);
+    const QStringList replay{QStringLiteral("CASES"), QStringLiteral("DIR")};
+    QTest::addRow("gdi-replay: case name climbs out")
+        << gdi << replay << QByteArray("case ../escaped\nlinie 1 1 5 5\n") << "not a plain name";
+    QTest::addRow("gdi-replay: absolute case name")
+        << gdi << replay << QByteArray("case ROOT/abs\nlinie 1 1 5 5\n") << "not a plain name";
+    QTest::addRow("gdi-replay: hidden case name")
+        << gdi << replay << QByteArray("case .hidden\nlinie 1 1 5 5\n") << "not a plain name";
+    QTest::addRow("gdi-replay: empty case file") << gdi << replay << QByteArray() << "no case";
+    QTest::addRow("gdi-replay: comments only")
+        << gdi << replay << QByteArray("# nothing here\n\n") << "no case";
+    QTest::addRow("gdi-replay: directory as case file")
+        << gdi << QStringList{QStringLiteral("ROOT"), QStringLiteral("DIR")} << QByteArray()
+        << "is a directory";
+    QTest::addRow("gdi-replay: huge statement")
+        << gdi << replay << QByteArray("case x\n" + kHugeToken + "\n") << "unknown statement";
+    QTest::addRow("gdi-replay: huge number")
+        << gdi << replay << QByteArray("case x\nlinie 1 1 5 " + QByteArray(1'000'000, '9') + "\n")
+        << "out of range";
+    QTest::addRow("gdi-replay: huge option")
+        << gdi << QStringList{QString::fromLatin1("--" + kHugeToken)} << QByteArray()
+        << "unknown option";
+
+    const auto script = [](const char* actions) {
+        return QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("-e"),
+                           QString::fromLatin1(actions)};
+    };
+    QTest::addRow("snapshot: --out without a value") << snap << QStringList{QStringLiteral("--out")}
+                                                     << QByteArray() << "--out needs a directory";
+    QTest::addRow("snapshot: -e without a value")
+        << snap << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("-e")}
+        << QByteArray() << "-e needs actions";
+    QTest::addRow("snapshot: --screen without a value")
+        << snap << QStringList{QStringLiteral("--screen")} << QByteArray() << "--screen needs";
+    QTest::addRow("snapshot: empty script")
+        << snap << script(" ; # only a comment ; ") << QByteArray() << "no actions";
+    QTest::addRow("snapshot: empty script file")
+        << snap
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("CASES")}
+        << QByteArray() << "no actions";
+    QTest::addRow("snapshot: negative advance")
+        << snap << script("advance -1") << QByteArray()
+        << "advance needs milliseconds from 0 to 2147483647";
+    QTest::addRow("snapshot: advance beyond int")
+        << snap << script("advance 2147483648") << QByteArray()
+        << "advance needs milliseconds from 0 to 2147483647";
+    QTest::addRow("snapshot: advance without a number")
+        << snap << script("advance") << QByteArray() << "advance needs milliseconds";
+    QTest::addRow("snapshot: track without a number")
+        << snap << script("track left") << QByteArray() << "track needs a position";
+    QTest::addRow("snapshot: shot climbs out")
+        << snap << script("shot ../escaped") << QByteArray() << "shot needs a file name";
+    QTest::addRow("snapshot: huge verb")
+        << snap
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("-e"),
+                       QString::fromLatin1(kHugeToken)}
+        << QByteArray() << "not understood";
+    QTest::addRow("snapshot: huge button name")
+        << snap
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("-e"),
+                       QStringLiteral("press ") + QString::fromLatin1(kHugeToken)}
+        << QByteArray() << "no button";
+    QTest::addRow("snapshot: directory as script")
+        << snap
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("ROOT")}
+        << QByteArray() << "cannot read";
+}
+
+void TestToolInput::badInputIsRefused() {
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QTemporaryDir caseDir;
+    QVERIFY(caseDir.isValid());
+    const QString casesPath = caseDir.filePath(QStringLiteral("cases.txt"));
+    QFile cases(casesPath);
+    QVERIFY(cases.open(QIODevice::WriteOnly));
+    cases.write(input.replace("ROOT", root.path().toUtf8()));
+    cases.close();
+    for (QString& arg : args) {
+        if (arg == QLatin1String("CASES")) {
+            arg = casesPath;
+        } else if (arg == QLatin1String("DIR")) {
+            arg = root.filePath(QStringLiteral("out"));
+        } else if (arg == QLatin1String("ROOT")) {
+            arg = root.path();
+        }
+    }
+
+    QProcess process;
+    process.setWorkingDirectory(root.path());
+    process.start(tool, args);
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray error = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1 || process.exitCode() == 2,
+             qPrintable(QStringLiteral("exit status %1").arg(process.exitCode())));
+    QVERIFY2(error.contains(message.toUtf8()), error.left(kMaxMessage).constData());
+    QVERIFY2(error.size() <= kMaxMessage,
+             qPrintable(QStringLiteral("%1 bytes on stderr").arg(error.size())));
+
+    // Nothing but the (empty) output directory may appear in the working directory, and
+    // nothing at all outside it.
+    const QStringList written =
+        QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(written.isEmpty() || written == QStringList{QStringLiteral("out")},
+             qPrintable(written.join(QLatin1Char(' '))));
+    QVERIFY(QDir(root.filePath(QStringLiteral("out")))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                .isEmpty());
+    QVERIFY(!QFile::exists(caseDir.filePath(QStringLiteral("escaped.txt"))));
+    QCOMPARE(QDir(caseDir.path()).entryList(QDir::Files), QStringList{QStringLiteral("cases.txt")});
+}
+
+void TestToolInput::goodInputStillWorks_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("expectedFile");
+    QTest::addRow("gdi-replay: plain names with '.', '-', '_'")
+        << QStringLiteral(GDI_REPLAY) << QStringList{QStringLiteral("CASES"), QStringLiteral("DIR")}
+        << QByteArray("case a.b-c_1\nlinie 1 1 5 5\n") << "a.b-c_1.txt";
+    QTest::addRow("snapshot: a shot")
+        << QStringLiteral(KORDALIN_SNAPSHOT)
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("CASES")}
+        << QByteArray("# the menu\nenter\n\nenter\nshot menu\n") << "menu.txt";
+}
+
+void TestToolInput::goodInputStillWorks() {
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, expectedFile);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString casesPath = root.filePath(QStringLiteral("input.txt"));
+    QFile cases(casesPath);
+    QVERIFY(cases.open(QIODevice::WriteOnly));
+    cases.write(input);
+    cases.close();
+    const QString outDir = root.filePath(QStringLiteral("out"));
+    for (QString& arg : args) {
+        arg = arg == QLatin1String("CASES") ? casesPath
+              : arg == QLatin1String("DIR") ? outDir
+                                            : arg;
+    }
+    QProcess process;
+    process.start(tool, args);
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QVERIFY(QFile::exists(QDir(outDir).filePath(expectedFile)));
+}
+
+QTEST_GUILESS_MAIN(TestToolInput)
+#include "tst_toolinput.moc"
