@@ -81,15 +81,8 @@ void polygon(draw::Surface& c, const std::array<draw::Point, 4>& p) {
 
 void TBild5::drawTiltComparison() {
     draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, "5.3. Verkippung und Fehlwinkel 2");
-    c.setPenColour(clNavy);
     c.setPenStyle(psSolid);
-    Linie(30, 40, 310, 40);
+    drawHeading("5.3. Verkippung und Fehlwinkel 2", 310);
     c.setBrushColour(clWhite);
     c.FillRect(5, 250, 788, 540);
     c.setBrushColour(clSilver);

@@ -101,15 +101,8 @@ void TBild5::labelGapFibres() {
 
 void TBild5::drawGapSetup() {
     draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, "5.2. Faserabstand");
     c.setPenStyle(psSolid);
-    c.setPenColour(clNavy);
-    Linie(30, 40, 250, 40);
+    drawHeading("5.2. Faserabstand", 250);
 
     c.setFontSize(11);
     c.TextOut(30, 50,

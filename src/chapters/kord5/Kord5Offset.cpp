@@ -48,16 +48,23 @@ void TBild5::Button1Click() {
     }
 }
 
-void TBild5::drawOffsetSetup() {
+// The top of every diagram: silver over the drawing band, the navy 14 pt heading and its
+// underline, drawn in the pen style then in force.
+void TBild5::drawHeading(const char* heading, int underlineEnd) {
     draw::Surface& c = canvas();
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 800, 540);
     c.setFontColour(clNavy);
     c.setFontName(QStringLiteral("Arial"));
     c.setFontSize(14);
-    c.TextOut(30, 15, "5.1. Axialer Versatz");
+    c.TextOut(30, 15, heading);
     c.setPenColour(clNavy);
-    Linie(30, 40, 250, 40);
+    Linie(30, 40, underlineEnd, 40);
+}
+
+void TBild5::drawOffsetSetup() {
+    draw::Surface& c = canvas();
+    drawHeading("5.1. Axialer Versatz", 250);
 
     c.setFontSize(11);
     c.TextOut(30, 50,

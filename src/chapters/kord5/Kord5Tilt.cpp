@@ -74,15 +74,8 @@ void TBild5::Timer3Timer() {
 
 void TBild5::drawTiltIntro() {
     draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, "5.3. Verkippung und Fehlwinkel");
     c.setPenStyle(psSolid);
-    c.setPenColour(clNavy);
-    Linie(30, 40, 295, 40);
+    drawHeading("5.3. Verkippung und Fehlwinkel", 295);
     c.setBrushColour(clWhite);
     c.FillRect(5, 200, 788, 540);
     c.setBrushColour(clSilver);

@@ -55,6 +55,7 @@ protected:
     void resetForPage() override;
 
 private:
+    void drawHeading(const char* heading, int underlineEnd);
     // What each diagram button does first, whatever its stage (see prepareFor).
     enum class Diagram { AxialOffset, FibreGap, Tilt };
     void prepareFor(Diagram diagram);
