@@ -44,11 +44,7 @@ int main(int argc, char* argv[]) {
     for (long i = 1; i <= actions; ++i) {
         const QString fault = monkey.step();
         if (!fault.isEmpty()) {
-            std::fprintf(
-                stderr,
-                "seed %llu, action %ld (program %d): %s\nreplay: kordalin-snapshot -e '%s'\n",
-                static_cast<unsigned long long>(seed), i, monkey.programsStarted(),
-                qPrintable(fault), qPrintable(monkey.replayScript()));
+            std::fprintf(stderr, "%s\n", qPrintable(monkey.failureReport(i, fault)));
             return EXIT_FAILURE;
         }
         if (i == kEarly) {

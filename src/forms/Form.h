@@ -20,9 +20,6 @@ enum class BorderStyle {
 // is 8 pixels narrower and 27 pixels lower (frame and title bar): an 800 x 600 window has a
 // 792 x 573 client area. Closing a form only hides it, except that closing the main form
 // ends the program.
-// Shows what the handler of `control`'s event drew, as the platform does after every event.
-void presentAfterHandler(QWidget* control);
-
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -94,5 +91,8 @@ private:
     bool closing_ = false;
     Button* defaultButton_ = nullptr;
 };
+
+// Shows what the handler of `control`'s event drew, as the platform does after every event.
+void presentAfterHandler(QWidget* control);
 
 } // namespace kord::forms

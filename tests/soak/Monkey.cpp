@@ -7,7 +7,15 @@
 
 namespace kord::soak {
 
-Monkey::Monkey(std::uint64_t seed) : state_(seed) {}
+Monkey::Monkey(std::uint64_t seed) : seed_(seed), state_(seed) {}
+
+QString Monkey::failureReport(long action, const QString& fault) const {
+    return QStringLiteral("seed %1, action %2 (program %3): %4\nreplay: kordalin-snapshot -e '%5'")
+        .arg(seed_)
+        .arg(action)
+        .arg(programs_)
+        .arg(fault, replayScript());
+}
 
 std::uint64_t Monkey::next() {
     // splitmix64: the same sequence for a seed on every platform and compiler.

@@ -24,6 +24,9 @@ public:
     // that `kordalin-snapshot -e` replays them.
     QString replayScript() const { return actions_.join(QStringLiteral("; ")); }
     int programsStarted() const { return programs_; }
+    // What a failing run reports: the seed, the action and its program, the fault and the
+    // script that replays it.
+    QString failureReport(long action, const QString& fault) const;
 
 private:
     QString pickAction();
@@ -31,6 +34,7 @@ private:
     std::uint64_t next();
     int below(int bound) { return int(next() % std::uint64_t(bound)); }
 
+    std::uint64_t seed_;
     std::uint64_t state_;
     std::unique_ptr<snapshot::ScreenDriver> driver_;
     QStringList actions_;

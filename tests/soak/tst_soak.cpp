@@ -27,12 +27,7 @@ void TestSoak::randomUserKeepsTheProgramSound() {
     for (int i = 1; i <= actions; ++i) {
         const QString fault = monkey.step();
         if (!fault.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (program %3): %4\nreplay: "
-                                            "kordalin-snapshot -e '%5'")
-                                 .arg(seed)
-                                 .arg(i)
-                                 .arg(monkey.programsStarted())
-                                 .arg(fault, monkey.replayScript())));
+            QFAIL(qPrintable(monkey.failureReport(i, fault)));
         }
     }
 }

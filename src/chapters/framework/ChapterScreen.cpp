@@ -1,6 +1,5 @@
 #include "ChapterScreen.h"
 
-#include "draw/Fonts.h"
 #include "forms/Application.h"
 
 #include <algorithm>

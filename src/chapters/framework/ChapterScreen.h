@@ -76,7 +76,6 @@ protected:
     // section starts.
     StageButton* addStageButton(forms::Button* button, int& stage);
     void resetStagesExcept(const StageButton* keep);
-    const std::vector<std::unique_ptr<StageButton>>& stageButtons() const { return stageButtons_; }
 
     // The system beep, counted by the application.
     void beep();
