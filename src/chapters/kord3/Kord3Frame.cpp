@@ -6,6 +6,7 @@
 // throughout, and the brush stays white, so every later text stands on a white box.
 
 #include "UnitKord3.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 namespace kord::chapters {
 
@@ -15,9 +16,7 @@ void TBild3::drawFibre(const DiagramFrame& frame) {
     c.FillRect(0, 0, 792, 573);
 
     // The heading stands on silver; the panel below it is white.
-    c.setFontColour(clBlue);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
+    framework::useFont(c, clBlue, "Arial", 14);
     c.TextOut(30, 15, frame.heading);
     c.setPenColour(clBlue);
     Linie(30, 35, frame.underlineEnd, 35);
@@ -73,13 +72,17 @@ void TBild3::writeLines(std::span<const TextLine> lines) {
     }
 }
 
-void TBild3::writeLaunchMarks() {
+void TBild3::writePulseMarks(int x, const char* index) {
     draw::Surface& c = canvas();
     c.setFontSize(10);
-    c.TextOut(92, 360, ">|<");
-    c.TextOut(100, 375, "T");
+    c.TextOut(x - 8, 360, ">|<");
+    c.TextOut(x, 375, "T");
     c.setFontSize(8);
-    c.TextOut(106, 380, "1");
+    c.TextOut(x + 6, 380, index);
+}
+
+void TBild3::writeLaunchMarks() {
+    writePulseMarks(100, "1");
 }
 
 void TBild3::markInstant(int x, Colour colour) {

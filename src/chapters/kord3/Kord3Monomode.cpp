@@ -111,12 +111,7 @@ void TBild3::Timer7Timer() {
 
 // The launch marks again, under the arrival: the pulse has kept its width.
 void TBild3::writeMonomodeArrivalMarks() {
-    draw::Surface& c = canvas();
-    c.setFontSize(10);
-    c.TextOut(617, 360, ">|<");
-    c.TextOut(625, 375, "T");
-    c.setFontSize(8);
-    c.TextOut(631, 380, "2");
+    writePulseMarks(625, "2");
 }
 
 void TBild3::writeMonomodeClosingText() {

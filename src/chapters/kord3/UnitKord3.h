@@ -79,7 +79,9 @@ private:
     // The frame after the diagram's own texts: the time axis with its dotted gap.
     void drawTimeAxis();
     void writeLines(std::span<const TextLine> lines);
-    // ">|<" with T and subscript 1 at the left of the time axis: the pulse as it is sent.
+    // ">|<" with T and the subscript `index` under the instant at x: the width of a pulse.
+    void writePulseMarks(int x, const char* index);
+    // The pulse marks with subscript 1 at the left of the time axis: the pulse as it is sent.
     void writeLaunchMarks();
     // A short vertical line from the time axis up, marking a launch or an arrival at x.
     void markInstant(int x, Colour colour);

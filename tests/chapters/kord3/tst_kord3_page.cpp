@@ -151,13 +151,11 @@ void TestKord3Page::pageLabels() {
     QFETCH(bool, centred);
     QFETCH(QString, caption);
     Chapter3 ch;
+    chaptertest::verifyPageLabel(*ch.bild, name, geometry, caption, pixelHeight, bold, underline);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     auto* label = qobject_cast<forms::Label*>(ch.bild->control(name));
-    QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
-    QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->font().pixelSize(), pixelHeight);
-    QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(label->font().underline(), underline);
     // As shown: letters in the label's colour, starting at its left edge or centred.
     const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int leftmost = shown.width();
