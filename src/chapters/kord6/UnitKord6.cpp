@@ -1,5 +1,7 @@
 #include "UnitKord6.h"
 
+#include "chapters/framework/DrawingHelpers.h"
+
 #include <array>
 
 namespace kord::chapters {
@@ -138,9 +140,7 @@ void TBild6::drawHeading(const char* heading, int underlineEnd) {
     draw::Surface& c = canvas();
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 800, 540); // clipped to the surface's 792 columns
-    c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
+    framework::useFont(c, clNavy, "Arial", 14);
     c.setPenStyle(psSolid);
     c.TextOut(30, 15, heading);
     c.setPenColour(clNavy);

@@ -4,10 +4,13 @@
 // pauses.
 
 #include "chapters/ChapterFixture.h"
+#include "chapters/SurfaceChecks.h"
 #include "chapters/kord6/UnitKord6.h"
 
 #include <QList>
+#include <QRect>
 #include <QStringList>
+#include <QTest>
 
 namespace chaptertest {
 
@@ -51,5 +54,33 @@ struct Kord6Fixture : ChapterFixture<kord::chapters::TBild6> {
         return times;
     }
 };
+
+// Picture facts, one a row: after the actions and `ms` more milliseconds, `area` holds `colour`
+// as `expect` says. A test's _data function adds the columns and then the rows with `fact`.
+inline void addPictureFactColumns() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<kord::Colour>("colour");
+    QTest::addColumn<Expect>("expect");
+}
+
+inline void fact(const char* name, const QStringList& actions, int ms, QRect area,
+                 kord::Colour colour, Expect expect) {
+    QTest::newRow(name) << actions << ms << area << colour << expect;
+}
+
+// Whether the current row's picture fact holds.
+inline bool pictureFactHolds() {
+    QFETCH(QStringList, actions);
+    QFETCH(int, ms);
+    QFETCH(QRect, area);
+    QFETCH(kord::Colour, colour);
+    QFETCH(Expect, expect);
+    Kord6Fixture f;
+    f.perform(actions);
+    f.clock.advance(ms);
+    return holds(f.surface(), area, colour, expect);
+}
 
 } // namespace chaptertest

@@ -11,6 +11,7 @@ using namespace kord;
 namespace U6 = chapters::UnitKord6;
 using chapters::UnitKord4::Zaehler;
 using chaptertest::Expect;
+using chaptertest::fact;
 using chaptertest::holds;
 using chaptertest::Kord6Fixture;
 
@@ -28,11 +29,6 @@ constexpr int kTangents = 12200;   // step 4
 constexpr int kFeet = 14200;       // step 5
 constexpr int kTenPercent = 18200; // step 7
 constexpr int kFormula = 20200;    // step 8
-
-void fact(const char* name, const QStringList& actions, int ms, QRect area, Colour colour,
-          Expect expect) {
-    QTest::newRow(name) << actions << ms << area << colour << expect;
-}
 
 } // namespace
 
@@ -194,11 +190,7 @@ void TestKord6Aperture::firstSweepTickRepeatsTheSetUp() {
 }
 
 void TestKord6Aperture::pictureFacts_data() {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<Expect>("expect");
+    chaptertest::addPictureFactColumns();
     using E = Expect;
 
     // ---- The set-up. ----
@@ -248,15 +240,7 @@ void TestKord6Aperture::pictureFacts_data() {
 }
 
 void TestKord6Aperture::pictureFacts() {
-    QFETCH(QStringList, actions);
-    QFETCH(int, ms);
-    QFETCH(QRect, area);
-    QFETCH(Colour, colour);
-    QFETCH(Expect, expect);
-    Kord6Fixture f;
-    f.perform(actions);
-    f.clock.advance(ms);
-    QVERIFY(holds(f.surface(), area, colour, expect));
+    QVERIFY(chaptertest::pictureFactHolds());
 }
 
 void TestKord6Aperture::backDuringTheSweepThenSetUpAfresh() {

@@ -9,7 +9,7 @@
 using namespace kord;
 namespace U6 = chapters::UnitKord6;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::fact;
 using chaptertest::Kord6Fixture;
 
 namespace {
@@ -18,11 +18,6 @@ namespace {
 const QStringList kPage1{"1"};
 const QStringList kPage2{"1", "+17000", "1"};
 const QStringList kPage3{"1", "+17000", "1", "+5000", "1"};
-
-void fact(const char* name, const QStringList& page, int ms, QRect area, Colour colour,
-          Expect expect) {
-    QTest::newRow(name) << page << ms << area << colour << expect;
-}
 
 } // namespace
 
@@ -77,11 +72,7 @@ void TestKord6Attenuation::stepMoments() {
 }
 
 void TestKord6Attenuation::pictureFacts_data() {
-    QTest::addColumn<QStringList>("page");
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<Expect>("expect");
+    chaptertest::addPictureFactColumns();
     using E = Expect;
 
     // ---- Page 1: the through measurement. ----
@@ -159,15 +150,7 @@ void TestKord6Attenuation::pictureFacts_data() {
 }
 
 void TestKord6Attenuation::pictureFacts() {
-    QFETCH(QStringList, page);
-    QFETCH(int, ms);
-    QFETCH(QRect, area);
-    QFETCH(Colour, colour);
-    QFETCH(Expect, expect);
-    Kord6Fixture f;
-    f.perform(page);
-    f.clock.advance(ms);
-    QVERIFY(holds(f.surface(), area, colour, expect));
+    QVERIFY(chaptertest::pictureFactHolds());
 }
 
 // Page 2 paints, at its press, the panel exactly as page 1 left it.

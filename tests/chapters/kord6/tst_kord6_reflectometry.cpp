@@ -10,7 +10,7 @@
 using namespace kord;
 namespace U6 = chapters::UnitKord6;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::fact;
 using chaptertest::Kord6Fixture;
 
 namespace {
@@ -55,11 +55,6 @@ bool inked(const kord::draw::Surface& s, const QRect& r, Colour colour) {
         }
     }
     return false;
-}
-
-void fact(const char* name, const QStringList& actions, int ms, QRect area, Colour colour,
-          Expect expect) {
-    QTest::newRow(name) << actions << ms << area << colour << expect;
 }
 
 QList<int> shifted(int by) {
@@ -127,11 +122,7 @@ void TestKord6Reflectometry::thirdPressDrawsNothingAtOnce() {
 }
 
 void TestKord6Reflectometry::pictureFacts_data() {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<Expect>("expect");
+    chaptertest::addPictureFactColumns();
     using E = Expect;
 
     // ---- The reflectometer. ----
@@ -183,15 +174,7 @@ void TestKord6Reflectometry::pictureFacts_data() {
 }
 
 void TestKord6Reflectometry::pictureFacts() {
-    QFETCH(QStringList, actions);
-    QFETCH(int, ms);
-    QFETCH(QRect, area);
-    QFETCH(Colour, colour);
-    QFETCH(Expect, expect);
-    Kord6Fixture f;
-    f.perform(actions);
-    f.clock.advance(ms);
-    QVERIFY(holds(f.surface(), area, colour, expect));
+    QVERIFY(chaptertest::pictureFactHolds());
 }
 
 void TestKord6Reflectometry::texts_data() {
