@@ -47,7 +47,7 @@ void TBild5::Button2Click() {
         break;
     case 1:
         prepareNextCurve();
-        Abstandsstufe = 2;
+        abstand_->moveTo(2, QStringLiteral("Start Beispiel"));
         break;
     case 2:
         startGapRun();
@@ -238,7 +238,6 @@ void TBild5::prepareNextCurve() {
     labelGapFibres();
 
     TrackBar1->setEnabled(true);
-    Button2->setCaption(QStringLiteral("Start Beispiel"));
     Kurve = Kurve + 1;
     if (Kurve == kCurves) {
         // The sixth run starts a new diagram: the table and the curves go, axes and labels stay.
