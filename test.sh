@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-kord_ensure_packages clang-format-14
+kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db
 scripts/check-format.sh
 
 build=build/test
