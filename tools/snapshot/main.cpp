@@ -1,4 +1,4 @@
-#include "ScreenDriver.h"
+#include "driver/ScreenDriver.h"
 
 #include <QApplication>
 #include <QDir>
