@@ -61,8 +61,12 @@ public:
     explicit Walk(PageSink& sink) : sink_(sink) {}
 
     QString run(std::span<const HandoutChapter> chapters) {
-        driver_.pressEnter(); // intro -> title
-        driver_.pressEnter(); // title -> menu
+        // Enter leads from the intro through the title screen to the menu.
+        for (int i = 0; i < 2; ++i) {
+            if (QString error = driver_.pressEnter(); !error.isEmpty()) {
+                return error;
+            }
+        }
         for (const HandoutChapter& chapter : chapters) {
             if (QString error = walkChapter(chapter); !error.isEmpty()) {
                 return QStringLiteral("chapter %1: %2")
@@ -91,33 +95,41 @@ private:
         sink_.textPage(title, pageText(*driver_.activeForm()));
 
         for (std::size_t i = 0; i < chapter.diagrams.size(); ++i) {
-            const HandoutDiagram& diagram = chapter.diagrams[i];
-            const QStringList actions = actionsOf(diagram.actions);
-            QString diagramTitle = menuItems[i];
-            if (diagram.title == TitleSource::MenuItemAndStep) {
-                const QString step = stepCaption(actions);
-                if (step.isEmpty()) {
-                    return QStringLiteral("diagram %1: its first action presses no button")
-                        .arg(i + 1);
-                }
-                diagramTitle += QStringLiteral(" – ") + step;
+            if (error = drawDiagram(chapter.diagrams[i], title, menuItems[i]); !error.isEmpty()) {
+                return QStringLiteral("diagram %1: %2").arg(i + 1).arg(error);
             }
-            for (const QString& action : actions) {
-                error = action == kFinish ? finishAnimation(driver_) : driver_.run(action, {});
-                if (!error.isEmpty()) {
-                    return QStringLiteral("diagram %1: %2").arg(i + 1).arg(error);
-                }
-            }
-            if (diagram.title == TitleSource::WindowCaption) {
-                diagramTitle = driver_.activeForm()->caption();
-            }
-            const QImage picture = driver_.surfaceImage();
-            if (picture.isNull()) {
-                return QStringLiteral("diagram %1: the window has no drawing surface").arg(i + 1);
-            }
-            sink_.diagramPage(title, diagramTitle, picture);
         }
         return driver_.closeWindow();
+    }
+
+    // Draws one diagram to its final picture and hands it on with its titles.
+    QString drawDiagram(const HandoutDiagram& diagram, const QString& chapterTitle,
+                        const QString& menuItem) {
+        const QStringList actions = actionsOf(diagram.actions);
+        QString title = menuItem;
+        if (diagram.title == TitleSource::MenuItemAndStep) {
+            const QString step = stepCaption(actions);
+            if (step.isEmpty()) {
+                return QStringLiteral("its first action presses no button");
+            }
+            title += QStringLiteral(" – ") + step;
+        }
+        for (const QString& action : actions) {
+            const QString error =
+                action == kFinish ? finishAnimation(driver_) : driver_.run(action, {});
+            if (!error.isEmpty()) {
+                return error;
+            }
+        }
+        const QImage picture = driver_.surfaceImage();
+        if (picture.isNull()) {
+            return QStringLiteral("the window has no drawing surface");
+        }
+        if (diagram.title == TitleSource::WindowCaption) {
+            title = driver_.activeForm()->caption();
+        }
+        sink_.diagramPage(chapterTitle, title, picture);
+        return {};
     }
 
     // What the button of the first press says before it is pressed: the name of the step.
