@@ -15,12 +15,13 @@ namespace {
 constexpr int kResolution = 600;
 constexpr double kUnitsPerPoint = kResolution / 72.0;
 
-// A surface pixel is 4 units (1/150 inch): a whole number of device pixels at 150, 300 and
-// 600 dpi. The picture is embedded enlarged 4 times with every pixel copied, so that it holds
-// one bitmap pixel per device pixel at 600 dpi: a renderer reduces it by whole numbers of
-// identical pixels at 150 and 300 dpi and copies it at 600, and smooths nothing.
+// A surface pixel is 4 units (1/150 inch): a whole number of device pixels at 150 dpi and its
+// multiples. Renderers smooth a bitmap they enlarge less than 4 times, so the picture is
+// embedded enlarged twice with every pixel copied: at 300 dpi it is copied one to one, at 150
+// dpi reduced by squares of identical pixels, at 1200 dpi and more enlarged without smoothing.
+// (Enlarged 4 times, it would be exact at 600 dpi too, but takes twice as long to write.)
 constexpr int kPixelUnits = 4;
-constexpr int kEnlargement = 4;
+constexpr int kEnlargement = 2;
 // The picture's top left corner, in units: on a whole device pixel at 150 dpi and its
 // multiples. Centred on the page, under the titles.
 constexpr int kPictureLeft = 896;

@@ -12,7 +12,7 @@ namespace kord::handout {
 // The handout as a PDF on A4 portrait pages. A text page sets a chapter's page text in the
 // fonts, colours and places of the screen; a diagram page holds one picture of the drawing
 // surface as a lossless bitmap, placed so that every surface pixel is exactly one device pixel
-// at 150 dpi (two at 300, four at 600) and a renderer has nothing to smooth.
+// at 150 dpi (two at 300) and a renderer has nothing to smooth.
 class HandoutPdf : public PageSink {
 public:
     // Writes to `device`, which must be open for writing.

@@ -201,7 +201,7 @@ void TestHandout::handoutPdfHoldsEveryPage() {
     const auto images = handouttest::listImages(pdf);
     QCOMPARE(images.size(), diagramCount());
     for (const auto& image : images) {
-        QCOMPARE(QSize(image.width, image.height), QSize(3168, 2292));
+        QCOMPARE(QSize(image.width, image.height), QSize(1584, 1146));
         QCOMPARE(image.encoding, QStringLiteral("image"));
     }
 

@@ -77,15 +77,15 @@ void TestHandoutPdf::initTestCase() {
 }
 
 void TestHandoutPdf::bitmapsAreLosslessInTheFile() {
-    // Readable without any PDF tool: two image objects at four times the surface size, and no
-    // JPEG anywhere.
+    // Readable without any PDF tool: two image objects at twice the surface size, and no JPEG
+    // anywhere.
     QFile file(pdf_);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QCOMPARE(bytes.count("/Subtype /Image"), 2);
-    QCOMPARE(bytes.count("/Width 3168"), 2);
-    QCOMPARE(bytes.count("/Height 2292"), 2);
+    QCOMPARE(bytes.count("/Width 1584"), 2);
+    QCOMPARE(bytes.count("/Height 1146"), 2);
     QVERIFY(!bytes.contains("/DCTDecode"));
     QVERIFY(!bytes.contains("/Interpolate true"));
 }
@@ -118,7 +118,7 @@ void TestHandoutPdf::bitmapsAreListedAtFullResolutionUnsmoothed() {
     QCOMPARE(images.size(), std::size_t{2});
     for (std::size_t i = 0; i < images.size(); ++i) {
         QCOMPARE(images[i].page, static_cast<int>(i) + 2);
-        QCOMPARE(QSize(images[i].width, images[i].height), QSize(3168, 2292));
+        QCOMPARE(QSize(images[i].width, images[i].height), QSize(1584, 1146));
         QCOMPARE(images[i].encoding, QStringLiteral("image"));
         QCOMPARE(images[i].interpolate, QStringLiteral("no"));
     }
@@ -127,7 +127,7 @@ void TestHandoutPdf::bitmapsAreListedAtFullResolutionUnsmoothed() {
 void TestHandoutPdf::picturesRenderPixelExact_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("dpi");
-    for (const int dpi : {150, 300, 600}) {
+    for (const int dpi : {150, 300}) {
         for (const int page : {2, 3}) {
             QTest::addRow("page %d at %d dpi", page, dpi) << page << dpi;
         }
