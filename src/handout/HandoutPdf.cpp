@@ -18,7 +18,8 @@ constexpr double kUnitsPerPoint = kResolution / 72.0;
 // A surface pixel is 4 units (1/150 inch): a whole number of device pixels at 150 dpi and its
 // multiples. Renderers smooth a bitmap they enlarge less than 4 times, so the picture is
 // embedded enlarged twice with every pixel copied: at 300 dpi it is copied one to one, at 150
-// dpi reduced by squares of identical pixels, at 1200 dpi and more enlarged without smoothing.
+// dpi reduced by squares of identical pixels, at 1200 dpi and its multiples enlarged without
+// smoothing.
 // (Enlarged 4 times, it would be exact at 600 dpi too, but takes twice as long to write.)
 constexpr int kPixelUnits = 4;
 constexpr int kEnlargement = 2;
