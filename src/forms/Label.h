@@ -22,6 +22,7 @@ public:
     void setLabelFont(const QString& name, int pixelHeight, bool bold = false,
                       bool underline = false);
     void setColour(Colour colour);
+    Colour colour() const { return colour_; }
     void setCentred(bool centred);
     void setTransparent(bool transparent);
     void setWordWrap(bool wrap);

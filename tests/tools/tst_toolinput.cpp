@@ -25,6 +25,7 @@ private slots:
     void badInputIsRefused();
     void goodInputStillWorks_data();
     void goodInputStillWorks();
+    void snapshotWritesTheHandout();
 };
 
 void TestToolInput::badInputIsRefused_data() {
@@ -102,6 +103,23 @@ void TestToolInput::badInputIsRefused_data() {
         << snap
         << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("ROOT")}
         << QByteArray() << "cannot read";
+    QTest::addRow("snapshot: --handout without a value")
+        << snap << QStringList{QStringLiteral("--handout")} << QByteArray()
+        << "--handout needs a PDF file name";
+    QTest::addRow("snapshot: --handout with an empty name")
+        << snap << QStringList{QStringLiteral("--handout"), QString()} << QByteArray()
+        << "--handout needs a PDF file name";
+    QTest::addRow("snapshot: --handout onto a directory")
+        << snap << QStringList{QStringLiteral("--handout"), QStringLiteral("ROOT")} << QByteArray()
+        << "cannot write";
+    QTest::addRow("snapshot: --handout into a missing directory")
+        << snap << QStringList{QStringLiteral("--handout"), QStringLiteral("missing/h.pdf")}
+        << QByteArray() << "cannot write";
+    QTest::addRow("snapshot: --handout with a script")
+        << snap
+        << QStringList{QStringLiteral("--handout"), QStringLiteral("h.pdf"), QStringLiteral("-e"),
+                       QStringLiteral("enter")}
+        << QByteArray() << "--handout takes no script";
 }
 
 void TestToolInput::badInputIsRefused() {
@@ -191,6 +209,20 @@ void TestToolInput::goodInputStillWorks() {
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     QVERIFY(QFile::exists(QDir(outDir).filePath(expectedFile)));
+}
+
+void TestToolInput::snapshotWritesTheHandout() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString pdf = root.filePath(QStringLiteral("handout.pdf"));
+    QProcess process;
+    process.start(QStringLiteral(KORDALIN_SNAPSHOT), {QStringLiteral("--handout"), pdf});
+    QVERIFY(process.waitForFinished(300000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("handout.pdf")});
 }
 
 QTEST_GUILESS_MAIN(TestToolInput)

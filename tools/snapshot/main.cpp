@@ -1,4 +1,5 @@
-#include "ScreenDriver.h"
+#include "driver/ScreenDriver.h"
+#include "handout/Handout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,16 +25,22 @@ const char* valueWanted(const QString& arg) {
     if (arg == QLatin1String("-e")) {
         return "actions";
     }
+    if (arg == QLatin1String("--handout")) {
+        return "a PDF file name";
+    }
     return nullptr;
 }
 
 void printHelp() {
     std::fputs("Usage: kordalin-snapshot [--out DIR] [--screen WxH] (SCRIPT | -e 'ACTIONS')\n"
+               "       kordalin-snapshot --handout FILE.pdf\n"
                "Runs Kordalin's screens without a display on a stepped clock, performs the\n"
                "actions of SCRIPT (a file, or - for standard input) and writes pictures.\n"
                "  --out DIR       where 'shot' writes (default: the current directory)\n"
                "  --screen WxH    screen size the first windows are centred on (default "
-               "1024x768)\n\n",
+               "1024x768)\n"
+               "  --handout FILE  write the printable handout instead: every chapter's page\n"
+               "                  text and the final picture of each diagram, as a PDF\n\n",
                stdout);
     std::fputs(qPrintable(ScreenDriver::scriptHelp()), stdout);
     std::fputs("\nExample: kordalin-snapshot --out pics -e 'shot intro; enter; shot title; "
@@ -53,6 +60,7 @@ int main(int argc, char* argv[]) {
 
     QString outDir = QStringLiteral(".");
     QSize screen(1024, 768);
+    QString handoutPath;
     QStringList actions;
     bool haveScript = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -78,6 +86,12 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "kordalin-snapshot: --screen needs WIDTHxHEIGHT\n");
                 return 2;
             }
+        } else if (arg == QLatin1String("--handout")) {
+            handoutPath = args[++i];
+            if (handoutPath.isEmpty()) {
+                std::fprintf(stderr, "kordalin-snapshot: --handout needs a PDF file name\n");
+                return 2;
+            }
         } else if (arg == QLatin1String("-e")) {
             actions += args[++i].split(QLatin1Char(';'));
             haveScript = true;
@@ -99,6 +113,18 @@ int main(int argc, char* argv[]) {
                          qPrintable(ScreenDriver::quoted(arg)));
             return 2;
         }
+    }
+    if (!handoutPath.isEmpty()) {
+        if (haveScript) {
+            std::fprintf(stderr, "kordalin-snapshot: --handout takes no script\n");
+            return 2;
+        }
+        const QString error = kord::handout::writeHandout(handoutPath);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "kordalin-snapshot: %s\n", qPrintable(error));
+            return 1;
+        }
+        return EXIT_SUCCESS;
     }
     if (!haveScript) {
         printHelp();
