@@ -1,5 +1,6 @@
 #include "HeapInUse.h"
 
+#include <cstddef>
 #include <malloc.h>
 
 #if defined(__has_feature)
@@ -12,7 +13,8 @@
 #endif
 
 #ifdef KORD_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime's allocator interface (whose header not every compiler installs).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace kord::soak {
