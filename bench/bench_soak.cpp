@@ -36,6 +36,9 @@ int main(int argc, char* argv[]) {
     const long actions = args.size() > 1 ? args[1].toLong() : 1'000'000;
     const quint64 seed = args.size() > 2 ? args[2].toULongLong() : 1;
     constexpr long kEarly = 10'000;
+    // How far the peak may rise past the early one: the program keeps no more than its
+    // windows, so anything beyond is memory that every program start leaves behind.
+    constexpr long kAllowedGrowthKb = 10 * 1024;
 
     kord::soak::Monkey monkey(seed);
     QElapsedTimer elapsed;
@@ -63,5 +66,10 @@ int main(int argc, char* argv[]) {
                 monkey.programsStarted());
     std::printf("peak memory: %ld kB after %ld actions, %ld kB at the end (%+ld kB)\n", earlyPeak,
                 std::min(actions, kEarly), peak, peak - earlyPeak);
+    if (peak - earlyPeak > kAllowedGrowthKb) {
+        std::fprintf(stderr, "the peak memory grew by %ld kB, more than the %ld kB allowed\n",
+                     peak - earlyPeak, kAllowedGrowthKb);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

@@ -67,6 +67,10 @@ ScreenDriver::ScreenDriver(QSize screenSize) : app_(clock_, screenSize) {
 
 ScreenDriver::~ScreenDriver() = default;
 
+ScreenDriver::WindowEventDrain::~WindowEventDrain() {
+    QCoreApplication::processEvents();
+}
+
 forms::Form* ScreenDriver::activeForm() const {
     return app_.terminated() ? nullptr : app_.activeForm();
 }

@@ -58,6 +58,15 @@ private:
     // loop nothing else would, and a long run would pile them up.
     static void settle();
 
+    // Lets Qt handle the window events that showing, moving and hiding the windows queued.
+    // While the program runs nothing handles them, so that the screens stay exactly as the
+    // actions left them; once its windows are gone, handling them changes nothing. Without
+    // this, every program a long run starts would leave its windows' events behind.
+    struct WindowEventDrain {
+        ~WindowEventDrain();
+    };
+
+    WindowEventDrain drain_; // first, so that it goes after the windows
     forms::Clock clock_;
     forms::Application app_;
 };

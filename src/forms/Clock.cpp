@@ -12,6 +12,7 @@ void Clock::attach(Timer* timer) {
 
 void Clock::detach(Timer* timer) {
     std::erase(timers_, timer);
+    std::replace(handling_.begin(), handling_.end(), timer, static_cast<Timer*>(nullptr));
     scheduleChanged();
 }
 
@@ -21,7 +22,27 @@ void Clock::scheduleChanged() {
     }
 }
 
-void Clock::tickDone() {
+void Clock::fault(std::string what) {
+    ++faults_;
+    lastFault_ = std::move(what);
+}
+
+void Clock::deliver(Timer* timer) {
+    timer->scheduleNext();
+    if (!timer->enabled_) {
+        fault("a tick at " + std::to_string(now()) + " ms reached a disabled timer");
+        return;
+    }
+    if (std::find(handling_.begin(), handling_.end(), timer) != handling_.end()) {
+        fault("a tick at " + std::to_string(now()) +
+              " ms reached a timer whose previous tick's handler is still running");
+        return;
+    }
+    handling_.push_back(timer);
+    if (timer->onTimer) {
+        timer->onTimer();
+    }
+    handling_.pop_back();
     if (tickListener_) {
         tickListener_();
     }
@@ -57,7 +78,7 @@ void Clock::advance(Ms ms) {
     const Ms end = now_ + ms;
     while (Timer* timer = earliestDueBy(end)) {
         now_ = timer->due_;
-        timer->fire();
+        deliver(timer);
     }
     now_ = end;
 }
@@ -71,7 +92,7 @@ void Clock::catchUp(Ms time) {
     // lies ahead. A handler may enable other timers, which are then due an interval later and
     // so never fire here.
     while (Timer* timer = earliestDueBy(time)) {
-        timer->fire();
+        deliver(timer);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kord::forms {
@@ -42,17 +43,30 @@ public:
     // Told after every tick's handler has run (to show what it drew).
     void setTickListener(std::function<void()> listener) { tickListener_ = std::move(listener); }
 
+    // Ticks that reached a timer against the rules: a timer that is disabled, or one whose
+    // previous tick's handler has not returned yet (a handler that lets the clock run). Such a
+    // tick is counted and dropped, not handled; a sound program never has one.
+    int faults() const { return faults_; }
+    // What the latest of them was, empty while there was none.
+    const std::string& lastFault() const { return lastFault_; }
+
 private:
     friend class Timer;
     void attach(Timer* timer);
     void detach(Timer* timer);
     void scheduleChanged();
-    void tickDone();
     Timer* earliestDueBy(Ms time) const;
+    void deliver(Timer* timer);
+    void fault(std::string what);
 
     Ms now_ = 0;
     std::uint64_t nextSequence_ = 0;
     std::vector<Timer*> timers_;
+    // The timers whose handlers are running, innermost last; null where one was destroyed by
+    // its own handler, so that nothing touches it after the handler returns.
+    std::vector<Timer*> handling_;
+    int faults_ = 0;
+    std::string lastFault_;
     std::function<void()> listener_;
     std::function<void()> tickListener_;
     std::function<Ms()> realTime_;

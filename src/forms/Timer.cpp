@@ -38,8 +38,8 @@ void Timer::setEnabled(bool enabled) {
     }
 }
 
-void Timer::fire() {
-    // Schedule the next tick before the handler runs, so that a handler that disables its
+void Timer::scheduleNext() {
+    // The next tick is scheduled before the handler runs, so that a handler that disables its
     // own timer, or gives it a new interval, has the last word. The timer keeps its own
     // period: the next tick falls a whole number of intervals after it was enabled, so a late
     // tick does not push the later ones back, and the ticks it came too late for are dropped.
@@ -49,10 +49,6 @@ void Timer::fire() {
         due_ += ((now - due_) / interval_ + 1) * interval_;
     }
     sequence_ = clock_.nextSequence_++;
-    if (onTimer) {
-        onTimer();
-    }
-    clock_.tickDone();
 }
 
 } // namespace kord::forms

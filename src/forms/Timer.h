@@ -27,7 +27,8 @@ public:
 private:
     friend class Clock;
     void restart();
-    void fire();
+    // Moves the timer on to its next tick; the clock calls it for every tick it delivers.
+    void scheduleNext();
 
     Clock& clock_;
     int interval_;

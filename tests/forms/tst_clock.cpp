@@ -2,6 +2,7 @@
 #include "forms/Timer.h"
 
 #include <QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ private slots:
     void restartingSetsANewPeriod();
     void timerWithoutIntervalNeverTicks();
     void destroyedTimerIsForgotten();
+    void timerStoppedByATickDueWithItGetsNoTick_data();
+    void timerStoppedByATickDueWithItGetsNoTick();
+    void handlerMayDestroyItsOwnTimer();
+    void tickWhileItsHandlerStillRunsIsAFault();
 };
 
 void TestClock::firstTickComesOneFullIntervalAfterEnabling_data() {
@@ -227,6 +232,76 @@ void TestClock::destroyedTimerIsForgotten() {
     }
     clock.advance(100);
     QCOMPARE(count, 0);
+}
+
+void TestClock::timerStoppedByATickDueWithItGetsNoTick_data() {
+    QTest::addColumn<bool>("destroy");
+    QTest::addRow("disabled") << false;
+    QTest::addRow("destroyed") << true;
+}
+
+void TestClock::timerStoppedByATickDueWithItGetsNoTick() {
+    // Both are due at 50 ms; the first one's handler stops the second before its turn.
+    QFETCH(bool, destroy);
+    Clock clock;
+    Timer first(clock, 50);
+    auto second = std::make_unique<Timer>(clock, 50);
+    int secondTicks = 0;
+    first.onTimer = [&] {
+        if (destroy) {
+            second.reset();
+        } else {
+            second->setEnabled(false);
+        }
+    };
+    second->onTimer = [&] { ++secondTicks; };
+    first.setEnabled(true);
+    second->setEnabled(true);
+    clock.advance(200);
+    QCOMPARE(secondTicks, 0);
+    QCOMPARE(clock.faults(), 0);
+}
+
+void TestClock::handlerMayDestroyItsOwnTimer() {
+    // As a window freed by its own timer's tick would: the clock touches the timer no more,
+    // still shows what the handler drew, and the other timers go on.
+    Clock clock;
+    auto doomed = std::make_unique<Timer>(clock, 10);
+    Timer other(clock, 10);
+    int shown = 0;
+    int otherTicks = 0;
+    clock.setTickListener([&] { ++shown; });
+    doomed->onTimer = [&] { doomed.reset(); };
+    other.onTimer = [&] { ++otherTicks; };
+    doomed->setEnabled(true);
+    other.setEnabled(true);
+    clock.advance(30);
+    QVERIFY(!doomed);
+    QCOMPARE(otherTicks, 3);
+    QCOMPARE(shown, 4);
+    QCOMPARE(clock.faults(), 0);
+}
+
+void TestClock::tickWhileItsHandlerStillRunsIsAFault() {
+    // A handler that lets the clock run (as a nested event loop would) is due again before it
+    // has returned: those ticks are reported and dropped, and the timer keeps its period.
+    Clock clock;
+    Timer timer(clock, 10);
+    std::vector<Clock::Ms> at;
+    timer.onTimer = [&] {
+        at.push_back(clock.now());
+        if (at.size() == 1) {
+            clock.advance(25);
+        }
+    };
+    timer.setEnabled(true);
+    clock.advance(10);
+    QCOMPARE(clock.faults(), 2);
+    QVERIFY(clock.lastFault().find("at 30 ms") != std::string::npos);
+    QVERIFY(clock.lastFault().find("still running") != std::string::npos);
+    clock.advance(30);
+    QCOMPARE(at, (std::vector<Clock::Ms>{10, 40}));
+    QCOMPARE(clock.faults(), 2);
 }
 
 QTEST_APPLESS_MAIN(TestClock)

@@ -2,6 +2,7 @@
 
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Button.h"
+#include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/TrackBar.h"
 
@@ -58,6 +59,12 @@ QString Monkey::step() {
 }
 
 QString Monkey::broken() const {
+    const forms::Clock& clock = driver_->clock();
+    if (clock.faults() > 0) {
+        return QStringLiteral("%1 timer fault(s), the latest: %2")
+            .arg(clock.faults())
+            .arg(QString::fromStdString(clock.lastFault()));
+    }
     const forms::Application& app = driver_->application();
     int visible = 0;
     for (const auto& form : app.forms()) {

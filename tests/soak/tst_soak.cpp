@@ -1,7 +1,9 @@
 // A seeded monkey on every screen: thousands of random user actions per seed, each followed by
 // the checks that must always hold. A failure names the seed and the actions to replay it.
 
+#include "HeapInUse.h"
 #include "Monkey.h"
+#include "ScreenDriver.h"
 
 #include <QTest>
 
@@ -10,6 +12,7 @@ class TestSoak : public QObject {
 private slots:
     void randomUserKeepsTheProgramSound_data();
     void randomUserKeepsTheProgramSound();
+    void programStartsLeaveNoMemoryBehind();
 };
 
 void TestSoak::randomUserKeepsTheProgramSound_data() {
@@ -30,6 +33,40 @@ void TestSoak::randomUserKeepsTheProgramSound() {
             QFAIL(qPrintable(monkey.failureReport(i, fault)));
         }
     }
+}
+
+void TestSoak::programStartsLeaveNoMemoryBehind() {
+    // Program after program, as the monkey runs them: each shows and hides windows, opens a
+    // chapter and ends. What one leaves behind adds up over a long run. Qt's own caches still
+    // fill for a few hundred programs, by less and less (under 400 bytes a program after the
+    // first hundred); a leak of what every program shows stays at its size each time.
+    const auto runProgram = [] {
+        kord::snapshot::ScreenDriver driver;
+        for (const char* action :
+             {"enter", "enter", "press BitBtn1", "press Start", "advance 3000", "close", "close"}) {
+            const QString error = driver.run(QString::fromLatin1(action), QString());
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        QVERIFY2(!driver.activeForm(), "the program did not end");
+    };
+    constexpr int kWarmUp = 100;
+    constexpr int kPrograms = 200;
+    for (int i = 0; i < kWarmUp && !QTest::currentTestFailed(); ++i) {
+        runProgram();
+    }
+    const std::size_t before = kord::soak::heapInUse();
+    for (int i = 0; i < kPrograms && !QTest::currentTestFailed(); ++i) {
+        runProgram();
+    }
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    const auto growth = qint64(kord::soak::heapInUse()) - qint64(before);
+    qInfo("heap growth over %d programs: %lld bytes", kPrograms, growth);
+    QVERIFY2(growth < kPrograms * 512,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes over %2 programs")
+                            .arg(growth)
+                            .arg(kPrograms)));
 }
 
 QTEST_MAIN(TestSoak)
