@@ -73,6 +73,7 @@ private slots:
     void refusedCommandLineEndsWithStatus2BeforeAnyWindow();
     void noDisplaySaysSoInOneLineWithStatus1_data();
     void noDisplaySaysSoInOneLineWithStatus1();
+    void messagesOfASuccessfulStartArePassedOn();
 };
 
 void TestCommandLine::usableCommandLines_data() {
@@ -210,6 +211,27 @@ void TestCommandLine::noDisplaySaysSoInOneLineWithStatus1() {
     QCOMPARE(outcome.status, 1);
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.errLines, QList<QByteArray>{line});
+}
+
+void TestCommandLine::messagesOfASuccessfulStartArePassedOn() {
+    // Qt's messages while it starts are held back until it is clear that a display was found;
+    // then they appear as they would have, category and all. Qt looks for its platform plugins
+    // only while it starts.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(kProgram, {});
+    QVERIFY(program.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (said += program.readAllStandardError())
+                .contains("qt.core.plugin.factoryloader: checking directory path \"") &&
+            said.contains("/plugins/platforms\""),
+        20000);
+    program.terminate();
+    QVERIFY(program.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -5,10 +5,10 @@
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <QWindow>
+#include <algorithm>
+#include <functional>
 
 using kord::forms::ImageControl;
 
@@ -163,8 +163,6 @@ void TestHighDpiPainting::presentRepaintsTheChangedBlocksOnTheScreen() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-
-    const QImage shot = surface.window.screen()->grabWindow(surface.window.winId()).toImage();
     const auto surfacePixel = [&changed](int x, int y) {
         return std::find(std::begin(changed), std::end(changed), QPoint(x, y)) != std::end(changed)
                    ? qRgb(0xFF, 0xFF, 0xFF)
