@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a release build and starts Kordalin. Without a display it
-# writes pictures of the screens instead and says where they are.
+# Installs what is missing, builds a release build and starts Kordalin, passing on the command
+# line (./run.sh --chapter 3). Without a display it writes pictures of the screens instead and
+# says where they are.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -10,12 +11,18 @@ build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kordalin kordalin-snapshot
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-    exec "$build/src/kordalin"
+# The program itself finds out whether a display can be reached (DISPLAY may be set to a
+# server that is gone): without one it ends at once with status 1 and says so in one line.
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
+status=0
+{ "$build/src/kordalin" "$@" 2>&1 1>&3 3>&- | tee "$said" >&2; } 3>&1 || status=$?
+if [ "$status" -ne 1 ] || ! grep -q '^kordalin: No display' "$said"; then
+    exit "$status"
 fi
 
 out=snapshots
-echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): writing pictures instead."
+echo "Writing pictures of the screens instead."
 "$build/tools/snapshot/kordalin-snapshot" --out "$out" tools/snapshot/tour.txt
 echo "Pictures of the screens are in $PWD/$out:"
 ls "$out"/*.png

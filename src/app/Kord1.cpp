@@ -1,4 +1,6 @@
+#include "CommandLine.h"
 #include "Startup.h"
+#include "WindowSystem.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
 #include "forms/SystemBell.h"
@@ -16,12 +18,29 @@ extern "C" void endAtOnce(int) {
     std::_Exit(EXIT_SUCCESS);
 }
 
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments += QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::signal(SIGTERM, endAtOnce);
     std::signal(SIGINT, endAtOnce);
-    QApplication qtApp(argc, argv);
+    // Read before Qt starts: a command line that cannot be used opens no window, and a forced
+    // scale must be in place when the window system starts.
+    const kord::app::CommandLine commandLine = kord::app::parseCommandLine(argumentsOf(argc, argv));
+    if (const std::optional<int> status = kord::app::answerWithoutRunning(commandLine)) {
+        return *status;
+    }
+    if (commandLine.scale) {
+        kord::app::forceScaleFactor(*commandLine.scale);
+    }
+    const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -32,6 +51,6 @@ int main(int argc, char* argv[]) {
     kord::forms::SystemBell bell;
     app.setBell([&bell] { bell.ring(); });
 
-    kord::app::startProgram(app);
+    kord::app::startProgram(app, commandLine.chapter);
     return QApplication::exec();
 }

@@ -22,7 +22,8 @@ public:
     // BitBtn1 ... BitBtn7 in tab order.
     std::array<forms::BitmapButton*, 7> BitBtn{};
 
-private:
+    // What BitBtn1 ... BitBtn6 do: hides the menu and shows a new instance of chapter `number`
+    // (1 to 6); closing the chapter shows the menu again.
     void openChapter(int number);
 };
 

@@ -1,5 +1,7 @@
 #include "ImageControl.h"
 
+#include "SurfacePlacement.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -30,15 +32,23 @@ void ImageControl::present() {
     }
     const draw::DirtyRect dirty = surface_->buffer().takeDirty();
     if (!dirty.empty()) {
-        update(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
+        const SurfacePlacement placement(surface_->image().size(), size(), devicePixelRatioF());
+        update(placement.controlAreaOf(
+            QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top)));
     }
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (surface_) {
-        const QRect area = event->rect();
-        painter.drawImage(area.topLeft(), surface_->image(), area);
+        // Device pixels per window pixel of what is painted on: the screen's, or a grab's.
+        const QImage& image = surface_->image();
+        const SurfacePlacement placement(image.size(), size(),
+                                         painter.device()->devicePixelRatioF());
+        const QRect pixels = placement.surfacePixelsIn(event->rect());
+        if (!pixels.isEmpty()) {
+            painter.drawImage(placement.paintTarget(pixels), image, pixels);
+        }
     } else if (!picture_.isNull()) {
         painter.drawImage(QPoint(0, 0), picture_);
     }

@@ -1,0 +1,166 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kord::app {
+
+namespace {
+
+// One option as the help lists it; a description runs on over several lines at "\n".
+struct OptionHelp {
+    const char* names;
+    const char* description;
+};
+
+constexpr std::array<OptionHelp, 4> kOptionHelp{{
+    {"-h, --help", "Show this help and end."},
+    {"-v, --version", "Show the program's version and end."},
+    {"--chapter N", "Open chapter N (1 to 6) at once, without the intro and title screens;\n"
+                    "closing the chapter shows the menu, as if it had been opened from there."},
+    {"--scale N", "Show every window N times as large (N from 1 to 4), each pixel of a\n"
+                  "diagram as an exact N x N block, whatever scaling the screen asks for."},
+}};
+
+constexpr int kDescriptionColumn = 18;
+
+// Four times 800 x 600 still fits a 5K screen.
+constexpr int kLargestScale = 4;
+
+CommandLine failure(const QString& error) {
+    CommandLine result;
+    result.request = CommandLine::Request::Error;
+    result.error = error;
+    return result;
+}
+
+// `text` as a whole number from `low` to `high`: digits only, no sign, no blanks.
+std::optional<int> wholeNumber(const QString& text, int low, int high) {
+    if (text.isEmpty() || text.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - '0');
+    }
+    if (value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The value of a numeric option given at most once, or the reason it cannot be used.
+struct NumberOption {
+    std::optional<int> value;
+    QString error;
+};
+
+NumberOption numberOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                          const char* meaning, int low, int high) {
+    const QStringList values = parser.values(option);
+    const QString name = QStringLiteral("--") + option.names().constFirst();
+    if (values.isEmpty()) {
+        return {};
+    }
+    if (values.size() > 1) {
+        return {std::nullopt, QStringLiteral("%1 is given more than once.").arg(name)};
+    }
+    const std::optional<int> value = wholeNumber(values.constFirst(), low, high);
+    if (!value) {
+        return {std::nullopt, QStringLiteral("%1 needs %2 from %3 to %4, not '%5'.")
+                                  .arg(name, QLatin1String(meaning))
+                                  .arg(low)
+                                  .arg(high)
+                                  .arg(values.constFirst())};
+    }
+    return {value, {}};
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // "-chapter 3" means --chapter 3, not the letters c, h, a ... as single-letter options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption chapter(QStringLiteral("chapter"), {}, QStringLiteral("N"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("N"));
+    parser.addOptions({help, version, chapter, scale});
+
+    if (!parser.parse(arguments)) {
+        return failure(parser.errorText());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return failure(QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst()));
+    }
+    CommandLine result;
+    if (parser.isSet(help)) {
+        result.request = CommandLine::Request::Help;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.request = CommandLine::Request::Version;
+        return result;
+    }
+    const NumberOption chapterNumber = numberOption(parser, chapter, "a chapter number", 1, 6);
+    if (!chapterNumber.error.isEmpty()) {
+        return failure(chapterNumber.error);
+    }
+    const NumberOption factor = numberOption(parser, scale, "a whole number", 1, kLargestScale);
+    if (!factor.error.isEmpty()) {
+        return failure(factor.error);
+    }
+    result.chapter = chapterNumber.value;
+    result.scale = factor.value;
+    return result;
+}
+
+QString helpText() {
+    QString text = QStringLiteral(
+        "Usage: kordalin [options]\n"
+        "Kordalin, a teaching program (in German) on message transmission over optical fibres.\n"
+        "\n"
+        "Options:\n");
+    for (const OptionHelp& option : kOptionHelp) {
+        const QStringList lines = QString::fromUtf8(option.description).split(QLatin1Char('\n'));
+        text += QStringLiteral("  %1").arg(QLatin1String(option.names), -kDescriptionColumn + 2);
+        text += lines.join(QLatin1Char('\n') + QString(kDescriptionColumn, QLatin1Char(' ')));
+        text += QLatin1Char('\n');
+    }
+    text += QStringLiteral(
+        "\n"
+        "Without a display to show its windows on, the program says so in one line and ends\n"
+        "with status 1; a command line it cannot use ends it with status 2.\n");
+    return text;
+}
+
+QString versionText() {
+    return QStringLiteral("Kordalin " KORD_VERSION "\n");
+}
+
+std::optional<int> answerWithoutRunning(const CommandLine& commandLine) {
+    switch (commandLine.request) {
+    case CommandLine::Request::Run:
+        return std::nullopt;
+    case CommandLine::Request::Help:
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Request::Version:
+        std::fputs(versionText().toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    case CommandLine::Request::Error:
+        std::fprintf(stderr, "kordalin: %s Try 'kordalin --help'.\n",
+                     commandLine.error.toLocal8Bit().constData());
+        return 2;
+    }
+    return 2;
+}
+
+} // namespace kord::app

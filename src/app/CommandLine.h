@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kord::app {
+
+// What the command line asks the program to do. Parsing needs no QApplication, so a bad
+// command line is refused before any window system is touched.
+struct CommandLine {
+    enum class Request {
+        Run,     // start the program (with the options below)
+        Help,    // print helpText() and end with success
+        Version, // print versionText() and end with success
+        Error,   // print `error` and end with status 2
+    };
+    Request request = Request::Run;
+
+    // The chapter (1 to 6) to open at once, the menu standing behind it; none for the intro.
+    std::optional<int> chapter;
+    // The whole number of device pixels per window pixel, each way, instead of the screen's own
+    // ratio; none to follow the screen.
+    std::optional<int> scale;
+
+    // What was wrong, one line without the program's name.
+    QString error;
+};
+
+// `arguments` as main receives them, the program's path first.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+QString helpText();
+QString versionText();
+
+// Prints the help or the version (on stdout) or the error (on stderr) that the command line
+// asks for and returns the exit status to end with; nothing when the program is to run.
+std::optional<int> answerWithoutRunning(const CommandLine& commandLine);
+
+} // namespace kord::app

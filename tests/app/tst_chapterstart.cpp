@@ -1,0 +1,95 @@
+// Starting at a chapter, as a teacher does from the command line: the chapter opens as the
+// menu would open it, with the menu standing hidden behind it.
+
+#include "app/Startup.h"
+#include "app/UnitLmenu.h"
+#include "app/UnitTitel1.h"
+#include "app/Unitautor1.h"
+#include "chapters/framework/ChapterScreen.h"
+#include "forms/Application.h"
+#include "forms/BitmapButton.h"
+#include "forms/Clock.h"
+#include "forms/Form.h"
+
+#include <QTest>
+
+using namespace kord;
+
+namespace {
+
+int visibleForms(const forms::Application& app) {
+    int count = 0;
+    for (const auto& form : app.forms()) {
+        count += form->isVisible();
+    }
+    return count;
+}
+
+QByteArray screenClass(const forms::Form* form) {
+    return form ? QByteArray(form->metaObject()->className()) : QByteArray("(none)");
+}
+
+} // namespace
+
+class TestChapterStart : public QObject {
+    Q_OBJECT
+private slots:
+    void chapterOpensWithTheMenuBehindIt_data();
+    void chapterOpensWithTheMenuBehindIt();
+    void menuWorksAsUsualAfterwards();
+};
+
+void TestChapterStart::chapterOpensWithTheMenuBehindIt_data() {
+    QTest::addColumn<int>("number");
+    for (int number = 1; number <= 6; ++number) {
+        QTest::addRow("chapter %d", number) << number;
+    }
+}
+
+void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
+    QFETCH(int, number);
+    forms::Clock clock;
+    forms::Application app(clock, QSize(1024, 768));
+    app::startProgram(app, number);
+
+    forms::Form* chapter = app.activeForm();
+    QCOMPARE(screenClass(chapter),
+             QByteArray("kord::chapters::TBild") + QByteArray::number(number));
+    QCOMPARE(visibleForms(app), 1);
+    QCOMPARE(QPoint(chapter->left(), chapter->top()), QPoint(100, 50));
+    // The intro is the main window but never shown; the title screen is skipped.
+    QCOMPARE(app.mainForm(), static_cast<forms::Form*>(app::UnitTitel1::Vorspann));
+    QVERIFY(!app::UnitTitel1::Vorspann->isVisible());
+    QVERIFY(app::Unitautor1::Titelbild.isNull());
+    forms::Form* menu = app::UnitLmenu::Menubild;
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
+
+    // Closing the chapter brings the menu, centred as at its first showing.
+    chapter->Close();
+    QCOMPARE(app.activeForm(), menu);
+    QCOMPARE(QPoint(menu->left(), menu->top()), QPoint(112, 84));
+    QCOMPARE(visibleForms(app), 1);
+    QVERIFY(!app.terminated());
+
+    // Closing the menu ends the program.
+    menu->Close();
+    QVERIFY(app.terminated());
+    QVERIFY(app::UnitTitel1::Vorspann->isClosed());
+}
+
+void TestChapterStart::menuWorksAsUsualAfterwards() {
+    forms::Clock clock;
+    forms::Application app(clock, QSize(1024, 768));
+    app::startProgram(app, 4);
+    app.activeForm()->Close();
+    app::UnitLmenu::Menubild->BitBtn[1]->click();
+    QCOMPARE(screenClass(app.activeForm()), QByteArray("kord::chapters::TBild2"));
+    QCOMPARE(visibleForms(app), 1);
+    app.activeForm()->Close();
+    app::UnitLmenu::Menubild->BitBtn[6]->click();
+    QVERIFY(app.terminated());
+}
+
+QTEST_MAIN(TestChapterStart)
+#include "tst_chapterstart.moc"
