@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <csignal>
 #include <optional>
+#include <sys/prctl.h>
 
 namespace apptest {
 
@@ -31,6 +33,12 @@ inline bool runTool(const QString& tool, const QStringList& args, int ms = 20000
     return toolOutput(tool, args, ms).has_value();
 }
 
+// Makes `process` end with the test process, even when the test crashes or is killed, so that
+// no server or program outlives it.
+inline void endWithTest(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // An Xvfb of 1024 x 768 pixels on a display number it picks itself (-displayfd), so that tests
 // running in parallel never share a server.
 class PrivateXServer {
@@ -39,6 +47,7 @@ public:
 
     // Starts the server with `xvfb`; false where it cannot start here.
     bool start(const QString& xvfb) {
+        endWithTest(server_);
         server_.start(xvfb,
                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                        QStringLiteral("0"), QStringLiteral("1024x768x24"),

@@ -147,6 +147,7 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
     // the one line this test is about.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program.setProcessEnvironment(env);
+    apptest::endWithTest(program);
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted());
     // No window manager here: clicks at window coordinates lead on from screen to screen.

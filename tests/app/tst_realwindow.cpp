@@ -17,6 +17,8 @@ namespace {
 
 const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
 constexpr int kWaitMs = 20000;
+// A look at the windows answers at once; a tool that hangs must not eat a whole wait.
+constexpr int kLookMs = 5000;
 
 // The window's size as the program sets it: an 800 x 600 window is a 792 x 573 client area.
 constexpr QSize kClientSize(792, 573);
@@ -32,6 +34,8 @@ struct MotifHints {
 constexpr quint32 kHintFunctions = 1u << 0;
 constexpr quint32 kHintDecorations = 1u << 1;
 constexpr quint32 kFunctionAll = 1u << 0;
+constexpr quint32 kFunctionMinimize = 1u << 3;
+constexpr quint32 kFunctionMaximize = 1u << 4;
 constexpr quint32 kFunctionClose = 1u << 5;
 constexpr quint32 kDecorationAll = 1u << 0;
 constexpr quint32 kDecorationTitle = 1u << 3;
@@ -41,10 +45,17 @@ bool grants(quint32 field, quint32 all, quint32 bit) {
     return (field & all) ? !(field & bit) : bool(field & bit);
 }
 
-// Whether the hints leave the window manager a close function (and so a close button).
-bool offersClose(const MotifHints& hints) {
-    return !hints.present || !(hints.flags & kHintFunctions) ||
-           grants(hints.functions, kFunctionAll, kFunctionClose);
+// The functions behind title-bar buttons (minimise, maximise, close) that the hints leave the
+// window manager; without a functions field, all of them.
+quint32 buttonFunctions(const MotifHints& hints) {
+    quint32 granted = 0;
+    for (const quint32 bit : {kFunctionMinimize, kFunctionMaximize, kFunctionClose}) {
+        if (!hints.present || !(hints.flags & kHintFunctions) ||
+            grants(hints.functions, kFunctionAll, bit)) {
+            granted |= bit;
+        }
+    }
+    return granted;
 }
 
 // Whether the hints leave the window its title bar.
@@ -107,6 +118,8 @@ class TestRealWindow : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void centredScreensLeadToTheMenu_data();
     void centredScreensLeadToTheMenu();
     void chapterOpensAndReturnsToTheMenu_data();
@@ -126,6 +139,7 @@ private:
     QTemporaryDir runtimeDir_;
     QProcess windowManager_;
     QProcess program_;
+    bool walkBrokenOff_ = false;
 };
 
 void TestRealWindow::initTestCase() {
@@ -146,6 +160,7 @@ void TestRealWindow::initTestCase() {
     QVERIFY(runtimeDir_.isValid());
 
     windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    apptest::endWithTest(windowManager_);
     windowManager_.start(openbox, {});
     QVERIFY(windowManager_.waitForStarted());
     // The window manager is ready once it has announced itself on the root window.
@@ -157,6 +172,7 @@ void TestRealWindow::initTestCase() {
         kWaitMs);
 
     program_.setProcessEnvironment(apptest::programEnvironment(server_.display(), runtimeDir_));
+    apptest::endWithTest(program_);
     program_.start(kProgram, {});
     QVERIFY(program_.waitForStarted());
 }
@@ -173,27 +189,46 @@ void TestRealWindow::cleanupTestCase() {
     server_.kill();
 }
 
+// Every step goes on from where the one before left the program: once a step has failed, the
+// rest are skipped rather than each waiting in vain.
+void TestRealWindow::init() {
+    if (walkBrokenOff_) {
+        QSKIP("the walk broke off at an earlier step");
+    }
+    QVERIFY2(program_.state() == QProcess::Running, "the program has ended");
+}
+
+void TestRealWindow::cleanup() {
+    if (QTest::currentTestFailed()) {
+        walkBrokenOff_ = true;
+    }
+}
+
 QString TestRealWindow::activeCaption() const {
     const auto name = apptest::toolOutput(
-        xdotool_, {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+        xdotool_, {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}, kLookMs);
     return name ? QString::fromUtf8(name->trimmed()) : QString();
 }
 
 ShownWindow TestRealWindow::activeWindow() const {
     ShownWindow shown;
-    shown.id =
-        QString::fromLatin1(apptest::toolOutput(xdotool_, {QStringLiteral("getactivewindow")})
-                                .value_or(QByteArray())
-                                .trimmed());
-    if (shown.id.isEmpty()) {
+    const QString id = QString::fromLatin1(
+        apptest::toolOutput(xdotool_, {QStringLiteral("getactivewindow")}, kLookMs)
+            .value_or(QByteArray())
+            .trimmed());
+    // No window is active, or none any more (0: xwininfo would wait for a window to be picked).
+    if (id.toULongLong() == 0) {
         return shown;
     }
+    shown.id = id;
     const QByteArray info =
-        apptest::toolOutput(xwininfo_, {QStringLiteral("-id"), shown.id}).value_or(QByteArray());
-    const QByteArray props = apptest::toolOutput(xprop_, {QStringLiteral("-id"), shown.id,
-                                                          QStringLiteral("_NET_FRAME_EXTENTS"),
-                                                          QStringLiteral("_MOTIF_WM_HINTS")})
-                                 .value_or(QByteArray());
+        apptest::toolOutput(xwininfo_, {QStringLiteral("-id"), id}, kLookMs).value_or(QByteArray());
+    const QByteArray props =
+        apptest::toolOutput(xprop_,
+                            {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS"),
+                             QStringLiteral("_MOTIF_WM_HINTS")},
+                            kLookMs)
+            .value_or(QByteArray());
     const QList<quint32> x = numbersAfter(info, QStringLiteral("Absolute upper-left X:"));
     const QList<quint32> y = numbersAfter(info, QStringLiteral("Absolute upper-left Y:"));
     const QList<quint32> width = numbersAfter(info, QStringLiteral("Width:"));
@@ -214,9 +249,11 @@ ShownWindow TestRealWindow::activeWindow() const {
 }
 
 int TestRealWindow::visibleWindows() const {
-    const auto found = apptest::toolOutput(
-        xdotool_, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                   QStringLiteral("--pid"), QString::number(program_.processId())});
+    const auto found =
+        apptest::toolOutput(xdotool_,
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"), QString::number(program_.processId())},
+                            kLookMs);
     return found ? int(found->trimmed().split('\n').size()) : 0;
 }
 
@@ -233,7 +270,7 @@ bool TestRealWindow::clickIn(const QString& window, QPoint at) const {
 void TestRealWindow::centredScreensLeadToTheMenu_data() {
     QTest::addColumn<QString>("keyBefore");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("closeButton");
+    QTest::addColumn<bool>("closeButton"); // else no title-bar button at all
     // Enter presses the default button: "Fortsetzen" on the intro, "Start" on the title.
     QTest::addRow("intro") << QString() << QStringLiteral("Lichtwellenleiter Vorspann") << false;
     QTest::addRow("title") << QStringLiteral("Return") << QStringLiteral("Programm Kordalin")
@@ -253,7 +290,11 @@ void TestRealWindow::centredScreensLeadToTheMenu() {
     const ShownWindow shown = activeWindow();
     QCOMPARE(shown.clientSize, kClientSize);
     QVERIFY2(shown.hints.present, "no _MOTIF_WM_HINTS on the window");
-    QCOMPARE(offersClose(shown.hints), closeButton);
+    if (closeButton) {
+        QVERIFY(buttonFunctions(shown.hints) & kFunctionClose);
+    } else {
+        QCOMPARE(buttonFunctions(shown.hints), 0u);
+    }
     QVERIFY(keepsTitle(shown.hints));
     QVERIFY2(shown.titleBarHeight > 0, "the frame has no title bar");
     QCOMPARE(visibleWindows(), 1);
@@ -287,7 +328,7 @@ void TestRealWindow::chapterOpensAndReturnsToTheMenu() {
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow().frameTopLeft, kChapterPlace, kWaitMs);
     const ShownWindow chapter = activeWindow();
     QCOMPARE(chapter.clientSize, kClientSize);
-    QVERIFY(offersClose(chapter.hints));
+    QVERIFY(buttonFunctions(chapter.hints) & kFunctionClose);
     QCOMPARE(visibleWindows(), 1);
 
     // "Zurück zum Menü" on the page closes the chapter; the menu comes back where it stood.
