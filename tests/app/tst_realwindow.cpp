@@ -89,7 +89,8 @@ QList<quint32> numbersAfter(const QByteArray& text, const QString& label) {
     return numbers;
 }
 
-// Where a click leaves the menu for a chapter, where it returns, and what the chapter is called.
+// A chapter: the top of its menu button, its caption, and the centre of its back button in the
+// chapter's client area.
 struct ChapterVisit {
     const char* name;
     int menuButtonTop;
@@ -289,6 +290,8 @@ void TestRealWindow::centredScreensLeadToTheMenu() {
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow().frameTopLeft, kCentred, kWaitMs);
     const ShownWindow shown = activeWindow();
     QCOMPARE(shown.clientSize, kClientSize);
+    // What the program asks of the window manager. Openbox draws its close button on every
+    // window with a title bar whatever the hints say; KWin, Mutter and xfwm4 follow them.
     QVERIFY2(shown.hints.present, "no _MOTIF_WM_HINTS on the window");
     if (closeButton) {
         QVERIFY(buttonFunctions(shown.hints) & kFunctionClose);
@@ -350,6 +353,7 @@ void TestRealWindow::titleBarCloseDuringADiagramReturnsToTheMenu() {
         activeCaption(), QStringLiteral("Brechung und Reflexion an den Grenzen optischer Medien."),
         kWaitMs);
 
+    // Openbox's Alt+F4 asks the window to close, as its title-bar button does.
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
     QTRY_COMPARE_WITH_TIMEOUT(activeCaption(), kMenuCaption, kWaitMs);
     QCOMPARE(visibleWindows(), 1);
