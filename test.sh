@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test (on Qt's offscreen platform: no display needed).
+# runs every test (on Qt's offscreen platform: no display needed; the tests that run the real
+# program in real windows start an Xvfb and openbox of their own).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db
+kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils
 scripts/check-format.sh
 
 build=build/test

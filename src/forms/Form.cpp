@@ -32,6 +32,10 @@ void Form::setBorderStyle(BorderStyle style) {
     Qt::WindowFlags flags = Qt::Window;
     switch (style) {
     case BorderStyle::Single:
+        // A title bar and nothing else: on X11 this grants the window manager moving and
+        // resizing only (_MOTIF_WM_HINTS), which KWin, Mutter and xfwm4 honour with no close,
+        // minimise or maximise button. Openbox keeps its close button on every window with a
+        // title bar whatever the hints say; closeEvent refuses what that button asks.
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
     case BorderStyle::SingleWithClose:

@@ -1,15 +1,18 @@
 // What the program meets outside the lab: no sound device, a request to stop, the X server
 // going away. The program itself runs as a separate process where the fault concerns it.
 
+#include "PrivateDisplay.h"
 #include "forms/SystemBell.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <csignal>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -32,14 +35,6 @@ bool catches(qint64 pid, int signal) {
     return false;
 }
 
-// Runs `tool` with `args` to its end, giving up after `ms`.
-bool runTool(const QString& tool, const QStringList& args, int ms = 20000) {
-    QProcess process;
-    process.start(tool, args);
-    return process.waitForFinished(ms) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
 // Everything written to stderr while `action` runs.
 template <class Action> QByteArray stderrOf(Action action) {
     QTemporaryFile capture;
@@ -57,6 +52,19 @@ template <class Action> QByteArray stderrOf(Action action) {
     return capture.readAll();
 }
 
+// The clicks, at window coordinates, that lead from the intro to a running diagram: on through
+// the title and the menu into chapter 1, whose "Start" plays its first diagram for half a minute.
+struct OnwardClick {
+    const char* caption;
+    int x, y;
+};
+constexpr OnwardClick kWayToAnimation[] = {
+    {"Lichtwellenleiter Vorspann", 350, 512},
+    {"Programm Kordalin", 400, 512},
+    {"Lichtwellenleiter Menu", 36, 21},
+    {"Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung", 350, 547},
+};
+
 } // namespace
 
 class TestFieldFaults : public QObject {
@@ -66,6 +74,7 @@ private slots:
     void bellWithoutSoundDeviceIsSilent();
     void stopSignalEndsAtOnceWithSuccess_data();
     void stopSignalEndsAtOnceWithSuccess();
+    void lostXServerEndsWithAMessage_data();
     void lostXServerEndsWithAMessage();
 };
 
@@ -106,46 +115,67 @@ void TestFieldFaults::stopSignalEndsAtOnceWithSuccess() {
     QCOMPARE(program.exitCode(), 0);
 }
 
+void TestFieldFaults::lostXServerEndsWithAMessage_data() {
+    QTest::addColumn<int>("onwardClicks");
+    QTest::addColumn<QString>("awaited");
+    QTest::addRow("intro shown") << 0 << QStringLiteral("Lichtwellenleiter Vorspann");
+    QTest::addRow("chapter 1 diagram animating")
+        << int(std::size(kWayToAnimation))
+        << QStringLiteral("Brechung und Reflexion an den Grenzen optischer Medien.");
+}
+
 void TestFieldFaults::lostXServerEndsWithAMessage() {
+    QFETCH(int, onwardClicks);
+    QFETCH(QString, awaited);
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xvfb.isEmpty() || xdotool.isEmpty()) {
         QSKIP("needs Xvfb and xdotool");
     }
-    QProcess server;
-    server.start(xvfb,
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                  QStringLiteral("tcp")});
-    if (!server.waitForStarted() || !server.waitForReadyRead(20000)) {
+    apptest::PrivateXServer server;
+    if (!server.start(xvfb)) {
         QSKIP("Xvfb cannot start here");
     }
-    const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
-    qputenv("DISPLAY", display.toLatin1());
+    qputenv("DISPLAY", server.display().toLatin1());
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir);
     // Qt ends the process with exit() from inside its X event reader, where fontconfig's
     // caches are no longer referenced; in a sanitizer build that would add a leak report to
     // the one line this test is about.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program.setProcessEnvironment(env);
+    apptest::endWithTest(program);
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted());
-    // Once the intro window stands, its server goes away.
-    QVERIFY(runTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
-                              QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                              QStringLiteral("Lichtwellenleiter Vorspann")}));
+    // No window manager here: clicks at window coordinates lead on from screen to screen.
+    for (int i = 0; i < onwardClicks; ++i) {
+        const OnwardClick& step = kWayToAnimation[i];
+        QVERIFY2(
+            apptest::runTool(
+                xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
+                          QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                          QLatin1Char('^') + QString::fromUtf8(step.caption) + QLatin1Char('$'),
+                          QStringLiteral("mousemove"), QStringLiteral("--window"),
+                          QStringLiteral("%1"), QString::number(step.x), QString::number(step.y),
+                          QStringLiteral("click"), QStringLiteral("1")}),
+            step.caption);
+    }
+    // Once the awaited window stands, its server goes away.
+    QVERIFY2(apptest::runTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                        QLatin1Char('^') + awaited + QLatin1Char('$')}),
+             qPrintable(awaited));
 
     server.kill();
-    server.waitForFinished();
     QVERIFY2(program.waitForFinished(10000), "the program hangs without its X server");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY(program.exitCode() != 0);
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
-    QVERIFY2(lines.size() <= 2, lines.join('\n').constData());
-    QVERIFY(lines.last().contains("X11"));
+    QVERIFY2(lines.size() == 1, lines.join('\n').constData());
+    QVERIFY(lines.first().contains("X11"));
 }
 
 QTEST_MAIN(TestFieldFaults)
