@@ -15,13 +15,15 @@ struct OptionHelp {
     const char* description;
 };
 
-constexpr std::array<OptionHelp, 4> kOptionHelp{{
+constexpr std::array<OptionHelp, 5> kOptionHelp{{
     {"-h, --help", "Show this help and end."},
     {"-v, --version", "Show the program's version and end."},
     {"--chapter N", "Open chapter N (1 to 6) at once, without the intro and title screens;\n"
                     "closing the chapter shows the menu, as if it had been opened from there."},
     {"--scale N", "Show every window N times as large (N from 1 to 4), each pixel of a\n"
                   "diagram as an exact N x N block, whatever scaling the screen asks for."},
+    {"--handout FILE", "Write a printable handout (PDF) of every chapter's text and final\n"
+                       "diagrams to FILE and end, without opening a window or needing a display."},
 }};
 
 constexpr int kDescriptionColumn = 18;
@@ -91,7 +93,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption chapter(QStringLiteral("chapter"), {}, QStringLiteral("N"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("N"));
-    parser.addOptions({help, version, chapter, scale});
+    const QCommandLineOption handout(QStringLiteral("handout"), {}, QStringLiteral("FILE"));
+    parser.addOptions({help, version, chapter, scale, handout});
 
     if (!parser.parse(arguments)) {
         return failure(parser.errorText());
@@ -116,6 +119,22 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const NumberOption factor = numberOption(parser, scale, "a whole number", 1, kLargestScale);
     if (!factor.error.isEmpty()) {
         return failure(factor.error);
+    }
+    const QStringList handoutFiles = parser.values(handout);
+    if (handoutFiles.size() > 1) {
+        return failure(QStringLiteral("--handout is given more than once."));
+    }
+    if (!handoutFiles.isEmpty()) {
+        if (handoutFiles.constFirst().isEmpty()) {
+            return failure(QStringLiteral("--handout needs the name of the PDF file to write."));
+        }
+        // The handout is written instead of running the program: a chapter or a scale would
+        // be silently ignored.
+        if (chapterNumber.value || factor.value) {
+            return failure(
+                QStringLiteral("--handout cannot be combined with --chapter or --scale."));
+        }
+        result.handout = handoutFiles.constFirst();
     }
     result.chapter = chapterNumber.value;
     result.scale = factor.value;

@@ -22,6 +22,8 @@ struct CommandLine {
     // The whole number of device pixels per window pixel, each way, instead of the screen's own
     // ratio; none to follow the screen.
     std::optional<int> scale;
+    // Where to write the printable handout instead of starting the program; none to start it.
+    std::optional<QString> handout;
 
     // What was wrong, one line without the program's name.
     QString error;

@@ -4,10 +4,12 @@
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
 #include "forms/SystemBell.h"
+#include "handout/Handout.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +28,19 @@ QStringList argumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// The handout needs no display: the screens it runs stay on Qt's offscreen platform, so none
+// appears on a desktop either.
+int writeHandout(int& argc, char** argv, const QString& pdfPath) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApp(argc, argv);
+    const QString error = kord::handout::writeHandout(pdfPath);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "kordalin: %s\n", error.toLocal8Bit().constData());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -36,6 +51,9 @@ int main(int argc, char* argv[]) {
     const kord::app::CommandLine commandLine = kord::app::parseCommandLine(argumentsOf(argc, argv));
     if (const std::optional<int> status = kord::app::answerWithoutRunning(commandLine)) {
         return *status;
+    }
+    if (commandLine.handout) {
+        return writeHandout(argc, argv, *commandLine.handout);
     }
     if (commandLine.scale) {
         kord::app::forceScaleFactor(*commandLine.scale);

@@ -4,8 +4,10 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using kord::app::CommandLine;
@@ -40,6 +42,9 @@ Outcome runProgram(const QStringList& args, const QString& display) {
     if (!display.isEmpty()) {
         env.insert(QStringLiteral("DISPLAY"), display);
     }
+    // A runtime folder of its own, so that Qt has nothing to say about a missing one.
+    const QTemporaryDir runtimeDir;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(kProgram, args);
@@ -74,28 +79,41 @@ private slots:
     void noDisplaySaysSoInOneLineWithStatus1_data();
     void noDisplaySaysSoInOneLineWithStatus1();
     void messagesOfASuccessfulStartArePassedOn();
+    void handoutIsWrittenWithoutADisplay();
+    void handoutThatCannotBeWrittenEndsWithStatus1();
 };
 
 void TestCommandLine::usableCommandLines_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("request");
-    QTest::addColumn<int>("chapter"); // 0: none
-    QTest::addColumn<int>("scale");   // 0: none
+    QTest::addColumn<int>("chapter");     // 0: none
+    QTest::addColumn<int>("scale");       // 0: none
+    QTest::addColumn<QString>("handout"); // empty: none
     using R = CommandLine::Request;
-    QTest::addRow("nothing") << QStringList{} << int(R::Run) << 0 << 0;
-    QTest::addRow("--chapter 1") << QStringList{"--chapter", "1"} << int(R::Run) << 1 << 0;
-    QTest::addRow("--chapter=6") << QStringList{"--chapter=6"} << int(R::Run) << 6 << 0;
-    QTest::addRow("-chapter 3") << QStringList{"-chapter", "3"} << int(R::Run) << 3 << 0;
-    QTest::addRow("--scale 2") << QStringList{"--scale", "2"} << int(R::Run) << 0 << 2;
-    QTest::addRow("--scale 1") << QStringList{"--scale", "1"} << int(R::Run) << 0 << 1;
-    QTest::addRow("largest --scale") << QStringList{"--scale", "4"} << int(R::Run) << 0 << 4;
-    QTest::addRow("both") << QStringList{"--scale", "3", "--chapter", "5"} << int(R::Run) << 5 << 3;
-    QTest::addRow("--help") << QStringList{"--help"} << int(R::Help) << 0 << 0;
-    QTest::addRow("-h") << QStringList{"-h"} << int(R::Help) << 0 << 0;
+    QTest::addRow("nothing") << QStringList{} << int(R::Run) << 0 << 0 << QString();
+    QTest::addRow("--chapter 1") << QStringList{"--chapter", "1"} << int(R::Run) << 1 << 0
+                                 << QString();
+    QTest::addRow("--chapter=6") << QStringList{"--chapter=6"} << int(R::Run) << 6 << 0
+                                 << QString();
+    QTest::addRow("-chapter 3") << QStringList{"-chapter", "3"} << int(R::Run) << 3 << 0
+                                << QString();
+    QTest::addRow("--scale 2") << QStringList{"--scale", "2"} << int(R::Run) << 0 << 2 << QString();
+    QTest::addRow("--scale 1") << QStringList{"--scale", "1"} << int(R::Run) << 0 << 1 << QString();
+    QTest::addRow("largest --scale")
+        << QStringList{"--scale", "4"} << int(R::Run) << 0 << 4 << QString();
+    QTest::addRow("both") << QStringList{"--scale", "3", "--chapter", "5"} << int(R::Run) << 5 << 3
+                          << QString();
+    QTest::addRow("--help") << QStringList{"--help"} << int(R::Help) << 0 << 0 << QString();
+    QTest::addRow("-h") << QStringList{"-h"} << int(R::Help) << 0 << 0 << QString();
     QTest::addRow("help wins over a bad value")
-        << QStringList{"--chapter", "9", "--help"} << int(R::Help) << 0 << 0;
-    QTest::addRow("--version") << QStringList{"--version"} << int(R::Version) << 0 << 0;
-    QTest::addRow("-v") << QStringList{"-v"} << int(R::Version) << 0 << 0;
+        << QStringList{"--chapter", "9", "--help"} << int(R::Help) << 0 << 0 << QString();
+    QTest::addRow("--version") << QStringList{"--version"} << int(R::Version) << 0 << 0
+                               << QString();
+    QTest::addRow("-v") << QStringList{"-v"} << int(R::Version) << 0 << 0 << QString();
+    QTest::addRow("--handout") << QStringList{"--handout", "out.pdf"} << int(R::Run) << 0 << 0
+                               << "out.pdf";
+    QTest::addRow("--handout=") << QStringList{"--handout=a b.pdf"} << int(R::Run) << 0 << 0
+                                << "a b.pdf";
 }
 
 void TestCommandLine::usableCommandLines() {
@@ -103,10 +121,12 @@ void TestCommandLine::usableCommandLines() {
     QFETCH(int, request);
     QFETCH(int, chapter);
     QFETCH(int, scale);
+    QFETCH(QString, handout);
     const CommandLine line = parseCommandLine(QStringList{QStringLiteral("kordalin")} + args);
     QCOMPARE(int(line.request), request);
     QCOMPARE(line.chapter.value_or(0), chapter);
     QCOMPARE(line.scale.value_or(0), scale);
+    QCOMPARE(line.handout.value_or(QString()), handout);
     QCOMPARE(line.error, QString());
 }
 
@@ -133,6 +153,13 @@ void TestCommandLine::refusedCommandLines_data() {
     QTest::addRow("scale empty") << QStringList{"--scale="} << "not ''";
     QTest::addRow("value for --help") << QStringList{"--help=1"} << "Unexpected value";
     QTest::addRow("stray argument") << QStringList{"3"} << "Unexpected argument '3'";
+    QTest::addRow("handout without file")
+        << QStringList{"--handout"} << "Missing value after '--handout'";
+    QTest::addRow("handout empty") << QStringList{"--handout="} << "--handout needs the name";
+    QTest::addRow("handout twice") << QStringList{"--handout", "a.pdf", "--handout", "b.pdf"}
+                                   << "--handout is given more than once";
+    QTest::addRow("handout and chapter")
+        << QStringList{"--handout", "a.pdf", "--chapter", "2"} << "cannot be combined";
 }
 
 void TestCommandLine::refusedCommandLines() {
@@ -232,6 +259,30 @@ void TestCommandLine::messagesOfASuccessfulStartArePassedOn() {
         20000);
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
+}
+
+void TestCommandLine::handoutIsWrittenWithoutADisplay() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("handout.pdf"));
+    const Outcome outcome = runProgram({QStringLiteral("--handout"), pdf}, unservedDisplay());
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.errLines, QList<QByteArray>());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(file.size() > 100000);
+}
+
+void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("no such folder/handout.pdf"));
+    const Outcome outcome = runProgram({QStringLiteral("--handout"), pdf}, unservedDisplay());
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.errLines.size(), 1);
+    QVERIFY2(outcome.errLines[0].startsWith("kordalin: "), outcome.errLines[0].constData());
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
