@@ -1,5 +1,7 @@
 #include "ImageControl.h"
 
+#include "SurfaceAnnouncer.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,6 +33,7 @@ void ImageControl::present() {
     const draw::DirtyRect dirty = surface_->buffer().takeDirty();
     if (!dirty.empty()) {
         update(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top);
+        announceSurfaceChange(*this);
     }
 }
 
