@@ -7,31 +7,44 @@ namespace kord::draw {
 void DrawnTexts::before(const PixelBuffer& buffer, QPoint position, const QRect& cells) {
     position_ = position;
     cells_ = cells.intersected(QRect(0, 0, buffer.width(), buffer.height()));
-    background_.clear();
-    const std::uint32_t* pixels = buffer.data();
-    for (int y = cells_.top(); y <= cells_.bottom(); ++y) {
-        const std::uint32_t* row = pixels + y * buffer.width();
-        background_.insert(background_.end(), row + cells_.left(), row + cells_.right() + 1);
+    const auto rowLength = static_cast<std::size_t>(cells_.width());
+    background_.resize(rowLength * static_cast<std::size_t>(cells_.height()));
+    std::uint32_t* kept = background_.data();
+    for (int y = cells_.top(); y <= cells_.bottom(); ++y, kept += rowLength) {
+        const std::uint32_t* row = buffer.data() + y * buffer.width() + cells_.left();
+        std::copy_n(row, rowLength, kept);
     }
 }
 
 void DrawnTexts::after(const PixelBuffer& buffer, const QString& text) {
-    Text drawn{text, position_, cells_, {}};
-    const std::uint32_t* pixels = buffer.data();
-    std::size_t kept = 0;
-    for (int y = cells_.top(); y <= cells_.bottom(); ++y) {
-        for (int x = cells_.left(); x <= cells_.right(); ++x, ++kept) {
-            const auto index = static_cast<std::uint32_t>(y * buffer.width() + x);
-            if (pixels[index] != background_[kept]) {
-                drawn.ink.push_back({index, pixels[index]});
+    spareInk_.clear();
+    const auto rowLength = static_cast<std::uint32_t>(cells_.width());
+    const std::uint32_t* kept = background_.data();
+    for (int y = cells_.top(); y <= cells_.bottom(); ++y, kept += rowLength) {
+        const auto rowStart = static_cast<std::uint32_t>(y * buffer.width() + cells_.left());
+        const std::uint32_t* row = buffer.data() + rowStart;
+        for (std::uint32_t x = 0; x < rowLength; ++x) {
+            if (row[x] != kept[x]) {
+                spareInk_.push_back({rowStart + x, row[x]});
             }
         }
     }
-    if (drawn.ink.empty()) {
+    if (spareInk_.empty()) {
         return;
     }
-    std::erase_if(texts_, [&](const Text& earlier) { return earlier.position == position_; });
-    texts_.push_back(std::move(drawn));
+    // An animation mostly writes its texts over earlier ones at the same place: the earlier
+    // text's list of pixels is then kept for the next text, so that writing allocates nothing.
+    const auto same = std::find_if(texts_.begin(), texts_.end(), [&](const Text& earlier) {
+        return earlier.position == position_;
+    });
+    if (same != texts_.end()) {
+        same->text = text;
+        same->cells = cells_;
+        std::swap(same->ink, spareInk_);
+        return;
+    }
+    texts_.push_back({text, position_, cells_, std::move(spareInk_)});
+    spareInk_ = {};
     if (texts_.size() > forgetAbove_) {
         forgetGone(buffer);
         forgetAbove_ = std::max(kShortList, 2 * texts_.size());

@@ -53,6 +53,8 @@ private:
     QPoint position_;
     QRect cells_;
     std::vector<std::uint32_t> background_;
+    // The pixels of the text being drawn; see after().
+    std::vector<Ink> spareInk_;
     // The list is cleared of gone texts whenever it outgrows this, so that a long animation that
     // writes many texts over each other keeps a short list even when nobody reads it.
     std::size_t forgetAbove_ = kShortList;
