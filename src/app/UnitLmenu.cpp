@@ -52,6 +52,9 @@ constexpr std::array<MenuLabel, 23> kLabels{{
 
 // BitBtn1 ... BitBtn6 open chapters 1 ... 6; BitBtn7 ends the program.
 constexpr std::array<int, 7> kButtonTops{9, 39, 134, 224, 314, 404, 514};
+// The label beside each button says what it does: a screen reader names the button by it.
+constexpr std::array<const char*, 7> kButtonLabels{"Label1", "Label2", "Label3", "Label4",
+                                                   "Label5", "Label6", "Label14"};
 
 } // namespace
 
@@ -71,6 +74,8 @@ TMenubild::TMenubild(forms::Application& app) : forms::Form(app) {
         auto* button = new forms::BitmapButton(this, QStringLiteral("BitBtn%1").arg(i + 1));
         button->setGlyph(glyph);
         button->setBounds(kButtonLeft, kButtonTops[i], 25, i == 0 ? 24 : 25);
+        button->setAccessibleName(
+            findChild<forms::Label*>(QLatin1String(kButtonLabels[i]))->caption());
         BitBtn[i] = button;
     }
     for (int number = 1; number <= 6; ++number) {

@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "Fonts.h"
+#include "SymbolLetters.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -104,6 +105,7 @@ void Surface::TextOut(int x, int y, const QString& text) {
     if (brush_.style == BrushStyle::Solid) {
         buffer_.fill(x, y, x + width, y + height, brush_.colour);
     }
+    texts_.before(buffer_, {x, y}, QRect(x, y, width, height));
     QImage view = writableImage();
     {
         QPainter painter(&view);
@@ -111,6 +113,7 @@ void Surface::TextOut(int x, int y, const QString& text) {
         painter.setPen(toQColor(fontColour_));
         painter.drawText(x, y + metrics.ascent(), shown);
     }
+    texts_.after(buffer_, isSymbolFontName(fontName_) ? symbolTextToUnicode(text) : text);
     // Glyphs may overhang their advance a little (italic-like tails, accents above).
     buffer_.markDirty(x - height, y - height, x + width + height, y + 2 * height);
     MoveTo(x + width, y);

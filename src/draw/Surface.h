@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnTexts.h"
 #include "PenBrush.h"
 #include "PixelBuffer.h"
 #include "Rasteriser.h"
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace kord::draw {
@@ -60,6 +62,11 @@ public:
     Colour pixel(int x, int y) const { return buffer_.at(x, y); }
     int textWidth(const QString& text) const;
 
+    // The texts that can still be read on the surface, in reading order, with the letters of
+    // the Symbol font as the Greek letters they show.
+    QStringList visibleTexts() { return texts_.visible(buffer_); }
+    const DrawnTexts& drawnTexts() const { return texts_; }
+
     PixelBuffer& buffer() { return buffer_; }
     const PixelBuffer& buffer() const { return buffer_; }
     // A read-only view of the pixels (no copy) that follows every drawing operation; valid
@@ -75,6 +82,7 @@ private:
     PixelBuffer buffer_;
     QImage view_;
     Rasteriser rasteriser_{buffer_};
+    DrawnTexts texts_;
     Pen pen_;
     Brush brush_;
     QString fontName_ = QStringLiteral("MS Sans Serif");

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "AccessibleInterfaces.h"
 #include "Form.h"
 #include "ImageControl.h"
 
@@ -9,6 +10,7 @@ namespace kord::forms {
 
 Application::Application(Clock& clock, QSize screenSize) : clock_(clock), screenSize_(screenSize) {
     clock_.setTickListener([this] { presentChanges(); });
+    installAccessibleInterfaces();
 }
 
 Application::~Application() {

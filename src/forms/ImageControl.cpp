@@ -1,5 +1,6 @@
 #include "ImageControl.h"
 
+#include "SurfaceAnnouncer.h"
 #include "SurfacePlacement.h"
 
 #include <QPaintEvent>
@@ -35,6 +36,7 @@ void ImageControl::present() {
         const SurfacePlacement placement(surface_->image().size(), size(), devicePixelRatioF());
         update(placement.controlAreaOf(
             QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top)));
+        announceSurfaceChange(*this);
     }
 }
 

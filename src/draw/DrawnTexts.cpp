@@ -1,0 +1,95 @@
+#include "DrawnTexts.h"
+
+#include <algorithm>
+
+namespace kord::draw {
+
+void DrawnTexts::before(const PixelBuffer& buffer, QPoint position, const QRect& cells) {
+    position_ = position;
+    cells_ = cells.intersected(QRect(0, 0, buffer.width(), buffer.height()));
+    const auto rowLength = static_cast<std::size_t>(cells_.width());
+    background_.resize(rowLength * static_cast<std::size_t>(cells_.height()));
+    std::uint32_t* kept = background_.data();
+    for (int y = cells_.top(); y <= cells_.bottom(); ++y, kept += rowLength) {
+        const std::uint32_t* row = buffer.data() + y * buffer.width() + cells_.left();
+        std::copy_n(row, rowLength, kept);
+    }
+}
+
+void DrawnTexts::after(const PixelBuffer& buffer, const QString& text) {
+    spareInk_.clear();
+    const auto rowLength = static_cast<std::uint32_t>(cells_.width());
+    const std::uint32_t* kept = background_.data();
+    for (int y = cells_.top(); y <= cells_.bottom(); ++y, kept += rowLength) {
+        const auto rowStart = static_cast<std::uint32_t>(y * buffer.width() + cells_.left());
+        const std::uint32_t* row = buffer.data() + rowStart;
+        for (std::uint32_t x = 0; x < rowLength; ++x) {
+            if (row[x] != kept[x]) {
+                spareInk_.push_back({rowStart + x, row[x]});
+            }
+        }
+    }
+    if (spareInk_.empty()) {
+        return;
+    }
+    // An animation mostly writes its texts over earlier ones at the same place: the earlier
+    // text's list of pixels is then kept for the next text, so that writing allocates nothing.
+    const auto same = std::find_if(texts_.begin(), texts_.end(), [&](const Text& earlier) {
+        return earlier.position == position_;
+    });
+    if (same != texts_.end()) {
+        same->text = text;
+        same->cells = cells_;
+        std::swap(same->ink, spareInk_);
+        return;
+    }
+    texts_.push_back({text, position_, cells_, std::move(spareInk_)});
+    spareInk_ = {};
+    if (texts_.size() > forgetAbove_) {
+        forgetGone(buffer);
+        forgetAbove_ = std::max(kShortList, 2 * texts_.size());
+    }
+}
+
+bool DrawnTexts::isVisible(const Text& text, const PixelBuffer& buffer) {
+    const std::uint32_t* pixels = buffer.data();
+    const auto changed = std::count_if(text.ink.begin(), text.ink.end(), [&](const Ink& ink) {
+        return pixels[ink.index] != ink.colour;
+    });
+    return 2 * static_cast<std::size_t>(changed) < text.ink.size();
+}
+
+void DrawnTexts::forgetGone(const PixelBuffer& buffer) {
+    std::erase_if(texts_, [&](const Text& text) { return !isVisible(text, buffer); });
+}
+
+QStringList DrawnTexts::visible(const PixelBuffer& buffer) {
+    forgetGone(buffer);
+    std::vector<const Text*> order;
+    order.reserve(texts_.size());
+    for (const Text& text : texts_) {
+        order.push_back(&text);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Text* a, const Text* b) { return a->cells.top() < b->cells.top(); });
+    // A line gathers the texts whose middle lies within the cells of its topmost text; a
+    // subscript or a label a few pixels lower still reads as part of it.
+    QStringList lines;
+    auto first = order.begin();
+    while (first != order.end()) {
+        const int lineBottom = (*first)->cells.bottom();
+        auto end = std::find_if(first, order.end(), [&](const Text* text) {
+            return text->cells.center().y() > lineBottom;
+        });
+        std::stable_sort(first, end, [](const Text* a, const Text* b) {
+            return a->cells.left() < b->cells.left();
+        });
+        for (auto it = first; it != end; ++it) {
+            lines << (*it)->text;
+        }
+        first = end;
+    }
+    return lines;
+}
+
+} // namespace kord::draw

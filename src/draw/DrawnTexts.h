@@ -1,0 +1,64 @@
+#pragma once
+
+#include "PixelBuffer.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kord::draw {
+
+// The texts written on a surface, kept so that a screen reader can be told what the picture
+// says. Each text keeps the pixels its glyphs changed, with the colour they were given; it
+// counts as visible while most of them still have that colour: a line drawn across a label
+// leaves it readable, while an erase, a fill or an opaque text on top of it does not.
+class DrawnTexts {
+public:
+    // Around drawing the glyphs of `text` at `position`: before() keeps the pixels of the
+    // character cells `cells` as they are, after() compares them with what the glyphs made of
+    // them. A text that changed no pixel is not kept, and a text written at the position of an
+    // earlier one replaces it.
+    void before(const PixelBuffer& buffer, QPoint position, const QRect& cells);
+    void after(const PixelBuffer& buffer, const QString& text);
+
+    // The visible texts in reading order: line by line from top to bottom, and from left to
+    // right within a line. Texts that are gone are forgotten.
+    QStringList visible(const PixelBuffer& buffer);
+
+    // How many texts are kept, visible or not (those that are gone are forgotten only when
+    // visible() runs or the list has grown long).
+    std::size_t kept() const { return texts_.size(); }
+
+private:
+    struct Ink {
+        std::uint32_t index;  // into the buffer's pixels
+        std::uint32_t colour; // as the glyphs left it
+    };
+    struct Text {
+        QString text;
+        QPoint position;
+        QRect cells;
+        std::vector<Ink> ink;
+    };
+
+    static bool isVisible(const Text& text, const PixelBuffer& buffer);
+    void forgetGone(const PixelBuffer& buffer);
+
+    std::vector<Text> texts_;
+    // Between before() and after(): the text being drawn and the pixels under it.
+    QPoint position_;
+    QRect cells_;
+    std::vector<std::uint32_t> background_;
+    // The pixels of the text being drawn; see after().
+    std::vector<Ink> spareInk_;
+    // The list is cleared of gone texts whenever it outgrows this, so that a long animation that
+    // writes many texts over each other keeps a short list even when nobody reads it.
+    std::size_t forgetAbove_ = kShortList;
+    static constexpr std::size_t kShortList = 64;
+};
+
+} // namespace kord::draw

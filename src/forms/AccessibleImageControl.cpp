@@ -1,0 +1,21 @@
+#include "AccessibleImageControl.h"
+
+#include "ImageControl.h"
+
+namespace kord::forms {
+
+AccessibleImageControl::AccessibleImageControl(ImageControl* control)
+    : QAccessibleWidget(control, QAccessible::Graphic) {}
+
+ImageControl* AccessibleImageControl::control() const {
+    return static_cast<ImageControl*>(widget());
+}
+
+QString AccessibleImageControl::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && control()->hasCanvas()) {
+        return control()->canvas().visibleTexts().join(QLatin1Char('\n'));
+    }
+    return QAccessibleWidget::text(t);
+}
+
+} // namespace kord::forms

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace kord::forms {
+
+class ImageControl;
+
+// What assistive technology learns about an image control: a graphic whose name is what its
+// drawing surface says, the texts still to be read on it, one per line in reading order. An
+// image control without a drawing surface keeps the name a widget has.
+class AccessibleImageControl : public QAccessibleWidget {
+public:
+    explicit AccessibleImageControl(ImageControl* control);
+
+    QString text(QAccessible::Text t) const override;
+
+private:
+    ImageControl* control() const;
+};
+
+} // namespace kord::forms

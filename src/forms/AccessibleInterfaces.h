@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kord::forms {
+
+// Makes Qt describe the program's own controls (image controls, labels) to assistive
+// technology through their own interfaces; installing twice does no harm.
+void installAccessibleInterfaces();
+
+} // namespace kord::forms

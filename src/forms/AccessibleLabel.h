@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace kord::forms {
+
+class Label;
+
+// A label as assistive technology sees it: a static text named by its caption.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(Label* label);
+
+    QString text(QAccessible::Text t) const override;
+};
+
+} // namespace kord::forms

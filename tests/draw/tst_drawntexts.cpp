@@ -1,0 +1,162 @@
+#include "draw/Surface.h"
+
+#include <QTest>
+#include <functional>
+
+using namespace kord;
+using draw::Surface;
+
+namespace {
+
+struct Writing {
+    int x, y;
+    const char* text;
+};
+using Writings = QList<Writing>;
+
+void useLabelFont(Surface& s) {
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(10);
+    s.setFontColour(clBlack);
+    s.setBrushColour(clWhite);
+}
+
+// Two labels in 10 pt Arial on white, one above the other.
+void writeCoreAndCladding(Surface& s) {
+    useLabelFont(s);
+    s.TextOut(20, 20, "Kern");
+    s.TextOut(20, 60, "Mantel");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writings)
+
+class TestDrawnTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void readingOrderIsLineByLineLeftToRight_data();
+    void readingOrderIsLineByLineLeftToRight();
+    void textsStayWhileTheirPixelsDo();
+    void symbolLettersReadAsGreek();
+    void aLongAnimationKeepsAShortList();
+};
+
+void TestDrawnTexts::readingOrderIsLineByLineLeftToRight_data() {
+    QTest::addColumn<Writings>("writings");
+    QTest::addColumn<QStringList>("order");
+    QTest::addRow("top to bottom")
+        << Writings{{20, 100, "unten"}, {20, 20, "oben"}, {20, 60, "Mitte"}}
+        << QStringList{"oben", "Mitte", "unten"};
+    QTest::addRow("left to right in a line")
+        << Writings{{200, 20, "rechts"}, {20, 20, "links"}, {100, 20, "Mitte"}}
+        << QStringList{"links", "Mitte", "rechts"};
+    QTest::addRow("a label a few pixels lower reads with its line")
+        << Writings{{100, 20, "Einfallswinkel"}, {10, 23, "Lot"}}
+        << QStringList{"Lot", "Einfallswinkel"};
+    QTest::addRow("a label most of a line lower starts the next line")
+        << Writings{{100, 20, "eins"}, {10, 32, "zwei"}} << QStringList{"eins", "zwei"};
+    QTest::addRow("two lines of two")
+        << Writings{{150, 80, "n2"}, {150, 40, "n1"}, {20, 81, "Mantel"}, {20, 40, "Kern"}}
+        << QStringList{"Kern", "n1", "Mantel", "n2"};
+}
+
+void TestDrawnTexts::readingOrderIsLineByLineLeftToRight() {
+    QFETCH(Writings, writings);
+    QFETCH(QStringList, order);
+    Surface s(300, 200);
+    useLabelFont(s);
+    for (const Writing& w : writings) {
+        s.TextOut(w.x, w.y, w.text);
+    }
+    QCOMPARE(s.visibleTexts(), order);
+}
+
+void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
+    struct Case {
+        const char* name;
+        std::function<void(Surface&)> then;
+        QStringList visible;
+    };
+    const QList<Case> cases{
+        {"nothing more drawn", [](Surface&) {}, {"Kern", "Mantel"}},
+        {"the upper label erased with a fill",
+         [](Surface& s) { s.FillRect(10, 10, 200, 45); },
+         {"Mantel"}},
+        {"the whole surface cleared",
+         [](Surface& s) {
+             s.setBrushColour(clSilver);
+             s.FillRect(0, 0, 300, 200);
+         },
+         {}},
+        {"a line drawn across a label",
+         [](Surface& s) {
+             s.setPenColour(clRed);
+             s.Linie(0, 27, 300, 27);
+         },
+         {"Kern", "Mantel"}},
+        {"an opaque text a little lower covers the label",
+         [](Surface& s) { s.TextOut(15, 23, "Überdeckung"); },
+         {"Überdeckung", "Mantel"}},
+        {"a newer text at the same place wins, even on a clear brush",
+         [](Surface& s) {
+             s.setBrushStyle(bsClear);
+             s.TextOut(20, 20, "Kabel");
+         },
+         {"Kabel", "Mantel"}},
+        {"the same text written again counts once",
+         [](Surface& s) { s.TextOut(20, 20, "Kern"); },
+         {"Kern", "Mantel"}},
+        {"a text in the colour it stands on shows nothing",
+         [](Surface& s) {
+             s.setBrushStyle(bsClear);
+             s.setFontColour(clWhite);
+             s.TextOut(20, 100, "unsichtbar");
+         },
+         {"Kern", "Mantel"}},
+        {"a text beyond the surface shows nothing",
+         [](Surface& s) { s.TextOut(400, 100, "draußen"); },
+         {"Kern", "Mantel"}},
+        {"a text running off the edge still shows",
+         [](Surface& s) { s.TextOut(250, 100, "Lichtwellenleiter"); },
+         {"Kern", "Mantel", "Lichtwellenleiter"}},
+    };
+    for (const Case& c : cases) {
+        Surface s(300, 200);
+        writeCoreAndCladding(s);
+        c.then(s);
+        const QStringList visible = s.visibleTexts();
+        QVERIFY2(visible == c.visible,
+                 qPrintable(QStringLiteral("%1: got \"%2\"")
+                                .arg(c.name, visible.join(QStringLiteral("\", \"")))));
+    }
+}
+
+void TestDrawnTexts::symbolLettersReadAsGreek() {
+    Surface s(300, 100);
+    useLabelFont(s);
+    s.setFontName(QStringLiteral("Symbol"));
+    s.TextOut(20, 20, "a");
+    s.TextOut(60, 20, "Q");
+    s.setFontName(QStringLiteral("Arial"));
+    s.TextOut(100, 20, "= 90°");
+    QCOMPARE(s.visibleTexts(), (QStringList{"α", "Θ", "= 90°"}));
+}
+
+void TestDrawnTexts::aLongAnimationKeepsAShortList() {
+    // A counter written at wandering places, each time on a freshly cleared surface: every
+    // text but the last is gone, and the list must not grow with the number written.
+    Surface s(300, 200);
+    useLabelFont(s);
+    constexpr int kWritten = 5000;
+    for (int i = 0; i < kWritten; ++i) {
+        s.FillRect(0, 0, 300, 200);
+        s.TextOut(10 + (i % 9) * 30, 10 + (i / 9 % 10) * 18, QString::number(i));
+    }
+    QVERIFY2(s.drawnTexts().kept() < 200, qPrintable(QString::number(s.drawnTexts().kept())));
+    QCOMPARE(s.visibleTexts(), QStringList{QString::number(kWritten - 1)});
+    QCOMPARE(s.drawnTexts().kept(), std::size_t{1});
+}
+
+QTEST_MAIN(TestDrawnTexts)
+#include "tst_drawntexts.moc"

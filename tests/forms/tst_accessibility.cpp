@@ -1,0 +1,186 @@
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+#include "forms/Label.h"
+#include "forms/SurfaceAnnouncer.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <memory>
+
+using namespace kord;
+using forms::Clock;
+
+namespace {
+
+// What the surface shows at a given time: a text written in place of the previous one, or,
+// with no text, a line that leaves the texts as they are.
+struct Step {
+    int at;
+    QString text;
+};
+using Steps = QList<Step>;
+
+QString lastText(const Steps& steps) {
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        if (!it->text.isEmpty()) {
+            return it->text;
+        }
+    }
+    return {};
+}
+
+struct Announcement {
+    Clock::Ms at;
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+};
+
+// A shown window with an image control on a stepped clock.
+struct Window {
+    Clock clock;
+    forms::Application app{clock, QSize(1024, 768)};
+    forms::Form* form = app.create<forms::Form>();
+    forms::ImageControl* image = new forms::ImageControl(form, QStringLiteral("Image1"));
+
+    Window() {
+        image->setBounds(0, 0, 300, 200);
+        form->Show();
+    }
+
+    draw::Surface& canvas() { return image->canvas(); }
+
+    void write(const QString& text) {
+        draw::Surface& s = canvas();
+        s.setFontName(QStringLiteral("Arial"));
+        s.setFontSize(10);
+        s.setBrushColour(clWhite);
+        s.TextOut(20, 20, text);
+    }
+    // What a handler does at its end: shows what it drew.
+    void show() { app.presentChanges(); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void imageControlIsAGraphicNamedByItsTexts();
+    void askingTheNameDrawsNothing();
+    void changesAreToldAtMostOnceASecond_data();
+    void changesAreToldAtMostOnceASecond();
+    void nothingListensNothingIsTold();
+    void labelIsStaticTextNamedByItsCaption();
+};
+
+void TestAccessibility::cleanup() {
+    forms::installAnnouncementHandler({});
+}
+
+void TestAccessibility::imageControlIsAGraphicNamedByItsTexts() {
+    Window w;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.image);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    draw::Surface& s = w.canvas();
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(10);
+    s.TextOut(150, 60, "n1");
+    s.TextOut(20, 20, "Kern");
+    s.TextOut(20, 60, "Mantel");
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Kern\nMantel\nn1"));
+    s.FillRect(0, 50, 300, 200);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Kern"));
+}
+
+void TestAccessibility::askingTheNameDrawsNothing() {
+    // The intro's photograph stands in an image control that never draws: asking it what it
+    // says must not give it a surface, which would cover the photograph.
+    Window w;
+    w.image->setPicture(QImage(10, 10, QImage::Format_RGB32));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.image);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), QString());
+    QVERIFY(!w.image->hasCanvas());
+}
+
+void TestAccessibility::changesAreToldAtMostOnceASecond_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QList<Clock::Ms>>("told");
+    QTest::addRow("a still picture is told at once") << Steps{{0, "Kern"}} << QList<Clock::Ms>{0};
+    QTest::addRow("a change within the quiet second is told when it ends")
+        << Steps{{0, "Kern"}, {300, "Mantel"}} << QList<Clock::Ms>{0, 1000};
+    QTest::addRow("changes a second or more apart are told at once")
+        << Steps{{0, "eins"}, {1000, "zwei"}, {2500, "drei"}} << QList<Clock::Ms>{0, 1000, 2500};
+    QTest::addRow("drawing that leaves the texts alone is not told")
+        << Steps{{0, "Kern"}, {1500, {}}, {1700, {}}} << QList<Clock::Ms>{0};
+    QTest::addRow("a change undone within the quiet second is not told")
+        << Steps{{0, "Kern"}, {300, "Mantel"}, {600, "Kern"}} << QList<Clock::Ms>{0};
+    Steps animation;
+    for (int at = 0; at < 5000; at += 100) {
+        animation.append({at, QString::number(at)});
+    }
+    QTest::addRow("an animation is told once a second, and where it ends")
+        << animation << QList<Clock::Ms>{0, 1000, 2000, 3000, 4000, 5000};
+}
+
+void TestAccessibility::changesAreToldAtMostOnceASecond() {
+    QFETCH(Steps, steps);
+    QFETCH(QList<Clock::Ms>, told);
+    Window w;
+    QList<Announcement> heard;
+    forms::installAnnouncementHandler([&](QAccessibleEvent* event) {
+        heard.append({w.clock.now(), event->type(), event->object(),
+                      event->accessibleInterface()->text(QAccessible::Name)});
+    });
+    for (const Step& step : steps) {
+        w.clock.advance(step.at - w.clock.now());
+        if (step.text.isEmpty()) {
+            w.canvas().Linie(0, 150, 300, 150 + step.at % 40);
+        } else {
+            w.write(step.text);
+        }
+        w.show();
+    }
+    w.clock.advance(3000);
+
+    QList<Clock::Ms> times;
+    for (const Announcement& a : heard) {
+        times.append(a.at);
+        QCOMPARE(a.type, QAccessible::NameChanged);
+        QCOMPARE(a.object, w.image);
+    }
+    QCOMPARE(times, told);
+    QCOMPARE(heard.last().name, w.canvas().visibleTexts().join(QLatin1Char('\n')));
+    QCOMPARE(heard.last().name, lastText(steps));
+}
+
+void TestAccessibility::nothingListensNothingIsTold() {
+    // Without assistive technology, drawing costs nothing more: no announcer, no timer.
+    Window w;
+    w.write(QStringLiteral("Kern"));
+    w.show();
+    QVERIFY(!QAccessible::isActive());
+    QVERIFY(!w.image->findChild<forms::SurfaceAnnouncer*>());
+    QCOMPARE(w.clock.nextDue(), Clock::Ms{-1});
+}
+
+void TestAccessibility::labelIsStaticTextNamedByItsCaption() {
+    Window w;
+    auto* label = new forms::Label(w.form, QStringLiteral("Label7"));
+    label->setCaption(QStringLiteral("4.1. Kleben von Lichtwellenleitern"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::StaticText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("4.1. Kleben von Lichtwellenleitern"));
+    label->setCaption(QStringLiteral("Zurück"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zurück"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
