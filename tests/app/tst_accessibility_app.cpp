@@ -1,4 +1,4 @@
-#include "ScreenDriver.h"
+#include "driver/ScreenDriver.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/SurfaceAnnouncer.h"

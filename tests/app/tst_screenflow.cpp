@@ -1,10 +1,10 @@
-#include "ScreenDriver.h"
 #include "app/UnitLmenu.h"
 #include "app/UnitTitel1.h"
 #include "app/Unitautor1.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "chapters/kord3/UnitKord3.h"
+#include "driver/ScreenDriver.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenDriver.h"
+#include "driver/ScreenDriver.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #include "HeapInUse.h"
 #include "Monkey.h"
-#include "ScreenDriver.h"
+#include "driver/ScreenDriver.h"
 
 #include <QTest>
 
