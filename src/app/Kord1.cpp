@@ -7,6 +7,7 @@
 #include "handout/Handout.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <csignal>
 #include <cstdio>
@@ -61,6 +62,10 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets docks and task bars match the windows to the menu entry and show its icon (the
+    // installed icon theme has it; run from the build tree, the windows simply have none).
+    QGuiApplication::setDesktopFileName(QStringLiteral("kordalin"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.kordalin.Kordalin")));
 
     kord::forms::EventLoopClock eventLoopClock;
     const QSize screen = QGuiApplication::primaryScreen()->size();
