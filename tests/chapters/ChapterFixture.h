@@ -6,6 +6,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
+#include "forms/Button.h"
 #include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 
@@ -81,6 +83,21 @@ template <class Screen> struct ChapterFixture {
     // Plays until no timer of the screen is enabled any more, at most `limitMs`.
     bool playToEnd(int limitMs = 600000) {
         return playUntil([this] { return bild->enabledTimers() == 0; }, limitMs);
+    }
+    // The screen's button "Button<number>"; null if it has none of that number.
+    kord::forms::Button* button(int number) const {
+        return qobject_cast<kord::forms::Button*>(
+            bild->control(QStringLiteral("Button%1").arg(number)));
+    }
+    // Actions: "1", "2", ... press that button; "+ms" lets ms pass.
+    void perform(const QStringList& actions) {
+        for (const QString& action : actions) {
+            if (action.startsWith(QLatin1Char('+'))) {
+                clock.advance(action.mid(1).toInt());
+            } else {
+                button(action.toInt())->click();
+            }
+        }
     }
     // The beeps the application was asked for so far.
     int beeps() const { return app.beepCount(); }

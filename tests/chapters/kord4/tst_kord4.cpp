@@ -12,35 +12,7 @@ using chapters::TBild4;
 namespace U4 = chapters::UnitKord4;
 using chaptertest::Expect;
 using chaptertest::holds;
-
-namespace {
-
-struct Fixture : chaptertest::ChapterFixture<TBild4> {
-    forms::Button* button(int number) const {
-        switch (number) {
-        case 1:
-            return bild->Button1;
-        case 2:
-            return bild->Button2;
-        case 3:
-            return bild->Button3;
-        default:
-            return bild->Button5;
-        }
-    }
-    // Actions: "1", "2", "3", "5" press that button; "+ms" lets ms pass.
-    void perform(const QStringList& actions) {
-        for (const QString& action : actions) {
-            if (action.startsWith(QLatin1Char('+'))) {
-                clock.advance(action.mid(1).toInt());
-            } else {
-                button(action.toInt())->click();
-            }
-        }
-    }
-};
-
-} // namespace
+using Fixture = chaptertest::ChapterFixture<TBild4>;
 
 class TestKord4 : public QObject {
     Q_OBJECT
