@@ -1,7 +1,8 @@
 #pragma once
 
 // Checks on the pixels of a drawing surface, shared by the chapter tests: how many pixels of a
-// rectangle have a colour, and whether it holds the colour somewhere, nowhere or everywhere.
+// rectangle have a colour, whether it holds the colour somewhere, nowhere or everywhere, and
+// which colours it holds.
 
 #include "draw/Colour.h"
 #include "draw/Surface.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace chaptertest {
 
@@ -23,6 +25,22 @@ inline int countPixels(const kord::draw::Surface& s, const QRect& r, kord::Colou
         }
     }
     return found;
+}
+
+// The colours that occur in the rectangle `r`.
+inline std::set<kord::Colour> coloursIn(const kord::draw::Surface& s, const QRect& r) {
+    std::set<kord::Colour> seen;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            seen.insert(s.pixel(x, y));
+        }
+    }
+    return seen;
+}
+
+// A colour as "#rrggbb", so that a failed comparison names both colours readably.
+inline QString colourName(kord::Colour c) {
+    return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0'));
 }
 
 enum class Expect { Contains, None, All };

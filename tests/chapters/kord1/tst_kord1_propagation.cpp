@@ -11,6 +11,7 @@
 #include <set>
 
 using namespace kord1test;
+using chaptertest::colourName;
 using chaptertest::countPixels;
 using namespace kord;
 
@@ -22,10 +23,6 @@ bool playTo(Chapter1& ch, int timer, int value) {
     ch.bild->Button1->click();
     ch.bild->Button1->click();
     return timer == 0 || ch.runThroughTick(timer, value);
-}
-
-QString colourName(Colour c) {
-    return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -150,13 +147,7 @@ void TestKord1Propagation::styledLinesTakeTheirGapColour() {
     QFETCH(Colour, gap);
     Chapter1 ch;
     QVERIFY(playTo(ch, timer, value));
-    std::set<Colour> seen;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            seen.insert(ch.pixel(x, y));
-        }
-    }
-    QCOMPARE(seen, (std::set<Colour>{ink, gap}));
+    QCOMPARE(chaptertest::coloursIn(ch.surface(), pixels), (std::set<Colour>{ink, gap}));
 }
 
 void TestKord1Propagation::blueRayRoundsHalvesToEven_data() {

@@ -9,24 +9,12 @@
 
 using namespace kord3test;
 using namespace kord;
+using chaptertest::colourName;
+using chaptertest::coloursIn;
 using chaptertest::Expect;
 using chaptertest::holds;
 
 namespace {
-
-QString colourName(Colour c) {
-    return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0'));
-}
-
-std::set<Colour> coloursIn(const draw::Surface& s, const QRect& r) {
-    std::set<Colour> seen;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            seen.insert(s.pixel(x, y));
-        }
-    }
-    return seen;
-}
 
 // Plays the diagram to its end on a fresh screen.
 struct Finished : Chapter3 {
