@@ -62,6 +62,19 @@ void TBild5::drawHeading(const char* heading, int underlineEnd) {
     Linie(30, 40, underlineEnd, 40);
 }
 
+// The white picture panel of the offset and gap diagrams with its three headings in black:
+// the fibres in longitudinal section, the cross-section at the joint, the attenuation curve.
+void TBild5::drawPicturePanel() {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 220, 788, 490);
+    c.setFontColour(clBlack);
+    c.TextOut(50, 225, "Kern im Längsschnitt");
+    c.TextOut(300, 225, "Kern im Querschnitt");
+    c.TextOut(325, 245, "(Nahtstelle)");
+    c.TextOut(550, 225, "Einfügedämpfung");
+}
+
 void TBild5::drawOffsetSetup() {
     draw::Surface& c = canvas();
     drawHeading("5.1. Axialer Versatz", 250);
@@ -122,14 +135,7 @@ void TBild5::drawOffsetSetup() {
     c.setFontColour(clNavy);
     c.TextOut(610, 500, "berechnet werden.");
 
-    // The white picture panel with its three headings.
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 220, 788, 490);
-    c.setFontColour(clBlack);
-    c.TextOut(50, 225, "Kern im Längsschnitt");
-    c.TextOut(300, 225, "Kern im Querschnitt");
-    c.TextOut(325, 245, "(Nahtstelle)");
-    c.TextOut(550, 225, "Einfügedämpfung");
+    drawPicturePanel();
 
     // Both cores in longitudinal section, and the core in cross-section at the joint.
     c.setBrushColour(clAqua);

@@ -56,6 +56,7 @@ protected:
 
 private:
     void drawHeading(const char* heading, int underlineEnd);
+    void drawPicturePanel();
     // What each diagram button does first, whatever its stage (see prepareFor).
     enum class Diagram { AxialOffset, FibreGap, Tilt };
     void prepareFor(Diagram diagram);
