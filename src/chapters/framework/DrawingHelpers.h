@@ -17,6 +17,18 @@ inline void useFont(draw::Surface& c, Colour colour, const char* name, int point
     c.setFontSize(points);
 }
 
+// The top of a diagram page: silver over the drawing band (clipped to the surface's 792
+// columns), the navy 14 pt Arial heading and its underline from x 30 to underlineEnd, drawn in
+// the pen style then in force.
+inline void drawHeading(draw::Surface& c, const char* heading, int underlineEnd) {
+    c.setBrushColour(clSilver);
+    c.FillRect(0, 0, 800, 540);
+    useFont(c, clNavy, "Arial", 14);
+    c.TextOut(30, 15, heading);
+    c.setPenColour(clNavy);
+    c.Linie(30, 40, underlineEnd, 40);
+}
+
 // An open arrowhead as offsets from its tip: the far end of a 15-pixel shaft, and the two
 // 5-pixel barbs in the order they are drawn. Rows for direction 1 (right), 2 (left), 3 (up),
 // 4 (down).

@@ -3,6 +3,7 @@
 // attenuation curve grows beside them.
 
 #include "UnitKord5.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "draw/Rounding.h"
 
 #include <cmath>
@@ -48,18 +49,8 @@ void TBild5::Button1Click() {
     }
 }
 
-// The top of every diagram: silver over the drawing band, the navy 14 pt heading and its
-// underline, drawn in the pen style then in force.
 void TBild5::drawHeading(const char* heading, int underlineEnd) {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, heading);
-    c.setPenColour(clNavy);
-    Linie(30, 40, underlineEnd, 40);
+    framework::drawHeading(canvas(), heading, underlineEnd);
 }
 
 // The white picture panel of the offset and gap diagrams with its three headings in black:

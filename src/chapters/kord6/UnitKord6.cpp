@@ -113,14 +113,8 @@ void TBild6::writeLines(std::span<const TextLine> lines) {
 }
 
 void TBild6::drawHeading(const char* heading, int underlineEnd) {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540); // clipped to the surface's 792 columns
-    framework::useFont(c, clNavy, "Arial", 14);
-    c.setPenStyle(psSolid);
-    c.TextOut(30, 15, heading);
-    c.setPenColour(clNavy);
-    Linie(30, 40, underlineEnd, 40);
+    canvas().setPenStyle(psSolid);
+    framework::drawHeading(canvas(), heading, underlineEnd);
 }
 
 } // namespace kord::chapters
