@@ -6,6 +6,7 @@
 #include "draw/Surface.h"
 
 #include <QString>
+#include <array>
 
 namespace kord::chapters::framework {
 
@@ -14,6 +15,55 @@ inline void useFont(draw::Surface& c, Colour colour, const char* name, int point
     c.setFontColour(colour);
     c.setFontName(QString::fromLatin1(name));
     c.setFontSize(points);
+}
+
+// The top of a diagram page: silver over the drawing band (clipped to the surface's 792
+// columns), the navy 14 pt Arial heading and its underline from x 30 to underlineEnd, drawn in
+// the pen style then in force.
+inline void drawHeading(draw::Surface& c, const char* heading, int underlineEnd) {
+    c.setBrushColour(clSilver);
+    c.FillRect(0, 0, 800, 540);
+    useFont(c, clNavy, "Arial", 14);
+    c.TextOut(30, 15, heading);
+    c.setPenColour(clNavy);
+    c.Linie(30, 40, underlineEnd, 40);
+}
+
+// An open arrowhead as offsets from its tip: the far end of a 15-pixel shaft, and the two
+// 5-pixel barbs in the order they are drawn. Rows for direction 1 (right), 2 (left), 3 (up),
+// 4 (down).
+struct ArrowShape {
+    int shaftX, shaftY;
+    int barb1X, barb1Y;
+    int barb2X, barb2Y;
+};
+inline constexpr std::array<ArrowShape, 4> kArrowShapes{{
+    {-15, 0, -5, -5, -5, 5},
+    {15, 0, 5, -5, 5, 5},
+    {0, 15, 5, 5, -5, 5},
+    {0, -15, 5, -5, -5, -5},
+}};
+
+// The shape for `direction`, or none for a direction outside 1 to 4.
+inline const ArrowShape* arrowShape(int direction) {
+    return direction >= 1 && direction <= 4 ? &kArrowShapes[static_cast<std::size_t>(direction - 1)]
+                                            : nullptr;
+}
+
+// The arrowhead with its tip at (x, y) in the current pen; the shaft is a separate line.
+inline void arrowhead(draw::Surface& c, int x, int y, int direction) {
+    if (const ArrowShape* a = arrowShape(direction)) {
+        c.Linie(x, y, x + a->barb1X, y + a->barb1Y);
+        c.Linie(x, y, x + a->barb2X, y + a->barb2Y);
+    }
+}
+
+// A free-standing arrow: the 15-pixel shaft, then the arrowhead at (x, y).
+inline void arrow(draw::Surface& c, int x, int y, int direction) {
+    if (const ArrowShape* a = arrowShape(direction)) {
+        c.Linie(x, y, x + a->shaftX, y + a->shaftY);
+        arrowhead(c, x, y, direction);
+    }
 }
 
 } // namespace kord::chapters::framework

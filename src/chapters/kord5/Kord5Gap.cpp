@@ -171,15 +171,8 @@ void TBild5::drawGapSetup() {
     c.setFontColour(clNavy);
     c.TextOut(640, 500, "berechnet werden.");
 
-    // The white picture panel with its three headings.
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 220, 788, 490);
-    c.setFontColour(clBlack);
+    drawPicturePanel();
     c.setPenColour(clBlack);
-    c.TextOut(50, 225, "Kern im Längsschnitt");
-    c.TextOut(300, 225, "Kern im Querschnitt");
-    c.TextOut(325, 245, "(Nahtstelle)");
-    c.TextOut(550, 225, "Einfügedämpfung");
 
     drawFibresTouching();
     labelGapFibres();

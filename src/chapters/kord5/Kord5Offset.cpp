@@ -3,6 +3,7 @@
 // attenuation curve grows beside them.
 
 #include "UnitKord5.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "draw/Rounding.h"
 
 #include <cmath>
@@ -48,18 +49,21 @@ void TBild5::Button1Click() {
     }
 }
 
-// The top of every diagram: silver over the drawing band, the navy 14 pt heading and its
-// underline, drawn in the pen style then in force.
 void TBild5::drawHeading(const char* heading, int underlineEnd) {
+    framework::drawHeading(canvas(), heading, underlineEnd);
+}
+
+// The white picture panel of the offset and gap diagrams with its three headings in black:
+// the fibres in longitudinal section, the cross-section at the joint, the attenuation curve.
+void TBild5::drawPicturePanel() {
     draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, heading);
-    c.setPenColour(clNavy);
-    Linie(30, 40, underlineEnd, 40);
+    c.setBrushColour(clWhite);
+    c.FillRect(5, 220, 788, 490);
+    c.setFontColour(clBlack);
+    c.TextOut(50, 225, "Kern im Längsschnitt");
+    c.TextOut(300, 225, "Kern im Querschnitt");
+    c.TextOut(325, 245, "(Nahtstelle)");
+    c.TextOut(550, 225, "Einfügedämpfung");
 }
 
 void TBild5::drawOffsetSetup() {
@@ -122,14 +126,7 @@ void TBild5::drawOffsetSetup() {
     c.setFontColour(clNavy);
     c.TextOut(610, 500, "berechnet werden.");
 
-    // The white picture panel with its three headings.
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 220, 788, 490);
-    c.setFontColour(clBlack);
-    c.TextOut(50, 225, "Kern im Längsschnitt");
-    c.TextOut(300, 225, "Kern im Querschnitt");
-    c.TextOut(325, 245, "(Nahtstelle)");
-    c.TextOut(550, 225, "Einfügedämpfung");
+    drawPicturePanel();
 
     // Both cores in longitudinal section, and the core in cross-section at the joint.
     c.setBrushColour(clAqua);

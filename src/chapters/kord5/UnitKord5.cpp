@@ -1,5 +1,7 @@
 #include "UnitKord5.h"
 
+#include "chapters/framework/DrawingHelpers.h"
+
 #include <array>
 
 namespace kord::chapters {
@@ -167,26 +169,7 @@ void TBild5::resetForPage() {
 }
 
 void TBild5::Pfeil(int x, int y, int direction) {
-    switch (direction) {
-    case 1:
-        Linie(x, y, x - 5, y - 5);
-        Linie(x, y, x - 5, y + 5);
-        break;
-    case 2:
-        Linie(x, y, x + 5, y - 5);
-        Linie(x, y, x + 5, y + 5);
-        break;
-    case 3:
-        Linie(x, y, x + 5, y + 5);
-        Linie(x, y, x - 5, y + 5);
-        break;
-    case 4:
-        Linie(x, y, x + 5, y - 5);
-        Linie(x, y, x - 5, y - 5);
-        break;
-    default:
-        break;
-    }
+    framework::arrowhead(canvas(), x, y, direction);
 }
 
 void TBild5::unendlich(int x, int y) {

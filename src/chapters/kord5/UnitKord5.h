@@ -55,7 +55,10 @@ protected:
     void resetForPage() override;
 
 private:
+    // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
+    // `underlineEnd`, in the pen style then in force.
     void drawHeading(const char* heading, int underlineEnd);
+    void drawPicturePanel();
     // What each diagram button does first, whatever its stage (see prepareFor).
     enum class Diagram { AxialOffset, FibreGap, Tilt };
     void prepareFor(Diagram diagram);

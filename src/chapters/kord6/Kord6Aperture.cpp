@@ -30,6 +30,17 @@ draw::Point curvePoint(int phi) {
 constexpr int kFirstAngle = 25;
 constexpr int kSweepSteps = 50;
 
+// The probe's mark: a small diamond whose pixels lie at these offsets from (199, 364) plus
+// the probe's position.
+constexpr draw::Point kProbeMark[] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1},
+                                      {1, 1}, {2, 1}, {0, 2},  {1, 2}};
+
+void drawProbeMark(draw::Surface& c, int x, int y, Colour colour) {
+    for (const draw::Point& p : kProbeMark) {
+        c.Pixels(x + 199 + p.x, y + 364 + p.y, colour);
+    }
+}
+
 using TextLine = TBild6::TextLine;
 
 constexpr TextLine kFarFieldText[] = {
@@ -59,27 +70,11 @@ void TBild6::Button2Click() {
 }
 
 void TBild6::sonde(int x, int y) {
-    draw::Surface& c = canvas();
-    c.Pixels(x + 199, y + 364, clRed);
-    c.Pixels(x + 200, y + 364, clRed);
-    c.Pixels(x + 198, y + 365, clRed);
-    c.Pixels(x + 199, y + 365, clRed);
-    c.Pixels(x + 200, y + 365, clRed);
-    c.Pixels(x + 201, y + 365, clRed);
-    c.Pixels(x + 199, y + 366, clRed);
-    c.Pixels(x + 200, y + 366, clRed);
+    drawProbeMark(canvas(), x, y, clRed);
 }
 
 void TBild6::sondex(int x, int y) {
-    draw::Surface& c = canvas();
-    c.Pixels(x + 199, y + 364, clWhite);
-    c.Pixels(x + 200, y + 364, clWhite);
-    c.Pixels(x + 198, y + 365, clWhite);
-    c.Pixels(x + 199, y + 365, clWhite);
-    c.Pixels(x + 200, y + 365, clWhite);
-    c.Pixels(x + 201, y + 365, clWhite);
-    c.Pixels(x + 199, y + 366, clWhite);
-    c.Pixels(x + 200, y + 366, clWhite);
+    drawProbeMark(canvas(), x, y, clWhite);
 }
 
 void TBild6::placeProbe(int phi) {

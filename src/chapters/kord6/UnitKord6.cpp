@@ -39,24 +39,6 @@ constexpr std::array<PageLabel, 9> kPage{{
 constexpr int kButtonTop = 545;
 constexpr int kButtonWidth = 110;
 
-// An arrowhead as offsets from its tip: the end of the shaft that Pfeil1 adds, and the two
-// barbs, in the order they are drawn. Rows for d = 1 (right), 2 (left), 3 (up), 4 (down).
-struct ArrowShape {
-    int shaftX, shaftY;
-    int barb1X, barb1Y;
-    int barb2X, barb2Y;
-};
-constexpr std::array<ArrowShape, 4> kArrows{{
-    {-15, 0, -5, -5, -5, 5},
-    {15, 0, 5, -5, 5, 5},
-    {0, 15, 5, 5, -5, 5},
-    {0, -15, 5, -5, -5, -5},
-}};
-
-const ArrowShape* arrowShape(int d) {
-    return d >= 1 && d <= 4 ? &kArrows[static_cast<std::size_t>(d - 1)] : nullptr;
-}
-
 } // namespace
 
 TBild6::TBild6(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseite) {
@@ -117,17 +99,11 @@ void TBild6::enterSection(const StageButton* section) {
 }
 
 void TBild6::Pfeil(int x, int y, int d) {
-    if (const ArrowShape* a = arrowShape(d)) {
-        Linie(x, y, x + a->barb1X, y + a->barb1Y);
-        Linie(x, y, x + a->barb2X, y + a->barb2Y);
-    }
+    framework::arrowhead(canvas(), x, y, d);
 }
 
 void TBild6::Pfeil1(int x, int y, int d) {
-    if (const ArrowShape* a = arrowShape(d)) {
-        Linie(x, y, x + a->shaftX, y + a->shaftY);
-        Pfeil(x, y, d);
-    }
+    framework::arrow(canvas(), x, y, d);
 }
 
 void TBild6::writeLines(std::span<const TextLine> lines) {
@@ -137,14 +113,8 @@ void TBild6::writeLines(std::span<const TextLine> lines) {
 }
 
 void TBild6::drawHeading(const char* heading, int underlineEnd) {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540); // clipped to the surface's 792 columns
-    framework::useFont(c, clNavy, "Arial", 14);
-    c.setPenStyle(psSolid);
-    c.TextOut(30, 15, heading);
-    c.setPenColour(clNavy);
-    Linie(30, 40, underlineEnd, 40);
+    canvas().setPenStyle(psSolid);
+    framework::drawHeading(canvas(), heading, underlineEnd);
 }
 
 } // namespace kord::chapters

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the chapter 5 tests share: the screen as the menu opens it on a stepped clock, its
-// buttons and timers by number, and a script of presses and pauses.
+// buttons by number (its timers by number come with the chapter fixture), and a script of
+// presses and pauses.
 
 #include "chapters/ChapterFixture.h"
 #include "chapters/kord5/UnitKord5.h"
@@ -18,11 +19,6 @@ struct Fixture : chaptertest::ChapterFixture<TBild5> {
         kord::forms::Button* const buttons[] = {bild->Button1, bild->Button2, bild->Button3,
                                                 bild->Button4};
         return buttons[number - 1];
-    }
-    kord::forms::Timer* timer(int number) const {
-        kord::forms::Timer* const timers[] = {bild->Timer1, bild->Timer2, bild->Timer3,
-                                              bild->Timer4, bild->Timer5};
-        return timers[number - 1];
     }
     void press(int number) { button(number)->click(); }
     // Actions: "1" ... "4" press that button (a disabled button ignores the press), "+ms" lets
