@@ -1,8 +1,8 @@
 #pragma once
 
-// What the chapter 5 tests share: the screen as the menu opens it on a stepped clock, its
-// buttons by number (its timers by number come with the chapter fixture), and a script of
-// presses and pauses.
+// What the chapter 5 tests share: the screen as the menu opens it on a stepped clock (its
+// buttons and timers by number come with the chapter fixture), and a script of presses, pauses
+// and track bar positions.
 
 #include "chapters/ChapterFixture.h"
 #include "chapters/kord5/UnitKord5.h"
@@ -15,11 +15,6 @@ using kord::chapters::TBild5;
 namespace U5 = kord::chapters::UnitKord5;
 
 struct Fixture : chaptertest::ChapterFixture<TBild5> {
-    kord::forms::Button* button(int number) const {
-        kord::forms::Button* const buttons[] = {bild->Button1, bild->Button2, bild->Button3,
-                                                bild->Button4};
-        return buttons[number - 1];
-    }
     void press(int number) { button(number)->click(); }
     // Actions: "1" ... "4" press that button (a disabled button ignores the press), "+ms" lets
     // ms pass, "t17" sets the track bar to 17.

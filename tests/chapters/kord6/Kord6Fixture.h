@@ -1,7 +1,6 @@
 #pragma once
 
-// Chapter 6 on the stepped clock: its buttons by number and a short script of presses and
-// pauses.
+// Chapter 6 on the stepped clock, with the moments its step counters moved.
 
 #include "chapters/ChapterFixture.h"
 #include "chapters/SurfaceChecks.h"
@@ -15,30 +14,6 @@
 namespace chaptertest {
 
 struct Kord6Fixture : ChapterFixture<kord::chapters::TBild6> {
-    kord::forms::Button* button(int number) const {
-        switch (number) {
-        case 1:
-            return bild->Button1;
-        case 2:
-            return bild->Button2;
-        case 3:
-            return bild->Button3;
-        case 4:
-            return bild->Button4;
-        default:
-            return bild->Button5;
-        }
-    }
-    // Actions: "1" ... "5" press that button; "+ms" lets ms pass.
-    void perform(const QStringList& actions) {
-        for (const QString& action : actions) {
-            if (action.startsWith(QLatin1Char('+'))) {
-                clock.advance(action.mid(1).toInt());
-            } else {
-                button(action.toInt())->click();
-            }
-        }
-    }
     // Lets time pass a millisecond at a time while a timer runs, at most `limitMs`, and gives
     // the moments (from now) at which `step` changed: when a step counter's ticks came.
     QList<int> stepTimes(const int& step, int limitMs = 120000) {
