@@ -59,6 +59,20 @@ void press(chapters::ChapterScreen* screen, const char* name) {
     }
 }
 
+// Opens the animation's chapter on `app` and shows it.
+chapters::ChapterScreen* openChapter(forms::Application& app, const Animation& animation) {
+    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
+    screen->Show();
+    return screen;
+}
+
+// Steps the clock until the screen's timers all stand still.
+void stepUntilStill(forms::Clock& clock, const chapters::ChapterScreen* screen) {
+    while (screen->enabledTimers() > 0) {
+        clock.advance(1);
+    }
+}
+
 // Counts every tick of the screen's timers.
 void countTicks(chapters::ChapterScreen* screen, int& ticks) {
     for (forms::Timer* timer : screen->timers()) {
@@ -73,8 +87,7 @@ void countTicks(chapters::ChapterScreen* screen, int& ticks) {
 int endlessTicks(const Animation& animation) {
     forms::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
-    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
-    screen->Show();
+    auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
         press(screen, name);
     }
@@ -92,19 +105,14 @@ qint64 steppedLength(const Animation& animation) {
     }
     forms::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
-    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
-    screen->Show();
+    auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
         press(screen, name);
-        while (screen->enabledTimers() > 0) {
-            clock.advance(1);
-        }
+        stepUntilStill(clock, screen);
     }
     press(screen, animation.start);
     const auto start = clock.now();
-    while (screen->enabledTimers() > 0) {
-        clock.advance(1);
-    }
+    stepUntilStill(clock, screen);
     return clock.now() - start;
 }
 
@@ -131,8 +139,7 @@ qint64 realLength(const Animation& animation) {
     const int target = animation.endlessMs > 0 ? endlessTicks(animation) : 0;
     forms::EventLoopClock eventLoopClock;
     forms::Application app(eventLoopClock.clock(), QSize(1024, 768));
-    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
-    screen->Show();
+    auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
         press(screen, name);
         runUntilStill(screen);

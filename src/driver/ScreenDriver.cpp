@@ -75,67 +75,67 @@ forms::Form* ScreenDriver::activeForm() const {
     return app_.terminated() ? nullptr : app_.activeForm();
 }
 
-QString ScreenDriver::press(const QString& nameOrCaption) {
+QString ScreenDriver::onActiveForm(const std::function<QString(forms::Form&)>& act) {
     forms::Form* form = activeForm();
     if (!form) {
         return QStringLiteral("no window is open");
     }
-    // A button's name wins over another button's caption.
-    forms::Button* target = nullptr;
-    for (forms::Button* button : form->findChildren<forms::Button*>()) {
-        if (button->objectName() == nameOrCaption) {
-            target = button;
-            break;
+    QString error = act(*form);
+    if (error.isEmpty()) {
+        settle();
+    }
+    return error;
+}
+
+QString ScreenDriver::press(const QString& nameOrCaption) {
+    return onActiveForm([&](forms::Form& form) -> QString {
+        // A button's name wins over another button's caption.
+        forms::Button* target = nullptr;
+        for (forms::Button* button : form.findChildren<forms::Button*>()) {
+            if (button->objectName() == nameOrCaption) {
+                target = button;
+                break;
+            }
+            if (!target && button->caption() == nameOrCaption) {
+                target = button;
+            }
         }
-        if (!target && button->caption() == nameOrCaption) {
-            target = button;
+        if (!target) {
+            return QStringLiteral("no button \"%1\" in \"%2\"")
+                .arg(quoted(nameOrCaption), form.caption());
         }
-    }
-    if (!target) {
-        return QStringLiteral("no button \"%1\" in \"%2\"")
-            .arg(quoted(nameOrCaption), form->caption());
-    }
-    if (!target->isEnabled() || !target->isVisibleTo(form)) {
-        return QStringLiteral("button \"%1\" cannot be pressed now").arg(quoted(nameOrCaption));
-    }
-    target->click();
-    settle();
-    return {};
+        if (!target->isEnabled() || !target->isVisibleTo(&form)) {
+            return QStringLiteral("button \"%1\" cannot be pressed now").arg(quoted(nameOrCaption));
+        }
+        target->click();
+        return {};
+    });
 }
 
 QString ScreenDriver::pressEnter() {
-    forms::Form* form = activeForm();
-    if (!form) {
-        return QStringLiteral("no window is open");
-    }
-    form->pressEnter();
-    settle();
-    return {};
+    return onActiveForm([](forms::Form& form) {
+        form.pressEnter();
+        return QString();
+    });
 }
 
 QString ScreenDriver::pressTab() {
-    forms::Form* form = activeForm();
-    if (!form) {
-        return QStringLiteral("no window is open");
-    }
-    QWidget* focused = form->focusWidget();
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(focused ? focused : form, &tab);
-    settle();
-    return {};
+    return onActiveForm([](forms::Form& form) {
+        QWidget* focused = form.focusWidget();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(focused ? focused : &form, &tab);
+        return QString();
+    });
 }
 
 QString ScreenDriver::closeWindow() {
-    forms::Form* form = activeForm();
-    if (!form) {
-        return QStringLiteral("no window is open");
-    }
-    if (form->borderStyle() == forms::BorderStyle::Single) {
-        return QStringLiteral("\"%1\" has no close button").arg(form->caption());
-    }
-    form->Close();
-    settle();
-    return {};
+    return onActiveForm([](forms::Form& form) {
+        if (form.borderStyle() == forms::BorderStyle::Single) {
+            return QStringLiteral("\"%1\" has no close button").arg(form.caption());
+        }
+        form.Close();
+        return QString();
+    });
 }
 
 QString ScreenDriver::setTrackBar(int position) {

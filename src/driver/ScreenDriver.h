@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kord::forms {
 class Form;
@@ -54,6 +55,10 @@ public:
     static QString quoted(const QString& text);
 
 private:
+    // Runs `act` on the active window and settles what it posted; `act` returns an error
+    // message, empty on success. Without an open window, that is the error.
+    QString onActiveForm(const std::function<QString(forms::Form&)>& act);
+
     // Runs what Qt posted during an action (deferred deletions above all): without an event
     // loop nothing else would, and a long run would pile them up.
     static void settle();

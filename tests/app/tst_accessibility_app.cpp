@@ -1,3 +1,4 @@
+#include "MenuSteps.h"
 #include "driver/ScreenDriver.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
@@ -7,15 +8,10 @@
 #include <QTest>
 
 using namespace kord;
+using apptest::toMenu;
 using snapshot::ScreenDriver;
 
 namespace {
-
-void toMenu(ScreenDriver& driver) {
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(driver.activeForm()->caption(), QStringLiteral("Lichtwellenleiter Menu"));
-}
 
 forms::ImageControl* activeImage(const ScreenDriver& driver) {
     return qobject_cast<forms::ImageControl*>(

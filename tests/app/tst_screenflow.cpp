@@ -1,3 +1,4 @@
+#include "MenuSteps.h"
 #include "app/UnitLmenu.h"
 #include "app/UnitTitel1.h"
 #include "app/Unitautor1.h"
@@ -9,13 +10,11 @@
 #include <QTest>
 
 using namespace kord;
+using apptest::activeCaption;
+using apptest::toMenu;
 using snapshot::ScreenDriver;
 
 namespace {
-
-QString activeCaption(const ScreenDriver& driver) {
-    return driver.activeForm() ? driver.activeForm()->caption() : QStringLiteral("(none)");
-}
 
 int visibleForms(ScreenDriver& driver) {
     int count = 0;
@@ -23,12 +22,6 @@ int visibleForms(ScreenDriver& driver) {
         count += form->isVisible();
     }
     return count;
-}
-
-void toMenu(ScreenDriver& driver) {
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));
 }
 
 } // namespace

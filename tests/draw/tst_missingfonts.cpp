@@ -2,8 +2,8 @@
 // neither Symbol nor Standard Symbols PS, only DejaVu Sans (some font Qt must have). Every
 // Greek letter the diagrams write in the Symbol font must still come out as a real letter.
 
+#include "GlyphPicture.h"
 #include "draw/Fonts.h"
-#include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
 
 #include <QDir>
@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace kord;
+using drawtest::glyphPicture;
 
 namespace {
 
@@ -47,16 +48,6 @@ bool writeFontConfig(const QDir& dir, const QString& font) {
             .arg(dir.absolutePath())
             .toUtf8());
     return true;
-}
-
-QImage glyphPicture(const QString& text) {
-    draw::Surface s(40, 30);
-    s.setBrushColour(clWhite);
-    s.setFontName(QStringLiteral("Symbol"));
-    s.setFontSize(14);
-    s.setFontColour(clBlack);
-    s.TextOut(5, 2, text);
-    return s.image().copy();
 }
 
 } // namespace
@@ -111,9 +102,10 @@ void TestMissingFonts::everyGreekLetterIsDrawn() {
     QVERIFY2(QFontMetrics(font).inFontUcs4(letter), "the resolved font has no such letter");
 
     // Drawn through the diagrams' own text path: ink, and not the box of a missing letter.
-    const QImage picture = glyphPicture(code);
-    const QImage blank = glyphPicture(QStringLiteral(" "));
-    const QImage missing = glyphPicture(QString::fromUcs4(U"\U0010FFFD", 1));
+    const QString symbol = QStringLiteral("Symbol");
+    const QImage picture = glyphPicture(symbol, code);
+    const QImage blank = glyphPicture(symbol, QStringLiteral(" "));
+    const QImage missing = glyphPicture(symbol, QString::fromUcs4(U"\U0010FFFD", 1));
     QVERIFY2(missing != blank, "a missing letter must draw a box for this check to mean much");
     QVERIFY2(picture != blank, "the letter drew nothing");
     QVERIFY2(picture != missing, "the letter drew the box of a missing one");

@@ -1,3 +1,4 @@
+#include "GlyphPicture.h"
 #include "draw/Fonts.h"
 #include "draw/Rounding.h"
 #include "draw/Surface.h"
@@ -8,6 +9,7 @@
 
 using namespace kord;
 using draw::Surface;
+using drawtest::glyphPicture;
 
 namespace {
 
@@ -22,16 +24,6 @@ QRect inkBox(const Surface& s, Colour background, QRect area) {
         }
     }
     return box;
-}
-
-QImage glyphPicture(const QString& fontName, const QString& text) {
-    Surface s(40, 30);
-    s.setBrushColour(clWhite);
-    s.setFontName(fontName);
-    s.setFontSize(14);
-    s.setFontColour(clBlack);
-    s.TextOut(5, 2, text);
-    return s.image().copy();
 }
 
 } // namespace

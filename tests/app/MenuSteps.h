@@ -1,0 +1,24 @@
+#pragma once
+
+// Steps that tests driving the program's screens share.
+
+#include "driver/ScreenDriver.h"
+#include "forms/Form.h"
+
+#include <QTest>
+
+namespace apptest {
+
+// The caption of the window in front, or "(none)" once the program has ended.
+inline QString activeCaption(const kord::snapshot::ScreenDriver& driver) {
+    return driver.activeForm() ? driver.activeForm()->caption() : QStringLiteral("(none)");
+}
+
+// Enter leads from the intro through the title screen to the menu.
+inline void toMenu(kord::snapshot::ScreenDriver& driver) {
+    QCOMPARE(driver.pressEnter(), QString());
+    QCOMPARE(driver.pressEnter(), QString());
+    QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));
+}
+
+} // namespace apptest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "draw/Colour.h"
+#include "draw/Surface.h"
+
+#include <QImage>
+#include <QString>
+
+namespace drawtest {
+
+// `text` written black on white in 14-point `fontName`, on a surface just large enough for a
+// glyph or two.
+inline QImage glyphPicture(const QString& fontName, const QString& text) {
+    kord::draw::Surface s(40, 30);
+    s.setBrushColour(kord::clWhite);
+    s.setFontName(fontName);
+    s.setFontSize(14);
+    s.setFontColour(kord::clBlack);
+    s.TextOut(5, 2, text);
+    return s.image().copy();
+}
+
+} // namespace drawtest
