@@ -16,9 +16,11 @@
 namespace {
 
 const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
-constexpr int kWaitMs = 20000;
+// Generous bounds: a wait ends as soon as its condition holds, and a machine busy with a
+// parallel build may take many seconds to start the window manager or show a window.
+constexpr int kWaitMs = 60000;
 // A look at the windows answers at once; a tool that hangs must not eat a whole wait.
-constexpr int kLookMs = 5000;
+constexpr int kLookMs = 15000;
 
 // The window's size as the program sets it: an 800 x 600 window is a 792 x 573 client area.
 constexpr QSize kClientSize(792, 573);
