@@ -3,12 +3,14 @@
 #include "AccessibleInterfaces.h"
 #include "Form.h"
 #include "ImageControl.h"
+#include "InputGate.h"
 
 #include <algorithm>
 
 namespace kord::forms {
 
-Application::Application(Clock& clock, QSize screenSize) : clock_(clock), screenSize_(screenSize) {
+Application::Application(Clock& clock, QSize screenSize)
+    : clock_(clock), screenSize_(screenSize), inputGate_(std::make_unique<InputGate>()) {
     clock_.setTickListener([this] { presentChanges(); });
     installAccessibleInterfaces();
 }

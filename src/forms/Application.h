@@ -10,6 +10,7 @@
 namespace kord::forms {
 
 class Form;
+class InputGate;
 
 // Owns every form of the program and the clock their timers run on. The first form created
 // is the main form: closing it ends the program once the handler that closed it has returned.
@@ -69,6 +70,7 @@ private:
     std::function<void()> onTerminate_;
     std::function<void()> bell_;
     int beeps_ = 0;
+    std::unique_ptr<InputGate> inputGate_;
 };
 
 } // namespace kord::forms

@@ -110,9 +110,11 @@ void Form::Close() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    // The window manager's close request: a frame without a close button does not close.
+    // The window manager's close request: a frame without a close button does not close, and
+    // a request that arrives after the form was hidden (queued while the program was busy)
+    // must not close it a second time.
     event->ignore();
-    if (borderStyle_ != BorderStyle::Single) {
+    if (borderStyle_ != BorderStyle::Single && isVisible()) {
         Close();
     }
 }

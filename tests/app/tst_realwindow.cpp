@@ -1,7 +1,9 @@
 // The real program in real windows: an X server of its own, openbox managing the frames, and
 // only real key presses and clicks (XTEST, through xdotool). The windows are checked from the
 // outside, as the window manager sees them: caption, frame position, client size, and the
-// hints that ask for a close button or none.
+// hints that ask for a close button or none. Every step that leads on is a storm: the keys or
+// clicks arrive twice while the program is stopped, as when a busy program's input queues, and
+// exactly one window must stand afterwards.
 
 #include "PrivateDisplay.h"
 
@@ -12,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 namespace {
 
@@ -135,6 +138,8 @@ private:
     ShownWindow activeWindow() const;
     int visibleWindows() const;
     bool xdotool(const QStringList& args) const;
+    // Runs xdotool with `args` while the program is stopped, so that what it sends queues.
+    bool whileStopped(const QStringList& args) const;
     bool clickIn(const QString& window, QPoint at) const;
 
     QString xdotool_, xprop_, xwininfo_;
@@ -264,6 +269,15 @@ bool TestRealWindow::xdotool(const QStringList& args) const {
     return apptest::runTool(xdotool_, args);
 }
 
+bool TestRealWindow::whileStopped(const QStringList& args) const {
+    const auto pid = pid_t(program_.processId());
+    if (::kill(pid, SIGSTOP) != 0) {
+        return false;
+    }
+    const bool sent = xdotool(args);
+    return ::kill(pid, SIGCONT) == 0 && sent;
+}
+
 bool TestRealWindow::clickIn(const QString& window, QPoint at) const {
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                     QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
@@ -271,7 +285,7 @@ bool TestRealWindow::clickIn(const QString& window, QPoint at) const {
 }
 
 void TestRealWindow::centredScreensLeadToTheMenu_data() {
-    QTest::addColumn<QString>("keyBefore");
+    QTest::addColumn<QString>("keyBefore"); // pressed twice while the program is stopped
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("closeButton"); // else no title-bar button at all
     // Enter presses the default button: "Fortsetzen" on the intro, "Start" on the title.
@@ -286,7 +300,8 @@ void TestRealWindow::centredScreensLeadToTheMenu() {
     QFETCH(QString, caption);
     QFETCH(bool, closeButton);
     if (!keyBefore.isEmpty()) {
-        QVERIFY(xdotool({QStringLiteral("key"), keyBefore}));
+        QVERIFY(whileStopped({QStringLiteral("key"), QStringLiteral("--delay"),
+                              QStringLiteral("150"), keyBefore, keyBefore}));
     }
     QTRY_COMPARE_WITH_TIMEOUT(activeCaption(), caption, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow().frameTopLeft, kCentred, kWaitMs);
@@ -327,7 +342,11 @@ void TestRealWindow::chapterOpensAndReturnsToTheMenu() {
     QFETCH(QPoint, backButton);
     QTRY_COMPARE_WITH_TIMEOUT(activeCaption(), kMenuCaption, kWaitMs);
     const QString menu = activeWindow().id;
-    QVERIFY(clickIn(menu, QPoint(kMenuButtonCentreX, menuButtonTop + 12)));
+    // A double click 1 ms apart: the second click reaches the menu after it was hidden.
+    QVERIFY(whileStopped({QStringLiteral("mousemove"), QStringLiteral("--window"), menu,
+                          QString::number(kMenuButtonCentreX), QString::number(menuButtonTop + 12),
+                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                          QStringLiteral("--delay"), QStringLiteral("1"), QStringLiteral("1")}));
 
     QTRY_COMPARE_WITH_TIMEOUT(activeCaption(), caption, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow().frameTopLeft, kChapterPlace, kWaitMs);
@@ -337,6 +356,8 @@ void TestRealWindow::chapterOpensAndReturnsToTheMenu() {
     QCOMPARE(visibleWindows(), 1);
 
     // "Zurück zum Menü" on the page closes the chapter; the menu comes back where it stood.
+    // The click is handled after everything the storm sent, so a second chapter window opened
+    // by the storm would still stand beside the menu.
     QVERIFY(clickIn(chapter.id, backButton));
     QTRY_COMPARE_WITH_TIMEOUT(activeCaption(), kMenuCaption, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow().frameTopLeft, kCentred, kWaitMs);

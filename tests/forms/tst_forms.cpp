@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 using namespace kord;
@@ -31,6 +32,8 @@ private slots:
     void windowManagerCloseNeedsACloseButton_data();
     void windowManagerCloseNeedsACloseButton();
     void enterPressesFocusedButtonElseDefault();
+    void inputReachesOnlyAVisibleForm_data();
+    void inputReachesOnlyAVisibleForm();
     void wrapBreaksAtBlanksOnly_data();
     void wrapBreaksAtBlanksOnly();
     void glyphSplitsIntoTwoImagesWithTransparentBackground();
@@ -125,6 +128,52 @@ void TestForms::enterPressesFocusedButtonElseDefault() {
     second->setFocus();
     QTest::keyClick(form, Qt::Key_Enter);
     QCOMPARE(pressed, QStringLiteral("12"));
+}
+
+void TestForms::inputReachesOnlyAVisibleForm_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("hiddenFirst");
+    QTest::addColumn<int>("handled");
+    // Input queued while the program was busy arrives after the form was hidden.
+    QTest::addRow("Return on a visible form") << QStringLiteral("Return") << false << 1;
+    QTest::addRow("Return queued for a hidden form") << QStringLiteral("Return") << true << 0;
+    QTest::addRow("click on a visible form") << QStringLiteral("click") << false << 1;
+    QTest::addRow("click queued for a hidden form") << QStringLiteral("click") << true << 0;
+    QTest::addRow("close request on a visible form") << QStringLiteral("close") << false << 1;
+    QTest::addRow("close request queued for a hidden form") << QStringLiteral("close") << true << 0;
+}
+
+void TestForms::inputReachesOnlyAVisibleForm() {
+    QFETCH(QString, input);
+    QFETCH(bool, hiddenFirst);
+    QFETCH(int, handled);
+    forms::Application app(clock_, QSize(1024, 768));
+    app.create<ProbeForm>(); // the main form
+    auto* form = app.create<ProbeForm>();
+    form->setBorderStyle(BorderStyle::SingleWithClose);
+    auto* button = new forms::Button(form, QStringLiteral("Button1"), QStringLiteral("Weiter"));
+    button->setBounds(10, 10, 100, 25);
+    int presses = 0;
+    button->onClick = [&] { ++presses; };
+    form->setDefaultButton(button);
+    form->Show();
+    if (hiddenFirst) {
+        form->Hide();
+    }
+    if (input == QLatin1String("Return")) {
+        QTest::keyClick(form, Qt::Key_Return);
+    } else if (input == QLatin1String("click")) {
+        const QPointF centre = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(button, &event);
+        }
+    } else {
+        form->close(); // what the window manager's close request does
+    }
+    QCOMPARE(input == QLatin1String("close") ? form->closeCalls : presses, handled);
 }
 
 void TestForms::wrapBreaksAtBlanksOnly_data() {

@@ -1,0 +1,56 @@
+#include "InputGate.h"
+
+#include "Form.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace kord::forms {
+
+namespace {
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+InputGate::InputGate() {
+    if (QCoreApplication* qtApp = QCoreApplication::instance()) {
+        qtApp->installEventFilter(this);
+    }
+}
+
+InputGate::~InputGate() {
+    if (QCoreApplication* qtApp = QCoreApplication::instance()) {
+        qtApp->removeEventFilter(this);
+    }
+}
+
+bool InputGate::eventFilter(QObject* watched, QEvent* event) {
+    if (!isUserInput(event->type()) || !watched->isWidgetType()) {
+        return false;
+    }
+    const auto* form = qobject_cast<const Form*>(static_cast<QWidget*>(watched)->window());
+    return form && (!form->isVisible() || form->isClosed());
+}
+
+} // namespace kord::forms
