@@ -64,6 +64,37 @@ QFont resolveFont(const QString& name, int pixelHeight, bool bold, bool underlin
     return font;
 }
 
+QStringList missingFontNotices() {
+    QStringList notices;
+    if (QFontInfo(QFont(kSansFamily)).family() != kSansFamily) {
+        notices << QStringLiteral("The font \"%1\" is missing (Debian package fonts-liberation2); "
+                                  "texts are drawn in \"%2\" instead.")
+                       .arg(kSansFamily,
+                            QFontInfo(resolveFont(QStringLiteral("Arial"), 16)).family());
+    }
+    if (!symbolFontIsInstalled()) {
+        notices << QStringLiteral("The font \"%1\" is missing (Debian package fonts-urw-base35); "
+                                  "Greek letters are drawn from the texts' own font instead.")
+                       .arg(kSymbolFamily);
+    }
+    return notices;
+}
+
+QFont condensedToFit(QFont font, const std::function<bool(const QFont&)>& fits) {
+    constexpr int kStep = 4;
+    constexpr int kNarrowest = 50;
+    if (fits(font)) {
+        return font;
+    }
+    for (int stretch = QFont::Unstretched - kStep; stretch >= kNarrowest; stretch -= kStep) {
+        font.setStretch(stretch);
+        if (fits(font)) {
+            break;
+        }
+    }
+    return font;
+}
+
 QString textForFont(const QString& fontName, const QString& text) {
     if (isSymbolFontName(fontName) && !symbolFontIsInstalled()) {
         return symbolTextToUnicode(text);

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace kord::draw {
 
@@ -22,5 +24,14 @@ bool symbolFontIsInstalled();
 // A text as it must be handed to the resolved font: Symbol-font texts become Unicode Greek when
 // no symbol-encoded font is installed, everything else is unchanged.
 QString textForFont(const QString& fontName, const QString& text);
+
+// One sentence for each preferred font that is not installed: which it is, which Debian package
+// brings it and what stands in for it. Empty where both are installed.
+QStringList missingFontNotices();
+
+// `font` as it is where `fits` accepts it; else condensed step by step (never below half its
+// width) until `fits` accepts it. A stand-in font wider than the preferred one would cut words
+// at a control's edge; the preferred fonts always fit, so they are never condensed.
+QFont condensedToFit(QFont font, const std::function<bool(const QFont&)>& fits);
 
 } // namespace kord::draw

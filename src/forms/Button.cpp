@@ -1,6 +1,13 @@
 #include "Button.h"
 
 #include "Form.h"
+#include "draw/Fonts.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace kord::forms {
 
@@ -14,6 +21,45 @@ Button::Button(QWidget* parent, const QString& name, const QString& caption)
         }
         presentAfterHandler(this);
     });
+}
+
+void Button::setCaption(const QString& caption) {
+    setText(caption);
+    fitCaption();
+}
+
+void Button::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange) {
+        fitCaption();
+    }
+}
+
+void Button::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    fitCaption();
+}
+
+bool Button::captionFits(const QFont& font) const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return QFontMetrics(font).horizontalAdvance(text()) <= contents.width();
+}
+
+void Button::fitCaption() {
+    if (fitting_ || text().isEmpty()) {
+        return;
+    }
+    const QScopedValueRollback guard(fitting_, true);
+    const QFont windowFont = parentWidget() ? parentWidget()->font() : font();
+    const QFont fitting =
+        draw::condensedToFit(windowFont, [this](const QFont& font) { return captionFits(font); });
+    if (fitting != windowFont) {
+        setFont(fitting);
+    } else if (testAttribute(Qt::WA_SetFont)) {
+        setFont(QFont()); // back to the window's font
+    }
 }
 
 } // namespace kord::forms

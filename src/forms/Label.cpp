@@ -45,7 +45,8 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::setLabelFont(const QString& name, int pixelHeight, bool bold, bool underline) {
-    setFont(draw::resolveFont(name, pixelHeight, bold, underline));
+    designFont_ = draw::resolveFont(name, pixelHeight, bold, underline);
+    setFont(designFont_);
     fitWidthToLines();
     update();
 }
@@ -72,8 +73,8 @@ void Label::setWordWrap(bool wrap) {
     update();
 }
 
-int Label::visibleLineCount() const {
-    return std::max(1, height() / QFontMetrics(font()).height());
+int Label::visibleLineCountIn(const QFont& font) const {
+    return std::max(1, height() / QFontMetrics(font).height());
 }
 
 int Label::roomWidth() const {
@@ -81,19 +82,36 @@ int Label::roomWidth() const {
     return std::max(boundsWidth_, room);
 }
 
-QStringList Label::lines() const {
+QStringList Label::linesIn(const QFont& font) const {
     if (!wordWrap_) {
         return {caption_};
     }
-    const QStringList inBounds = wrapText(caption_, font(), boundsWidth_);
-    if (inBounds.size() <= visibleLineCount()) {
+    const QStringList inBounds = wrapText(caption_, font, boundsWidth_);
+    if (inBounds.size() <= visibleLineCountIn(font)) {
         return inBounds;
     }
     // A line below the label's bottom would be hidden; running on to the right loses nothing.
-    return wrapText(caption_, font(), roomWidth());
+    return wrapText(caption_, font, roomWidth());
+}
+
+bool Label::wholeIn(const QFont& font) const {
+    const QStringList shown = linesIn(font);
+    if (wordWrap_ && shown.size() > visibleLineCountIn(font)) {
+        return false;
+    }
+    const QFontMetrics metrics(font);
+    const int room = centred_ ? boundsWidth_ : roomWidth();
+    return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line.trimmed()) <= room;
+    });
 }
 
 void Label::fitWidthToLines() {
+    const QFont fitting =
+        draw::condensedToFit(designFont_, [this](const QFont& font) { return wholeIn(font); });
+    if (fitting != font()) {
+        setFont(fitting);
+    }
     const QFontMetrics metrics(font());
     int widest = 0;
     for (const QString& line : lines()) {

@@ -3,6 +3,7 @@
 // Greek letter the diagrams write in the Symbol font must still come out as a real letter.
 
 #include "GlyphPicture.h"
+#include "StandInFont.h"
 #include "draw/Fonts.h"
 #include "draw/SymbolLetters.h"
 
@@ -21,35 +22,6 @@ namespace {
 
 const QString kStandIn = QStringLiteral("DejaVu Sans");
 
-QString findStandInFont() {
-    for (const char* path :
-         {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
-          "/usr/share/fonts/dejavu/DejaVuSans.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(path))) {
-            return QString::fromLatin1(path);
-        }
-    }
-    return {};
-}
-
-// A fontconfig configuration whose only font directory holds a copy of `font`.
-bool writeFontConfig(const QDir& dir, const QString& font) {
-    if (!QFile::copy(font, dir.filePath(QStringLiteral("DejaVuSans.ttf")))) {
-        return false;
-    }
-    QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
-    if (!conf.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return false;
-    }
-    conf.write(
-        QStringLiteral("<?xml version=\"1.0\"?>\n"
-                       "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                       "<fontconfig><dir>%1</dir><cachedir>%1/cache</cachedir></fontconfig>\n")
-            .arg(dir.absolutePath())
-            .toUtf8());
-    return true;
-}
-
 } // namespace
 
 class TestMissingFonts : public QObject {
@@ -62,6 +34,7 @@ private slots:
     void onlyTheStandInIsInstalled();
     void everyGreekLetterIsDrawn_data();
     void everyGreekLetterIsDrawn();
+    void noticesNameEachMissingFontAndItsPackage();
 
 private:
     bool configured_;
@@ -111,17 +84,23 @@ void TestMissingFonts::everyGreekLetterIsDrawn() {
     QVERIFY2(picture != missing, "the letter drew the box of a missing one");
 }
 
+void TestMissingFonts::noticesNameEachMissingFontAndItsPackage() {
+    const QStringList notices = draw::missingFontNotices();
+    QCOMPARE(notices.size(), 2);
+    QVERIFY2(notices[0].contains(QStringLiteral("\"Liberation Sans\" is missing")) &&
+                 notices[0].contains(QStringLiteral("fonts-liberation2")) &&
+                 notices[0].contains(kStandIn),
+             qPrintable(notices[0]));
+    QVERIFY2(notices[1].contains(QStringLiteral("\"Standard Symbols PS\" is missing")) &&
+                 notices[1].contains(QStringLiteral("fonts-urw-base35")),
+             qPrintable(notices[1]));
+}
+
 int main(int argc, char* argv[]) {
     // fontconfig reads its configuration once, with the first font Qt looks up: the one without
     // the program's fonts must be in force before the application exists.
     QTemporaryDir dir;
-    const QString standIn = findStandInFont();
-    const bool configured =
-        dir.isValid() && !standIn.isEmpty() && writeFontConfig(dir.path(), standIn);
-    if (configured) {
-        qputenv("FONTCONFIG_FILE",
-                QDir(dir.path()).filePath(QStringLiteral("fonts.conf")).toLocal8Bit());
-    }
+    const bool configured = drawtest::useOnlyTheStandInFont(dir);
     QGuiApplication app(argc, argv);
     TestMissingFonts test(configured);
     return QTest::qExec(&test, argc, argv);

@@ -241,8 +241,9 @@ void TestTextLayout::tooLongLabelLinesRunOnToTheRight_data() {
     QTest::addColumn<bool>("wordWrap");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("lineCount");
-    // How wide the label must be shown: "bounds" as given, "text" its widest line, "room" up
-    // to the window's right edge.
+    // How wide the label must be shown: "bounds" as given, "text" its widest line, "condensed"
+    // its widest line in a font condensed until it fits the room up to the window's right edge
+    // (no word is cut there).
     QTest::addColumn<QString>("shown");
     const QString brech = QStringLiteral("mit unterschiedlicher Brechzahl (Dichte). Während Luft "
                                          "(eigentlich Vakuum) die Brech-");
@@ -250,7 +251,8 @@ void TestTextLayout::tooLongLabelLinesRunOnToTheRight_data() {
                                           "Lichtwellen am Beispiel der Stufen-");
     QTest::addRow("one line that fits") << 50 << 720 << 25 << false << brech << 1 << "bounds";
     QTest::addRow("one line past the edge") << 50 << 680 << 25 << false << brech << 1 << "text";
-    QTest::addRow("one line past the room") << 150 << 600 << 25 << false << brech << 1 << "room";
+    QTest::addRow("one line past the room")
+        << 150 << 600 << 25 << false << brech << 1 << "condensed";
     QTest::addRow("wrapped, second line shown")
         << 50 << 680 << 45 << true << stufen << 2 << "bounds";
     QTest::addRow("wrapped, second line hidden")
@@ -278,11 +280,11 @@ void TestTextLayout::tooLongLabelLinesRunOnToTheRight() {
     QCOMPARE(lines.join(QLatin1Char(' ')).simplified(), caption.simplified());
     QCOMPARE(label.boundsWidth(), width);
     const int textWidth = QFontMetrics(label.font()).horizontalAdvance(lines.front().trimmed());
-    const int expected = shown == QLatin1String("bounds") ? width
-                         : shown == QLatin1String("text") ? textWidth
-                                                          : kSurfaceWidth - left;
-    QCOMPARE(label.width(), expected);
+    QCOMPARE(label.width(), shown == QLatin1String("bounds") ? width : textWidth);
     QVERIFY(label.geometry().right() < kSurfaceWidth);
+    const int stretch = label.font().stretch(); // AnyStretch (0) unless condensed
+    QCOMPARE(stretch != QFont::AnyStretch && stretch < QFont::Unstretched,
+             shown == QLatin1String("condensed"));
 }
 
 QTEST_MAIN(TestTextLayout)

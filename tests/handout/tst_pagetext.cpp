@@ -56,11 +56,13 @@ void TestPageText::onlyShownTextIsTaken() {
     forms::Application app(clock, QSize(1024, 768));
     forms::Form* form = app.create<forms::Form>();
     form->setBounds(100, 50, 800, 600);
+    // So long that even the narrowest condensed font leaves it more than two lines.
     const QString longText =
         QStringLiteral("Ein Satz, der so lang ist, dass er auch in der ganzen Breite des Fensters "
                        "noch auf mehr als zwei Zeilen umbrochen werden muss, denn er hört und "
                        "hört nicht auf, bis er weit mehr Wörter hat, als in zwei Zeilen passen, "
-                       "und noch ein paar weitere Wörter am Ende.");
+                       "und noch ein paar weitere Wörter am Ende.")
+            .repeated(3);
     const forms::LabelRow rows[] = {
         {"Hidden", 50, 20, 200, 25, "versteckt", 19, false, false, clBlack, false},
         {"Blank", 50, 60, 200, 25, "   ", 19, false, false, clBlack, false},
