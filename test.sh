@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils
+kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
+    dbus-x11
 scripts/check-format.sh
 
 build=build/test

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace kord::app {
 
@@ -23,13 +26,35 @@ constexpr std::array<OptionHelp, 5> kOptionHelp{{
     {"--scale N", "Show every window N times as large (N from 1 to 4), each pixel of a\n"
                   "diagram as an exact N x N block, whatever scaling the screen asks for."},
     {"--handout FILE", "Write a printable handout (PDF) of every chapter's text and final\n"
-                       "diagrams to FILE and end, without opening a window or needing a display."},
+                       "diagrams to FILE (- for standard output) and end, without opening a\n"
+                       "window or needing a display."},
 }};
 
 constexpr int kDescriptionColumn = 18;
 
 // Four times 800 x 600 still fits a 5K screen.
 constexpr int kLargestScale = 4;
+
+// The longest piece of the user's input that a message repeats: a huge value must not turn the
+// one line of an error into a page.
+constexpr qsizetype kMaxQuoted = 60;
+
+QString quotedValue(const QString& value) {
+    return value.size() <= kMaxQuoted ? value : value.left(kMaxQuoted) + QStringLiteral("...");
+}
+
+// Qt's parser quotes the offending argument whole.
+QString withShortQuotes(const QString& message) {
+    static const QRegularExpression quote(QStringLiteral("'([^']*)'"));
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : quote.globalMatch(message)) {
+        result += message.mid(done, match.capturedStart(1) - done);
+        result += quotedValue(match.captured(1));
+        done = match.capturedEnd(1);
+    }
+    return result + message.mid(done);
+}
 
 CommandLine failure(const QString& error) {
     CommandLine result;
@@ -38,22 +63,68 @@ CommandLine failure(const QString& error) {
     return result;
 }
 
-// `text` as a whole number from `low` to `high`: digits only, no sign, no blanks.
+// `text` as a whole number from `low` to `high`: digits only (leading zeros allowed), no sign,
+// no blanks.
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
-    if (text.isEmpty() || text.size() > 3) {
+    if (text.isEmpty()) {
         return std::nullopt;
     }
-    int value = 0;
+    long long value = 0;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
             return std::nullopt;
         }
-        value = value * 10 + (c.unicode() - '0');
+        value = std::min(value * 10 + (c.unicode() - '0'), static_cast<long long>(high) + 1);
     }
     if (value < low || value > high) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<int>(value);
+}
+
+// The length of the well-formed UTF-8 sequence that starts `bytes`, 0 if it does not start one
+// (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+std::size_t utf8SequenceLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t smallest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// A byte that is not part of valid UTF-8 travels as a lone low surrogate, which valid UTF-8
+// never decodes to, so that argumentBytes() can give the byte back.
+constexpr char16_t kEscapedByteBase = 0xDC00;
+
+bool isEscapedByte(const QString& text, qsizetype i) {
+    const char16_t c = text[i].unicode();
+    const bool lowSurrogateOfPair = i > 0 && text[i - 1].isHighSurrogate();
+    return c >= kEscapedByteBase + 0x80 && c <= kEscapedByteBase + 0xFF && !lowSurrogateOfPair;
 }
 
 // The value of a numeric option given at most once, or the reason it cannot be used.
@@ -78,12 +149,50 @@ NumberOption numberOption(const QCommandLineParser& parser, const QCommandLineOp
                                   .arg(name, QLatin1String(meaning))
                                   .arg(low)
                                   .arg(high)
-                                  .arg(values.constFirst())};
+                                  .arg(quotedValue(values.constFirst()))};
     }
     return {value, {}};
 }
 
 } // namespace
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view bytes(argv[i]);
+        QString argument;
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const std::size_t length = utf8SequenceLength(bytes.substr(at));
+            if (length == 0) {
+                argument += QChar(static_cast<char16_t>(kEscapedByteBase +
+                                                        static_cast<unsigned char>(bytes[at])));
+                ++at;
+                continue;
+            }
+            argument += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
+            at += length;
+        }
+        arguments += argument;
+    }
+    return arguments;
+}
+
+QByteArray argumentBytes(const QString& argument) {
+    QByteArray bytes;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= argument.size(); ++i) {
+        if (i < argument.size() && !isEscapedByte(argument, i)) {
+            continue;
+        }
+        bytes += QStringView(argument).mid(runStart, i - runStart).toUtf8();
+        if (i < argument.size()) {
+            bytes += static_cast<char>(argument[i].unicode() - kEscapedByteBase);
+        }
+        runStart = i + 1;
+    }
+    return bytes;
+}
 
 CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -97,11 +206,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.addOptions({help, version, chapter, scale, handout});
 
     if (!parser.parse(arguments)) {
-        return failure(parser.errorText());
+        return failure(withShortQuotes(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return failure(QStringLiteral("Unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst()));
+                           .arg(quotedValue(parser.positionalArguments().constFirst())));
     }
     CommandLine result;
     if (parser.isSet(help)) {
@@ -134,7 +243,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             return failure(
                 QStringLiteral("--handout cannot be combined with --chapter or --scale."));
         }
-        result.handout = handoutFiles.constFirst();
+        result.handout = argumentBytes(handoutFiles.constFirst());
     }
     result.chapter = chapterNumber.value;
     result.scale = factor.value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,14 +23,21 @@ struct CommandLine {
     // The whole number of device pixels per window pixel, each way, instead of the screen's own
     // ratio; none to follow the screen.
     std::optional<int> scale;
-    // Where to write the printable handout instead of starting the program; none to start it.
-    std::optional<QString> handout;
+    // Where to write the printable handout instead of starting the program, in the file
+    // system's bytes ("-" for standard output); none to start it.
+    std::optional<QByteArray> handout;
 
     // What was wrong, one line without the program's name.
     QString error;
 };
 
-// `arguments` as main receives them, the program's path first.
+// The arguments main receives, the program's path first, as texts that keep every byte: a byte
+// that is not part of valid UTF-8 (a file name in another encoding) is carried through, so
+// that argumentBytes() gives back exactly what was typed.
+QStringList argumentsOf(int argc, char* argv[]);
+QByteArray argumentBytes(const QString& argument);
+
+// `arguments` as argumentsOf() gives them.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 QString helpText();

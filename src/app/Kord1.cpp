@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Startup.h"
 #include "WindowSystem.h"
+#include "draw/Fonts.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
 #include "forms/SystemBell.h"
@@ -21,19 +22,26 @@ extern "C" void endAtOnce(int) {
     std::_Exit(EXIT_SUCCESS);
 }
 
-QStringList argumentsOf(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments += QString::fromLocal8Bit(argv[i]);
+// A handout that a signal stopped is not there: the status says so, as a shell expects of an
+// interrupted command (130 for Ctrl+C), so that `kordalin --handout h.pdf && lpr h.pdf` stops.
+extern "C" void endInterrupted(int signal) {
+    std::_Exit(128 + signal);
+}
+
+// Said once a run, so that a program built on a machine without the preferred fonts explains
+// why its texts look different.
+void reportMissingFonts() {
+    for (const QString& notice : kord::draw::missingFontNotices()) {
+        std::fprintf(stderr, "kordalin: %s\n", notice.toLocal8Bit().constData());
     }
-    return arguments;
 }
 
 // The handout needs no display: the screens it runs stay on Qt's offscreen platform, so none
 // appears on a desktop either.
-int writeHandout(int& argc, char** argv, const QString& pdfPath) {
+int writeHandout(int& argc, char** argv, const QByteArray& pdfPath) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
+    reportMissingFonts();
     const QString error = kord::handout::writeHandout(pdfPath);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "kordalin: %s\n", error.toLocal8Bit().constData());
@@ -45,21 +53,26 @@ int writeHandout(int& argc, char** argv, const QString& pdfPath) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::signal(SIGTERM, endAtOnce);
-    std::signal(SIGINT, endAtOnce);
+    std::signal(SIGTERM, endInterrupted);
+    std::signal(SIGINT, endInterrupted);
     // Read before Qt starts: a command line that cannot be used opens no window, and a forced
     // scale must be in place when the window system starts.
-    const kord::app::CommandLine commandLine = kord::app::parseCommandLine(argumentsOf(argc, argv));
+    const kord::app::CommandLine commandLine =
+        kord::app::parseCommandLine(kord::app::argumentsOf(argc, argv));
     if (const std::optional<int> status = kord::app::answerWithoutRunning(commandLine)) {
         return *status;
     }
+    kord::app::leaveAbsentSessionBusAlone();
     if (commandLine.handout) {
         return writeHandout(argc, argv, *commandLine.handout);
     }
+    std::signal(SIGTERM, endAtOnce);
+    std::signal(SIGINT, endAtOnce);
     if (commandLine.scale) {
         kord::app::forceScaleFactor(*commandLine.scale);
     }
     const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
+    reportMissingFonts();
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets docks and task bars match the windows to the menu entry and show its icon (the

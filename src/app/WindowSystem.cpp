@@ -1,6 +1,10 @@
 #include "WindowSystem.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -22,13 +26,19 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 
 // Why the window system could not start: the first thing Qt's platform layer said.
-QString startFailure() {
-    for (const HeldMessage& message : held) {
+QString startFailure(const std::vector<HeldMessage>& messages) {
+    for (const HeldMessage& message : messages) {
         if (message.category.startsWith("qt.qpa")) {
             return message.text.trimmed();
         }
     }
     return {};
+}
+
+QByteArray noDisplayLine(const QString& reason) {
+    return reason.isEmpty()
+               ? QByteArray("kordalin: No display to show the windows on.\n")
+               : "kordalin: No display to show the windows on: " + reason.toLocal8Bit() + ".\n";
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -40,12 +50,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     // Qt gives up: it found no window system it could start, so nothing can be shown. Its half
     // made application must not be torn down, and nothing of the program's exists yet, so the
     // process ends here without running exit handlers.
-    const QString reason = startFailure();
-    const QByteArray line =
-        reason.isEmpty()
-            ? QByteArray("kordalin: No display to show the windows on.\n")
-            : "kordalin: No display to show the windows on: " + reason.toLocal8Bit() + ".\n";
-    std::fputs(line.constData(), stderr);
+    std::fputs(noDisplayLine(startFailure(held)).constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -70,7 +75,61 @@ void passOn(const HeldMessage& message) {
     }
 }
 
+struct StartedWindowSystem {
+    std::unique_ptr<QApplication> qtApp;
+    std::vector<HeldMessage> messages; // what Qt said while it started, not yet passed on
+};
+
+StartedWindowSystem startHoldingMessages(int& argc, char** argv) {
+    StartedWindowSystem started;
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    started.qtApp = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    const std::lock_guard lock(heldLock);
+    started.messages.swap(held);
+    return started;
+}
+
+void passOn(const std::vector<HeldMessage>& messages) {
+    for (const HeldMessage& message : messages) {
+        passOn(message);
+    }
+}
+
+// The windows are 800 x 600 window pixels; the largest whole factor at which they still fit the
+// screen's free area, at least 1.
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+
+int largestFittingFactor(const QScreen& screen) {
+    // The logical size is the device size divided by the ratio and rounded, so the device size
+    // may be up to half a ratio larger than their product.
+    const qreal ratio = screen.devicePixelRatio();
+    const QSizeF device =
+        QSizeF(screen.availableGeometry().size()) * ratio + QSizeF(ratio, ratio) / 2;
+    const int factor = static_cast<int>(std::min(std::floor(device.width() / kWindowWidth),
+                                                 std::floor(device.height() / kWindowHeight)));
+    return std::max(1, factor);
+}
+
+bool windowsFit(const QScreen& screen) {
+    const QSize logical = screen.availableGeometry().size();
+    return logical.width() >= kWindowWidth && logical.height() >= kWindowHeight;
+}
+
 } // namespace
+
+void leaveAbsentSessionBusAlone() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir + QStringLiteral("/bus")).exists()) {
+        return; // the login session's bus, which libdbus finds by itself
+    }
+    // An address that names no bus: libdbus fails at once instead of autolaunching one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 void forceScaleFactor(int factor) {
     // The platform's own factor (from the screen's resolution or Xft.dpi) and per-screen factors
@@ -81,18 +140,39 @@ void forceScaleFactor(int factor) {
 }
 
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
-    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    auto qtApp = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    std::vector<HeldMessage> messages;
-    {
-        const std::lock_guard lock(heldLock);
-        messages.swap(held);
+    StartedWindowSystem started = startHoldingMessages(argc, argv);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        // A platform that started without a screen (a frame buffer that cannot be opened):
+        // nothing can be shown, which is said in one line as when there is no display at all.
+        // As there, the half-working platform is not torn down.
+        const QString reason = startFailure(started.messages);
+        std::fputs(noDisplayLine(reason.isEmpty()
+                                     ? QStringLiteral("the window system has no screen")
+                                     : reason)
+                       .constData(),
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-    for (const HeldMessage& message : messages) {
-        passOn(message);
+    passOn(started.messages);
+    // A forced scale (--scale, or QT_SCALE_FACTOR from the environment) may ask for windows
+    // larger than the screen, whose buttons would then lie beyond its edge. The factor can
+    // only be set before the window system starts, so it starts once more at one that fits.
+    const QByteArray forced = qgetenv("QT_SCALE_FACTOR");
+    if (forced.isEmpty() || windowsFit(*screen)) {
+        return std::move(started.qtApp);
     }
-    return qtApp;
+    const int fitting = largestFittingFactor(*screen);
+    std::fprintf(stderr,
+                 "kordalin: At scale %s the 800 x 600 windows would not fit the screen; showing "
+                 "them at scale %d.\n",
+                 forced.left(16).constData(), fitting);
+    started.qtApp.reset();
+    forceScaleFactor(fitting);
+    StartedWindowSystem again = startHoldingMessages(argc, argv);
+    passOn(again.messages);
+    return std::move(again.qtApp);
 }
 
 } // namespace kord::app

@@ -5,12 +5,20 @@
 
 namespace kord::app {
 
+// Where the session has no D-Bus session bus, Qt (its accessibility bridge, its desktop theme)
+// would ask libdbus to start one through dbus-launch, and that bus and its launcher outlive the
+// program. This keeps Qt from starting one; where a session bus exists, assistive technology is
+// reached through it as usual. Takes effect for a QApplication created afterwards.
+void leaveAbsentSessionBusAlone();
+
 // Makes every window `factor` times as large in device pixels, exactly, whatever scaling the
 // screen or the environment asks for. Takes effect for a QApplication created afterwards.
 void forceScaleFactor(int factor);
 
 // Creates the QApplication. When Qt finds no display to show windows on it would abort with a
-// page of advice; instead the program ends with one line on stderr and status 1. Qt's other
+// page of advice; instead the program ends with one line on stderr and status 1, as it does
+// where the window system starts without a screen. A forced scale at which the 800 x 600 windows
+// would not fit the screen is lowered to the largest that fits, with one line on stderr. Qt's other
 // messages from its start are passed on unchanged.
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv);
 

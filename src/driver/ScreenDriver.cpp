@@ -232,8 +232,8 @@ QString ScreenDriver::run(const QString& command, const QString& outDir) {
         return setTrackBar(number);
     }
     if (verb == QLatin1String("advance")) {
-        if (!isNumber || number < 0) {
-            return QStringLiteral("advance needs milliseconds from 0 to 2147483647");
+        if (!isNumber || number < 0 || number > kMaxAdvance) {
+            return QStringLiteral("advance needs milliseconds from 0 to %1").arg(kMaxAdvance);
         }
         advance(number);
         return {};
@@ -282,7 +282,8 @@ QString ScreenDriver::scriptHelp() {
         "  tab                  press Tab (the focus moves to the next control)\n"
         "  close                close the visible window with its title-bar button\n"
         "  track N              set the visible track bar to N\n"
-        "  advance MS           let MS milliseconds pass; due timer ticks run in order\n"
+        "  advance MS           let MS milliseconds pass (at most 600000, ten minutes of\n"
+        "                       the program's time); due timer ticks run in order\n"
         "  shot NAME            write NAME.png (the window with its controls),\n"
         "                       NAME-surface.png (its drawing surface, if it has one) and\n"
         "                       NAME.txt (caption, position and every control)\n");

@@ -19,6 +19,10 @@ namespace kord::snapshot {
 // user actions on them: what a tester or a teacher needs to reach any stage of any diagram.
 class ScreenDriver {
 public:
+    // The most a script's "advance" lets pass at once: ten minutes of the program's time, which
+    // even the endless fault-location example steps through in about a second.
+    static constexpr int kMaxAdvance = 600'000;
+
     explicit ScreenDriver(QSize screenSize = QSize(1024, 768));
     ~ScreenDriver();
 

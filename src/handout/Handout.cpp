@@ -3,37 +3,37 @@
 #include "ChapterWalk.h"
 #include "HandoutPdf.h"
 #include "HandoutTable.h"
+#include "OutputFile.h"
 #include "driver/ScreenDriver.h"
-
-#include <QSaveFile>
 
 namespace kord::handout {
 
-QString writeHandout(const QString& pdfPath) {
+QString writeHandout(const QByteArray& pdfPath) {
     if (pdfPath.isEmpty()) {
         return QStringLiteral("the handout needs a file name");
     }
     const auto cannotWrite = [&pdfPath](const QString& reason) {
         return QStringLiteral("cannot write \"%1\": %2")
-            .arg(snapshot::ScreenDriver::quoted(pdfPath), reason);
+            .arg(snapshot::ScreenDriver::quoted(QString::fromLocal8Bit(pdfPath)), reason);
     };
-    // Written beside the target and renamed over it at the end, so that a failure leaves no
-    // half-written PDF behind.
-    QSaveFile file(pdfPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return cannotWrite(file.errorString());
+    OutputFile file(pdfPath);
+    if (const QString error = file.open(); !error.isEmpty()) {
+        return cannotWrite(error);
     }
-    HandoutPdf pdf(file);
+    HandoutPdf pdf(file.device());
     if (!pdf.isActive()) {
         return cannotWrite(QStringLiteral("the PDF could not be started"));
     }
     if (const QString error = walkChapters(handoutChapters(), pdf); !error.isEmpty()) {
         pdf.finish();
-        file.cancelWriting();
+        file.discard();
         return error;
     }
-    if (!pdf.finish() || !file.commit()) {
-        return cannotWrite(file.errorString());
+    if (!pdf.finish()) {
+        return cannotWrite(file.device().errorString());
+    }
+    if (const QString error = file.commit(); !error.isEmpty()) {
+        return cannotWrite(error);
     }
     return {};
 }

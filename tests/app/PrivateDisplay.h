@@ -60,6 +60,7 @@ public:
     }
 
     QString display() const { return display_; }
+    qint64 processId() const { return server_.processId(); }
 
     // The server goes away at once, as when it crashes.
     void kill() {

@@ -9,7 +9,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
+using kord::app::argumentBytes;
+using kord::app::argumentsOf;
 using kord::app::CommandLine;
 using kord::app::parseCommandLine;
 
@@ -33,14 +36,19 @@ struct Outcome {
     QList<QByteArray> errLines;
 };
 
-// Runs the program with `args` on the X platform, DISPLAY set to `display` or unset if empty.
-Outcome runProgram(const QStringList& args, const QString& display) {
+// Runs the program with `args` on the X platform, DISPLAY set to `display` or unset if empty,
+// or on `platform` where one is given.
+Outcome runProgram(const QStringList& args, const QString& display,
+                   const QString& platform = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("DISPLAY"));
     if (!display.isEmpty()) {
         env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    if (!platform.isEmpty()) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     }
     // A runtime folder of its own, so that Qt has nothing to say about a missing one.
     const QTemporaryDir runtimeDir;
@@ -63,11 +71,24 @@ Outcome runProgram(const QStringList& args, const QString& display) {
     return outcome;
 }
 
+// One argument as main would receive it, read as the program reads its arguments.
+QString argumentFrom(QByteArray bytes) {
+    char* argv[] = {bytes.data()};
+    return argumentsOf(1, argv).constFirst();
+}
+
+// Whether `dir` holds nothing at all, hidden files included.
+bool isEmptyFolder(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
+    void argumentsKeepEveryByte_data();
+    void argumentsKeepEveryByte();
     void usableCommandLines_data();
     void usableCommandLines();
     void refusedCommandLines_data();
@@ -80,40 +101,84 @@ private slots:
     void noDisplaySaysSoInOneLineWithStatus1();
     void messagesOfASuccessfulStartArePassedOn();
     void handoutIsWrittenWithoutADisplay();
+    void handoutThatCannotBeWrittenEndsWithStatus1_data();
     void handoutThatCannotBeWrittenEndsWithStatus1();
+    void interruptedHandoutLeavesNoFileAndSaysSo_data();
+    void interruptedHandoutLeavesNoFileAndSaysSo();
+    void platformWithoutAScreenSaysSoWithStatus1();
 };
+
+void TestCommandLine::argumentsKeepEveryByte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // what a valid argument reads as; null for invalid UTF-8
+    QTest::addRow("plain") << QByteArray("handout.pdf") << QStringLiteral("handout.pdf");
+    QTest::addRow("umlaut") << QByteArray("D\xc3\xa4mpfung.pdf") << QStringLiteral("Dämpfung.pdf");
+    QTest::addRow("outside the basic plane")
+        << QByteArray("\xf0\x9f\x93\x84") << QString::fromUcs4(U"\U0001F4C4");
+    QTest::addRow("low surrogate like an escaped byte")
+        << QByteArray("\xf0\x90\x82\x80") << QString::fromUcs4(U"\U00010080");
+    QTest::addRow("Latin-1 name") << QByteArray("bad\xff\xfe.pdf") << QString();
+    QTest::addRow("cut sequence") << QByteArray("end\xc3") << QString();
+    QTest::addRow("overlong slash") << QByteArray("a\xc0\xaf") << QString();
+    QTest::addRow("encoded surrogate") << QByteArray("\xed\xa0\x80x") << QString();
+    QTest::addRow("stray continuation") << QByteArray("\x80\xbf") << QString();
+}
+
+void TestCommandLine::argumentsKeepEveryByte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QByteArray program("kordalin");
+    char* argv[] = {program.data(), bytes.data()};
+    const QStringList arguments = argumentsOf(2, argv);
+    QCOMPARE(arguments.size(), 2);
+    QCOMPARE(arguments[0], QStringLiteral("kordalin"));
+    QCOMPARE(argumentBytes(arguments[1]), bytes);
+    if (!text.isNull()) {
+        QCOMPARE(arguments[1], text);
+    }
+}
 
 void TestCommandLine::usableCommandLines_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("request");
-    QTest::addColumn<int>("chapter");     // 0: none
-    QTest::addColumn<int>("scale");       // 0: none
-    QTest::addColumn<QString>("handout"); // empty: none
+    QTest::addColumn<int>("chapter");        // 0: none
+    QTest::addColumn<int>("scale");          // 0: none
+    QTest::addColumn<QByteArray>("handout"); // empty: none
     using R = CommandLine::Request;
-    QTest::addRow("nothing") << QStringList{} << int(R::Run) << 0 << 0 << QString();
+    QTest::addRow("nothing") << QStringList{} << int(R::Run) << 0 << 0 << QByteArray();
     QTest::addRow("--chapter 1") << QStringList{"--chapter", "1"} << int(R::Run) << 1 << 0
-                                 << QString();
+                                 << QByteArray();
+    QTest::addRow("--chapter 03") << QStringList{"--chapter", "03"} << int(R::Run) << 3 << 0
+                                  << QByteArray();
+    QTest::addRow("--chapter 0003")
+        << QStringList{"--chapter", "0003"} << int(R::Run) << 3 << 0 << QByteArray();
     QTest::addRow("--chapter=6") << QStringList{"--chapter=6"} << int(R::Run) << 6 << 0
-                                 << QString();
+                                 << QByteArray();
     QTest::addRow("-chapter 3") << QStringList{"-chapter", "3"} << int(R::Run) << 3 << 0
-                                << QString();
-    QTest::addRow("--scale 2") << QStringList{"--scale", "2"} << int(R::Run) << 0 << 2 << QString();
-    QTest::addRow("--scale 1") << QStringList{"--scale", "1"} << int(R::Run) << 0 << 1 << QString();
+                                << QByteArray();
+    QTest::addRow("--scale 2") << QStringList{"--scale", "2"} << int(R::Run) << 0 << 2
+                               << QByteArray();
+    QTest::addRow("--scale 1") << QStringList{"--scale", "1"} << int(R::Run) << 0 << 1
+                               << QByteArray();
     QTest::addRow("largest --scale")
-        << QStringList{"--scale", "4"} << int(R::Run) << 0 << 4 << QString();
+        << QStringList{"--scale", "4"} << int(R::Run) << 0 << 4 << QByteArray();
     QTest::addRow("both") << QStringList{"--scale", "3", "--chapter", "5"} << int(R::Run) << 5 << 3
-                          << QString();
-    QTest::addRow("--help") << QStringList{"--help"} << int(R::Help) << 0 << 0 << QString();
-    QTest::addRow("-h") << QStringList{"-h"} << int(R::Help) << 0 << 0 << QString();
+                          << QByteArray();
+    QTest::addRow("--help") << QStringList{"--help"} << int(R::Help) << 0 << 0 << QByteArray();
+    QTest::addRow("-h") << QStringList{"-h"} << int(R::Help) << 0 << 0 << QByteArray();
     QTest::addRow("help wins over a bad value")
-        << QStringList{"--chapter", "9", "--help"} << int(R::Help) << 0 << 0 << QString();
+        << QStringList{"--chapter", "9", "--help"} << int(R::Help) << 0 << 0 << QByteArray();
     QTest::addRow("--version") << QStringList{"--version"} << int(R::Version) << 0 << 0
-                               << QString();
-    QTest::addRow("-v") << QStringList{"-v"} << int(R::Version) << 0 << 0 << QString();
+                               << QByteArray();
+    QTest::addRow("-v") << QStringList{"-v"} << int(R::Version) << 0 << 0 << QByteArray();
     QTest::addRow("--handout") << QStringList{"--handout", "out.pdf"} << int(R::Run) << 0 << 0
-                               << "out.pdf";
+                               << QByteArray("out.pdf");
     QTest::addRow("--handout=") << QStringList{"--handout=a b.pdf"} << int(R::Run) << 0 << 0
-                                << "a b.pdf";
+                                << QByteArray("a b.pdf");
+    QTest::addRow("--handout - (standard output)")
+        << QStringList{"--handout", "-"} << int(R::Run) << 0 << 0 << QByteArray("-");
+    QTest::addRow("--handout in Latin-1") << QStringList{"--handout", argumentFrom("b\xe4d.pdf")}
+                                          << int(R::Run) << 0 << 0 << QByteArray("b\xe4d.pdf");
 }
 
 void TestCommandLine::usableCommandLines() {
@@ -121,12 +186,12 @@ void TestCommandLine::usableCommandLines() {
     QFETCH(int, request);
     QFETCH(int, chapter);
     QFETCH(int, scale);
-    QFETCH(QString, handout);
+    QFETCH(QByteArray, handout);
     const CommandLine line = parseCommandLine(QStringList{QStringLiteral("kordalin")} + args);
     QCOMPARE(int(line.request), request);
     QCOMPARE(line.chapter.value_or(0), chapter);
     QCOMPARE(line.scale.value_or(0), scale);
-    QCOMPARE(line.handout.value_or(QString()), handout);
+    QCOMPARE(line.handout.value_or(QByteArray()), handout);
     QCOMPARE(line.error, QString());
 }
 
@@ -160,6 +225,14 @@ void TestCommandLine::refusedCommandLines_data() {
                                    << "--handout is given more than once";
     QTest::addRow("handout and chapter")
         << QStringList{"--handout", "a.pdf", "--chapter", "2"} << "cannot be combined";
+    // A huge value is repeated only in part, so that the message stays one short line.
+    QTest::addRow("huge chapter value")
+        << QStringList{"--chapter", QString(100000, QLatin1Char('7'))} << "not '777";
+    QTest::addRow("huge unknown option")
+        << QStringList{QStringLiteral("--") + QString(100000, QLatin1Char('x'))}
+        << "Unknown option 'xxx";
+    QTest::addRow("huge stray argument")
+        << QStringList{QString(100000, QLatin1Char('y'))} << "Unexpected argument 'yyy";
 }
 
 void TestCommandLine::refusedCommandLines() {
@@ -167,8 +240,9 @@ void TestCommandLine::refusedCommandLines() {
     QFETCH(QString, saying);
     const CommandLine line = parseCommandLine(QStringList{QStringLiteral("kordalin")} + args);
     QCOMPARE(int(line.request), int(CommandLine::Request::Error));
-    QVERIFY2(line.error.contains(saying), qPrintable(line.error));
+    QVERIFY2(line.error.contains(saying), qPrintable(line.error.left(300)));
     QVERIFY(!line.error.contains(QLatin1Char('\n')));
+    QVERIFY2(line.error.size() < 200, qPrintable(line.error.left(300)));
 }
 
 void TestCommandLine::helpAndVersionPrintAndSucceedWithoutADisplay_data() {
@@ -274,15 +348,71 @@ void TestCommandLine::handoutIsWrittenWithoutADisplay() {
     QVERIFY(file.size() > 100000);
 }
 
+void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1_data() {
+    QTest::addColumn<QString>("path"); // DIR: a fresh empty folder
+    QTest::addColumn<bool>("characterDevice");
+    QTest::addColumn<QByteArray>("saying");
+    QTest::addRow("missing folder")
+        << "DIR/no such folder/handout.pdf" << false << QByteArray("No such file or directory");
+    // Written into and never replaced, even by root: every write fails.
+    QTest::addRow("/dev/full") << "/dev/full" << true << QByteArray("No space left on device");
+}
+
 void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1() {
+    QFETCH(QString, path);
+    QFETCH(bool, characterDevice);
+    QFETCH(QByteArray, saying);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("no such folder/handout.pdf"));
-    const Outcome outcome = runProgram({QStringLiteral("--handout"), pdf}, unservedDisplay());
+    path.replace(QStringLiteral("DIR"), dir.path());
+    const Outcome outcome = runProgram({QStringLiteral("--handout"), path}, unservedDisplay());
     QCOMPARE(outcome.status, 1);
     QCOMPARE(outcome.errLines.size(), 1);
     QVERIFY2(outcome.errLines[0].startsWith("kordalin: "), outcome.errLines[0].constData());
-    QVERIFY(!QFileInfo::exists(pdf));
+    QVERIFY2(outcome.errLines[0].contains(saying), outcome.errLines[0].constData());
+    QCOMPARE(QFileInfo(path).exists(), characterDevice);
+    if (characterDevice) {
+        QVERIFY(!QFileInfo(path).isFile()); // still the device, not a PDF renamed over it
+    }
+    QVERIFY(isEmptyFolder(dir.path()));
+}
+
+void TestCommandLine::interruptedHandoutLeavesNoFileAndSaysSo_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("status");
+    QTest::addRow("SIGINT (Ctrl+C)") << int(SIGINT) << 130;
+    QTest::addRow("SIGTERM") << int(SIGTERM) << 143;
+}
+
+void TestCommandLine::interruptedHandoutLeavesNoFileAndSaysSo() {
+    QFETCH(int, signal);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("handout.pdf"));
+    QProcess program;
+    program.start(kProgram, {QStringLiteral("--handout"), pdf});
+    QVERIFY(program.waitForStarted());
+    // The handout is being written once its temporary file stands beside the name.
+    QTRY_VERIFY_WITH_TIMEOUT(!isEmptyFolder(dir.path()) || program.state() == QProcess::NotRunning,
+                             20000);
+    QCOMPARE(program.state(), QProcess::Running);
+    ::kill(pid_t(program.processId()), signal);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY(isEmptyFolder(dir.path()));
+}
+
+void TestCommandLine::platformWithoutAScreenSaysSoWithStatus1() {
+    // The frame-buffer platform starts without a screen where the frame buffer cannot be opened.
+    const Outcome outcome =
+        runProgram({}, QString(), QStringLiteral("linuxfb:fb=/nonexistent/fb0"));
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.errLines.size(), 1);
+    QVERIFY2(outcome.errLines[0].startsWith("kordalin: No display to show the windows on"),
+             outcome.errLines[0].constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

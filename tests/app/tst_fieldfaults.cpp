@@ -1,10 +1,12 @@
 // What the program meets outside the lab: no sound device, a request to stop, the X server
-// going away. The program itself runs as a separate process where the fault concerns it.
+// going away, no session bus, a scale too large for the screen. The program itself runs as a
+// separate process where the fault concerns it.
 
 #include "PrivateDisplay.h"
 #include "forms/SystemBell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,6 +67,35 @@ constexpr OnwardClick kWayToAnimation[] = {
     {"Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung", 350, 547},
 };
 
+// The processes, other than this test and the server, whose environment names the server's
+// display: whatever the program started on it and left behind.
+QStringList processesOnDisplay(const apptest::PrivateXServer& server) {
+    QStringList found;
+    const QByteArray wanted = "DISPLAY=" + server.display().toLatin1();
+    const QStringList ours{QString::number(QCoreApplication::applicationPid()),
+                           QString::number(server.processId())};
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (pid.toLongLong() <= 0 || ours.contains(pid)) {
+            continue;
+        }
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(wanted)) {
+            continue;
+        }
+        QFile name(QStringLiteral("/proc/%1/comm").arg(pid));
+        found +=
+            name.open(QIODevice::ReadOnly) ? QString::fromLatin1(name.readAll().trimmed()) : pid;
+    }
+    return found;
+}
+
+// Whether a window captioned exactly `caption` is shown on the display xdotool reaches.
+bool windowShown(const QString& xdotool, const QString& caption) {
+    return apptest::runTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
+                                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QLatin1Char('^') + caption + QLatin1Char('$')});
+}
+
 } // namespace
 
 class TestFieldFaults : public QObject {
@@ -76,6 +107,9 @@ private slots:
     void stopSignalEndsAtOnceWithSuccess();
     void lostXServerEndsWithAMessage_data();
     void lostXServerEndsWithAMessage();
+    void noSessionBusLeavesNoProcessBehind();
+    void scaleTooLargeForTheScreenIsLowered_data();
+    void scaleTooLargeForTheScreenIsLowered();
 };
 
 void TestFieldFaults::initTestCase() {
@@ -141,12 +175,7 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
     QVERIFY(runtimeDir.isValid());
 
     QProcess program;
-    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir);
-    // Qt ends the process with exit() from inside its X event reader, where fontconfig's
-    // caches are no longer referenced; in a sanitizer build that would add a leak report to
-    // the one line this test is about.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(apptest::programEnvironment(server.display(), runtimeDir));
     apptest::endWithTest(program);
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted());
@@ -176,6 +205,96 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
     QVERIFY2(lines.size() == 1, lines.join('\n').constData());
     QVERIFY(lines.first().contains("X11"));
+}
+
+void TestFieldFaults::noSessionBusLeavesNoProcessBehind() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool.isEmpty()) {
+        QSKIP("needs Xvfb and xdotool");
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty()) {
+        QSKIP("needs dbus-launch (Debian: dbus-x11), which starts a bus where none is found");
+    }
+    apptest::PrivateXServer server;
+    if (!server.start(xvfb)) {
+        QSKIP("Xvfb cannot start here");
+    }
+    qputenv("DISPLAY", server.display().toLatin1());
+    // A runtime folder without a bus in it, and no bus address: a session without D-Bus, as on
+    // a thin client or in a bare X session.
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir);
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    for (int start = 0; start < 3; ++start) {
+        QProcess program;
+        program.setProcessEnvironment(env);
+        apptest::endWithTest(program);
+        program.start(kProgram, {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(windowShown(xdotool, QStringLiteral("Lichtwellenleiter Vorspann")));
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+    const QStringList left = processesOnDisplay(server);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestFieldFaults::scaleTooLargeForTheScreenIsLowered_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("scaleFactor"); // QT_SCALE_FACTOR, if not empty
+    QTest::addColumn<QSize>("clientSize");
+    // The server's screen is 1024 x 768: only scale 1 fits the 800 x 600 windows.
+    QTest::addRow("--scale 4") << QStringList{QStringLiteral("--scale"), QStringLiteral("4")}
+                               << QString() << QSize(792, 573);
+    QTest::addRow("QT_SCALE_FACTOR=3") << QStringList() << QStringLiteral("3") << QSize(792, 573);
+}
+
+void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, scaleFactor);
+    QFETCH(QSize, clientSize);
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool.isEmpty()) {
+        QSKIP("needs Xvfb and xdotool");
+    }
+    apptest::PrivateXServer server;
+    if (!server.start(xvfb)) {
+        QSKIP("Xvfb cannot start here");
+    }
+    qputenv("DISPLAY", server.display().toLatin1());
+    QTemporaryDir runtimeDir;
+    QVERIFY(runtimeDir.isValid());
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir);
+    if (!scaleFactor.isEmpty()) {
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    apptest::endWithTest(program);
+    program.start(kProgram, args);
+    QVERIFY(program.waitForStarted());
+    const auto geometry =
+        apptest::toolOutput(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
+                                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                      QStringLiteral("^Lichtwellenleiter Vorspann$"),
+                                      QStringLiteral("getwindowgeometry")});
+    QVERIFY(geometry);
+    QVERIFY2(geometry->contains(QStringLiteral("Geometry: %1x%2")
+                                    .arg(clientSize.width())
+                                    .arg(clientSize.height())
+                                    .toLatin1()),
+             geometry->constData());
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+    QVERIFY2(lines.size() == 1, lines.join('\n').constData());
+    QVERIFY2(lines.first().startsWith("kordalin: At scale ") &&
+                 lines.first().endsWith("would not fit the screen; showing them at scale 1."),
+             lines.first().constData());
 }
 
 QTEST_MAIN(TestFieldFaults)

@@ -175,7 +175,7 @@ void TestHandout::handoutPdfHoldsEveryPage() {
     const QString pdf = dir.filePath(QStringLiteral("handout.pdf"));
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(writeHandout(pdf), QString());
+    QCOMPARE(writeHandout(QFile::encodeName(pdf)), QString());
     qInfo("handout written in %lld ms", timer.elapsed());
     QVERIFY(QFile::exists(pdf));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("handout.pdf")});
@@ -233,7 +233,7 @@ void TestHandout::badPathsAreRefused() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     path.replace(QStringLiteral("DIR"), dir.path());
-    const QString error = writeHandout(path);
+    const QString error = writeHandout(QFile::encodeName(path));
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -52,10 +52,17 @@ void TestToolInput::badInputIsRefused_data() {
         << gdi << QStringList{QStringLiteral("ROOT"), QStringLiteral("DIR")} << QByteArray()
         << "is a directory";
     QTest::addRow("gdi-replay: huge statement")
-        << gdi << replay << QByteArray("case x\n" + kHugeToken + "\n") << "unknown statement";
+        << gdi << replay << QByteArray("case x\n" + kHugeToken + "\n")
+        << ":2: line longer than 4096 bytes";
     QTest::addRow("gdi-replay: huge number")
-        << gdi << replay << QByteArray("case x\nlinie 1 1 5 " + QByteArray(1'000'000, '9') + "\n")
+        << gdi << replay << QByteArray("case x\nlinie 1 1 5 " + QByteArray(4000, '9') + "\n")
         << "out of range";
+    QTest::addRow("gdi-replay: endless input")
+        << gdi << QStringList{QStringLiteral("/dev/zero"), QStringLiteral("DIR")} << QByteArray()
+        << "'/dev/zero' is larger than 1024 KiB";
+    QTest::addRow("gdi-replay: missing case file")
+        << gdi << QStringList{QStringLiteral("ROOT/missing.txt")} << QByteArray()
+        << "missing.txt': No such file or directory";
     QTest::addRow("gdi-replay: huge option")
         << gdi << QStringList{QString::fromLatin1("--" + kHugeToken)} << QByteArray()
         << "unknown option";
@@ -77,12 +84,14 @@ void TestToolInput::badInputIsRefused_data() {
         << snap
         << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("CASES")}
         << QByteArray() << "no actions";
-    QTest::addRow("snapshot: negative advance")
-        << snap << script("advance -1") << QByteArray()
-        << "advance needs milliseconds from 0 to 2147483647";
+    QTest::addRow("snapshot: negative advance") << snap << script("advance -1") << QByteArray()
+                                                << "advance needs milliseconds from 0 to 600000";
+    QTest::addRow("snapshot: advance beyond ten minutes")
+        << snap << script("advance 600001") << QByteArray()
+        << "advance needs milliseconds from 0 to 600000";
     QTest::addRow("snapshot: advance beyond int")
         << snap << script("advance 2147483648") << QByteArray()
-        << "advance needs milliseconds from 0 to 2147483647";
+        << "advance needs milliseconds from 0 to 600000";
     QTest::addRow("snapshot: advance without a number")
         << snap << script("advance") << QByteArray() << "advance needs milliseconds";
     QTest::addRow("snapshot: track without a number")
@@ -102,7 +111,15 @@ void TestToolInput::badInputIsRefused_data() {
     QTest::addRow("snapshot: directory as script")
         << snap
         << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("ROOT")}
-        << QByteArray() << "cannot read";
+        << QByteArray() << "is a directory, not a file";
+    QTest::addRow("snapshot: endless script")
+        << snap
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("/dev/zero")}
+        << QByteArray() << "'/dev/zero' is larger than 1024 KiB";
+    QTest::addRow("snapshot: overlong script line")
+        << snap
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("CASES")}
+        << QByteArray("enter\n" + kHugeToken + "\n") << ":2: line longer than 4096 bytes";
     QTest::addRow("snapshot: --handout without a value")
         << snap << QStringList{QStringLiteral("--handout")} << QByteArray()
         << "--handout needs a PDF file name";
@@ -142,8 +159,8 @@ void TestToolInput::badInputIsRefused() {
             arg = casesPath;
         } else if (arg == QLatin1String("DIR")) {
             arg = root.filePath(QStringLiteral("out"));
-        } else if (arg == QLatin1String("ROOT")) {
-            arg = root.path();
+        } else if (arg.startsWith(QLatin1String("ROOT"))) {
+            arg.replace(0, 4, root.path());
         }
     }
 
@@ -184,6 +201,18 @@ void TestToolInput::goodInputStillWorks_data() {
         << QStringLiteral(KORDALIN_SNAPSHOT)
         << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("CASES")}
         << QByteArray("# the menu\nenter\n\nenter\nshot menu\n") << "menu.txt";
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    QTest::addRow("gdi-replay: byte-order mark")
+        << QStringLiteral(GDI_REPLAY) << QStringList{QStringLiteral("CASES"), QStringLiteral("DIR")}
+        << QByteArray("\xEF\xBB\xBF"
+                      "case bom\nlinie 1 1 5 5\n")
+        << "bom.txt";
+    QTest::addRow("snapshot: byte-order mark")
+        << QStringLiteral(KORDALIN_SNAPSHOT)
+        << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("CASES")}
+        << QByteArray("\xEF\xBB\xBF"
+                      "enter\nshot intro2\n")
+        << "intro2.txt";
 }
 
 void TestToolInput::goodInputStillWorks() {

@@ -2,14 +2,13 @@
 // result as a run listing, so that a run can be compared with the GDI reference by diff.
 
 #include "CaseScript.h"
+#include "TextInput.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -77,23 +76,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string& scriptPath = args[0];
-    std::error_code typeError;
-    if (std::filesystem::is_directory(scriptPath, typeError)) {
-        std::cerr << "gdi-replay: '" << shortened(scriptPath)
-                  << "' is a directory, not a case file\n";
+    const kord::tools::TextInput input = kord::tools::readTextInput(scriptPath);
+    if (!input.error.empty()) {
+        std::cerr << "gdi-replay: " << input.error << "\n";
         return 1;
     }
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-        std::cerr << "gdi-replay: cannot open '" << shortened(scriptPath) << "'\n";
-        return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
 
     std::vector<kord::gdicase::Case> cases;
     try {
-        cases = kord::gdicase::parseCases(text.str());
+        cases = kord::gdicase::parseCases(input.text);
     } catch (const kord::gdicase::ScriptError& e) {
         std::cerr << shortened("gdi-replay: " + scriptPath + ":" + std::to_string(e.line()) + ": " +
                                e.message())

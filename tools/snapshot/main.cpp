@@ -1,10 +1,10 @@
+#include "TextInput.h"
+#include "app/CommandLine.h"
 #include "driver/ScreenDriver.h"
 #include "handout/Handout.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -56,11 +56,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication qtApp(argc, argv);
-    QStringList args = QApplication::arguments().mid(1);
+    // Every byte of a file name kept, also where it is not UTF-8.
+    const QStringList args = kord::app::argumentsOf(argc, argv).mid(1);
 
     QString outDir = QStringLiteral(".");
     QSize screen(1024, 768);
-    QString handoutPath;
+    QByteArray handoutPath;
     QStringList actions;
     bool haveScript = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -87,7 +88,7 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
         } else if (arg == QLatin1String("--handout")) {
-            handoutPath = args[++i];
+            handoutPath = kord::app::argumentBytes(args[++i]);
             if (handoutPath.isEmpty()) {
                 std::fprintf(stderr, "kordalin-snapshot: --handout needs a PDF file name\n");
                 return 2;
@@ -96,17 +97,13 @@ int main(int argc, char* argv[]) {
             actions += args[++i].split(QLatin1Char(';'));
             haveScript = true;
         } else if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            QFile file;
-            const bool opened =
-                arg == QLatin1String("-")
-                    ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
-                    : (file.setFileName(arg), file.open(QIODevice::ReadOnly | QIODevice::Text));
-            if (!opened || QFileInfo(arg).isDir()) {
-                std::fprintf(stderr, "kordalin-snapshot: cannot read \"%s\"\n",
-                             qPrintable(ScreenDriver::quoted(arg)));
+            const kord::tools::TextInput input =
+                kord::tools::readTextInput(kord::app::argumentBytes(arg).toStdString());
+            if (!input.error.empty()) {
+                std::fprintf(stderr, "kordalin-snapshot: %s\n", input.error.c_str());
                 return 2;
             }
-            actions += QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            actions += QString::fromUtf8(input.text).split(QLatin1Char('\n'));
             haveScript = true;
         } else {
             std::fprintf(stderr, "kordalin-snapshot: unknown option \"%s\" (see --help)\n",
