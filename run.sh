@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds a release build and starts Kordalin, passing on the command
 # line (./run.sh --chapter 3). Without a display it writes pictures of the screens instead and
 # says where they are.

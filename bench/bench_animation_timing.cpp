@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the animated diagrams take: on the stepped clock (their nominal length) and with
 // real timers on the Qt event loop (what a learner waits). A learner's wait should stay close
 // to nominal; a large excess would mean ticks are being lost to slow drawing.

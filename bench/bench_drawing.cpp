@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Costs the user feels: one drawing increment of an animation (a ray segment, a pixel or a
 // text) together with showing it, drawing the largest ellipse and arc a diagram could ask
 // for, and the program's start-up to its first shown window.

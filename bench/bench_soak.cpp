@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey for a long time: a million random user actions in one process, with the speed and
 // the peak memory reported, so that a leak or a slow-down over time shows.
 #include "Monkey.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ source of the project is not formatted as .clang-format says. The version is
 # pinned: formatting differs between clang-format releases, and Debian 12 ships 14.
 set -euo pipefail

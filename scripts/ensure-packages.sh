@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kordalin needs to build, test and run, where they are missing.
 # Sourced by run.sh and test.sh.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Defaults for the sanitizer build of the program, read by the sanitizer runtime at start-up.
 //
 // Qt's D-Bus connection thread keeps libdbus's read buffer until the process ends, so the leak

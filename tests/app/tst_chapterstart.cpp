@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting at a chapter, as a teacher does from the command line: the chapter opens as the
 // menu would open it, with the menu standing hidden behind it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: what it asks for, and how the program answers it as a process, started
 // where no display can be reached, so that anything that starts the window system shows.
 

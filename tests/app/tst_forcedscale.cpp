@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scale forced from the command line wins over whatever scaling the screen and the
 // environment ask for. CTest runs this suite with the screen's own request in the environment
 // and the factor to force in KORD_TEST_FORCED_SCALE; the factor is forced before Qt starts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two embedded pictures: the intro photograph (a JPEG decoded with libjpeg) and the
 // menu glyph (a 16-colour BMP), and the tool that made them.
 

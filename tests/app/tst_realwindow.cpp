@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program in real windows: an X server of its own, openbox managing the frames, and
 // only real key presses and clicks (XTEST, through xdotool). The windows are checked from the
 // outside, as the window manager sees them: caption, frame position, client size, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every screen on a machine without the program's fonts, where DejaVu Sans stands in: it is
 // wider, yet no label and no button may cut a word at its edge or at the window's.
 

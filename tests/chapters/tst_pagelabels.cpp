@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text pages of the chapters as their screens show them: every line of every page label
 // fits the label's width and height, so that no label has to run on past its right edge, and
 // the line breaks fall where the captions have them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A test function that leaks on purpose. Under LeakSanitizer this executable must fail with a
 // leak report; if it passes, the leak checker has gone blind to leaks made in our code.
 #include <QTest>

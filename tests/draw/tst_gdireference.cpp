@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every case of the GDI reference data, run through the rasteriser and compared pixel for
 // pixel with the bitmap GDI drew. The diagrams of the program were designed on GDI, so a
 // differing pixel is a visible fault in a figure.

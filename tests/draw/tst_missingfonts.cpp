@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a machine without its fonts: neither Arial nor its stand-in Liberation Sans,
 // neither Symbol nor Standard Symbols PS, only DejaVu Sans (some font Qt must have). Every
 // Greek letter the diagrams write in the Symbol font must still come out as a real letter.

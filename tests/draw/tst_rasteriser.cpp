@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults of the rasteriser that the GDI reference data cannot show: coordinates far outside
 // the bitmap (overflow, endless walks, wrong clipping) and the dirty-rectangle bookkeeping.
 // Each row draws something and compares it with the same picture built from plain pixel

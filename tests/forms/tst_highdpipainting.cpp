@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface and the controls on a screen with more than one device pixel per window
 // pixel. CTest runs this suite once per ratio, given in QT_SCALE_FACTOR before Qt starts.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text widths as the chapters' layout assumes them: letters and lines drawn into runs of
 // blanks land inside those runs, long lines end inside the surface, a text ends before the next
 // one on its line, page labels show every line, and labels whose text is too long lose no word.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reading a PDF back with poppler's command-line tools (pdfinfo, pdftotext, pdfimages,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PDF writer on its own, with fixture pages: a text page and two diagram pages whose
 // pictures are full of one-pixel detail in every colour of the program, the hardest case for a
 // renderer that smooths.

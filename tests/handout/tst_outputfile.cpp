@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a handout may be written: new names, files, links, devices, FIFOs and standard output,
 // and what each must look like afterwards.
 

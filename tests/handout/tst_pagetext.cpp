@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page text: the visible labels of a window in reading order, with the lines they show.
 
 #include "driver/ScreenDriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make-icons, run as the build runs it: bad arguments and bad drawings are refused with a
 // message and write nothing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded monkey on every screen: thousands of random user actions per seed, each followed by
 // the checks that must always hold. A failure names the seed and the actions to replay it.
 

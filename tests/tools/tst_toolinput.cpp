@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bad input to the tools: each case must end with exit status 1 or 2, a short message that
 // names the fault, and nothing written outside the output directory.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // gdi-replay: runs the drawing cases of a script through the rasteriser and writes each
 // result as a run listing, so that a run can be compared with the GDI reference by diff.
 

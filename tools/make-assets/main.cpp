@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make-assets: writes the two pictures that Kordalin carries inside it.
 //
 //     make-assets OUTPUT-DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make-icons: renders a scalable icon into the fixed sizes of the desktop's icon theme.
 //
 //     make-icons ICON.svg OUTPUT-DIR SIZE...

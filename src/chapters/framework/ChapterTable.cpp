@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ChapterTable.h"
 
 #include "chapters/kord1/UnitKord1.h"

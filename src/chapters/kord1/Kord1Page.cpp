@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text page of chapter 1: thirteen labels, heading in blue, body text in black, the note
 // on the ways of looking at propagation in red.
 

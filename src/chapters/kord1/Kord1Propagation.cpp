@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The second diagram of chapter 1: propagation in a step-index fibre, cladding modes, the
 // acceptance angle and the numerical aperture.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first diagram of chapter 1: refraction and reflection at the boundary of two media.
 //
 // Medium 1 (aqua, n1) lies above medium 2 (white, n2 < n1); the boundary is the row y = 365.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fibre-structure picture of chapter 2: one drawing, and the table of what differs
 // between the step-index, graded-index and monomode pictures.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The picture table of chapter 2: what differs between the three fibre pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame the three diagrams share: the heading, the white panel, the fibre in longitudinal
 // section from its sending end (x 100) to its receiving end (x 625) with the cladding between
 // rows 150 and 250 and the core between the frame's core rows, and the time axis under it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graded-index diagram: instead of being reflected at the core boundary, the three rays
 // are bent back gradually by the refractive index that falls towards the outside of the core,
 // so they follow waves of different amplitude and period. Where a ray runs further out it is

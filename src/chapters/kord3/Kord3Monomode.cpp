@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monomode diagram: the core is so thin that only one mode travels, straight along the
 // axis, one column per tick from x 50 to the receiving end at x 625. On the time axis the
 // pulse arrives as wide as it was sent, T1 = T2; a closing text then introduces chromatic

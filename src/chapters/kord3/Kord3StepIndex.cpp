@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step-index diagram: three modes leave the sending point (50, 200) at different angles.
 // The red one crosses the core steeply and is reflected at both core boundaries, the blue one
 // is flatter and reflected once, the lime one runs along the axis. All three travel at the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Connectors: Button3 shows the first page (an FSMA connector in longitudinal section) and, on
 // its next press, the continuation (two screwed connectors in a connecting sleeve).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gluing: the sequencer Timer1 and its sub-animations Timer2 (coating removal), Timer4
 // (sliding the ends together), Timer3 (centring) and Timer5 (adhesive).
 

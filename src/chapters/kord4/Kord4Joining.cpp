@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What gluing and welding share: the set-up of the two fibres, the ten steps of the
 // sequencer, and the sub-animations it hands the moving steps to (coating removal, sliding the
 // ends together, centring) with the protective sleeve at the end.

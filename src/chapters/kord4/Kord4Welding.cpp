@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fusion welding: the sequencer Timer6 and its sub-animations Timer7 (coating removal), Timer8
 // (sliding the ends together), Timer9 (centring) and Timer10 (the electric arc).
 

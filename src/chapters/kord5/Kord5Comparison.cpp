@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The last page of the tilt sequence: a tilt of 30° on a step-index, a graded-index and a
 // monomode fibre. Each fibre piece sends out its cone of light; a receiving fibre tilted by
 // 30° is laid over the cone, and what it does not catch stays visible, hatched as light loss.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fibre-gap diagram: the receiving fibre moves away from the sending one while the cone
 // of light spreads into the gap; in the cross-section the light spot grows beyond the core,
 // and the attenuation curve of the chosen acceptance angle grows beside them. Up to five

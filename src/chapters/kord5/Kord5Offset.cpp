@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The axial-offset diagram: the moving fibre sinks by one pixel per tick below the fixed one,
 // the cross-section at the joint shows the shrinking overlap of the two cores, and the
 // attenuation curve grows beside them.

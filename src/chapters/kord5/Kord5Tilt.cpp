@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tilt sequence: an introduction, the tilt example (the receiving fibre turns about a
 // pivot in steps of 5° up to 40°, then three rays are plotted into the joint), a text on the
 // end-face angle and its example (the receiving fibre's end face leans by up to 40°). Each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "UnitKord5.h"
 
 #include "chapters/framework/DrawingHelpers.h"

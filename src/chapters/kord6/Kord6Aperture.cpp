@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measuring the numerical aperture from the far field: the set-up with a probe on an arc of
 // radius 75 around the fibre end at (200, 365), then a sweep of the probe from +25° to -25°
 // that plots the received power, and the evaluation of the curve step by step.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Level and attenuation measurement: three pages, the through measurement, the same measurement
 // from one end with the far end looped back, and the cut-back method. Each press of Button1
 // paints a page's heading and leading text; Timer5 then completes the page step by step.

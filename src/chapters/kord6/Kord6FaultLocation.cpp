@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fault location by pulse echo: the principle with the block diagram of a fault locator, then
 // an endless example in which a laser pulse runs along a fibre, is reflected at an
 // inhomogeneity (x 350) and at the fibre end (x 700), and the oscillograph records the launch

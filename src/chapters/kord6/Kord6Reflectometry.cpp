@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Optical time-domain reflectometry: the block diagram of a reflectometer, a second page with
 // the empty frame of a backscatter diagram, and an example trace that Timer4 draws into the
 // frame piece by piece with its labels and two pitfalls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stage buttons, pausing an animation, timer hand-overs and the beep, on a small chapter made
 // for the purpose.
 #include "chapters/ChapterFixture.h"

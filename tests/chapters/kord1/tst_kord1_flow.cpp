@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 1 as a screen: its page, the button that alternates between the two diagrams, the
 // timer chains, the back button and the closing of the screen.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The propagation diagram, checked at the counter values where its facts arise: the computed
 // ray positions with their rounding, the gap between the first ray and its reflection, the
 // styled lines and their gap colours, the cladding reflection, the dotted continuations at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The refraction and reflection diagram, checked tick by tick at the counter values where
 // its facts arise: the ends of the three rays, the normal, the sample lines of the texts, the
 // angle arcs, the ticks that only hand over, and the mended subscripts.

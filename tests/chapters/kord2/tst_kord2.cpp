@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 2: the page, the back button and the three fibre-structure pictures.
 
 #include "chapters/ChapterFixture.h"

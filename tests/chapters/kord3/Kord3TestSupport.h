@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What the chapter 3 tests share: the chapter screen on a stepped clock with every beep

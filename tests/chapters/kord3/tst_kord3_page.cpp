@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 3 as a screen: the page, its buttons and timers, what a start button and the back
 // button do at any moment of a diagram, closing and a new visit, and the pace of the three
 // diagrams.

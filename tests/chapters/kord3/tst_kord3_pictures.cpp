@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the three diagrams: the frame as a start button draws it, the paths of the
 // finished rays, and the texts where they stand, in their font, colour and background.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three diagrams tick by tick: on which tick each launch and arrival line appears and in
 // which column, the beeps and their ticks, the ticks that draw nothing, the distances of the
 // step-index rays, and where the counter stands at the end.

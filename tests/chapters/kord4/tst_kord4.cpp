@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 4: the page, its buttons and captions, stopping a running sequence, the back
 // button, and the two connector pages.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 4: the gluing and the fusion-welding sequences, played on the stepped clock.
 
 #include "chapters/ChapterFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 5: the page, the buttons with their stages and captions, the back button, closing,
 // the angle track bar as a control the user moves, and the drawing methods Pfeil and
 // unendlich.

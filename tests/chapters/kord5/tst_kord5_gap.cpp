@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 5, fibre gap: the set-up with the track bar, a run tick by tick on the stepped clock
 // with its telling values per angle, the collection of up to five curves with their value
 // table, and the sixth run that starts a new diagram.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 5, axial offset: the set-up, the animation tick by tick on the stepped clock, pausing
 // and resuming, the attenuation curve's telling points and the final picture.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 5, tilt and end-face angle: the five steps of the sequence with their delays, the two
 // animations tick by tick on the stepped clock with their telling values, the rays, and the
 // comparison page of three fibre types.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 6: the page, the controls, the section buttons' stages and captions, how a section
 // button stops the others, the back button, closing, and the two arrows.
 

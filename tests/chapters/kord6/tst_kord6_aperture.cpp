@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 6, numerical aperture: the set-up, the probe sweep from +25° to -25° with its cable
 // redrawn on every tick, the measured points, and the evaluation steps with their intervals.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 6, attenuation measurement: the three pages, completed step by step by Timer5, with
 // the intervals the steps set and carry over to the next page.
 

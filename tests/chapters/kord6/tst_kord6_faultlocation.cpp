@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 6, fault location: the principle page and the endless pulse-echo example with its
 // clock Z, the pulses in the fibre, the recording on the oscillograph, the repetition of the
 // cycle, and stopping and resuming.

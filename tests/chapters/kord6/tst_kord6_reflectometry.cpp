@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Chapter 6, reflectometry: the reflectometer page, the frame of the backscatter diagram, and
 // the example trace with its changing intervals, the ghost peak and the dash-dot alternative.
 
