@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test (on Qt's offscreen platform: no display needed; the tests that run the real
-# program in real windows start an Xvfb and openbox of their own).
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, checks the format and the licence headers, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test (on Qt's offscreen
+# platform: no display needed; the tests that run the real program in real windows start an
+# Xvfb and openbox of their own), then builds the Debian package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
-    dbus-x11
+    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev
 scripts/check-format.sh
+reuse lint --quiet || { reuse lint; exit 1; }
 
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORD_SANITIZE=ON >/dev/null
@@ -17,3 +21,4 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+scripts/check-package.sh

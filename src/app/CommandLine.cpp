@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
@@ -270,7 +273,12 @@ QString helpText() {
 }
 
 QString versionText() {
-    return QStringLiteral("Kordalin " KORD_VERSION "\n");
+    return QStringLiteral("Kordalin " KORD_VERSION "\n"
+                          "Copyright 2026 The Kordalin team.\n"
+                          "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                          "<https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 std::optional<int> answerWithoutRunning(const CommandLine& commandLine) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kordalin installed as a desktop program: a staging install laid out as the Debian package
 // lays it out, checked file by file, with the desktop's own validators, and for the names that
 // tie the menu entry, the icon and the metainfo together.
@@ -78,6 +81,8 @@ struct Metainfo {
     QString newestRelease;
     QStringList screenshotUrls;
     QString homepage;
+    QString projectLicense;
+    QString metadataLicense;
 };
 
 Metainfo readMetainfo(const QString& path) {
@@ -100,6 +105,10 @@ Metainfo readMetainfo(const QString& path) {
             info.screenshotUrls.append(xml.readElementText());
         } else if (name == QLatin1String("url")) {
             info.homepage = xml.readElementText();
+        } else if (name == QLatin1String("project_license")) {
+            info.projectLicense = xml.readElementText();
+        } else if (name == QLatin1String("metadata_license")) {
+            info.metadataLicense = xml.readElementText();
         } else if (name == QLatin1String("release") && info.newestRelease.isEmpty()) {
             info.newestRelease = xml.attributes().value(QLatin1String("version")).toString();
         }
@@ -136,6 +145,8 @@ private slots:
     void menuEntryIconAndMetainfoBelongTogether();
     void metainfoNamesThisVersionAndCommittedScreenshots();
     void changelogNamesThisVersion();
+    void licenceIsStatedWhereToolsLookForIt();
+    void nothingInstalledNamesAPlaceholder();
     void iconBitmapsShowTheOneDrawing();
     void manualPageRendersEveryOption();
 
@@ -178,6 +189,7 @@ void TestInstall::installsExactlyTheProgramAndItsDesktopFiles() {
         QStringLiteral("share/man/man1/kordalin.1.gz"),
         QStringLiteral("share/doc/kordalin/copyright"),
         QStringLiteral("share/doc/kordalin/changelog.gz"),
+        QStringLiteral("share/lintian/overrides/kordalin"),
     };
     for (const int size : kIconSizes) {
         expected.append(
@@ -263,12 +275,15 @@ void TestInstall::menuEntryIconAndMetainfoBelongTogether() {
 void TestInstall::metainfoNamesThisVersionAndCommittedScreenshots() {
     const Metainfo meta = readMetainfo(metainfoFile());
     QCOMPARE(meta.newestRelease, QStringLiteral(KORD_VERSION));
-    QCOMPARE(meta.homepage, QStringLiteral(KORD_WEB_ADDRESS));
+    // Without a configured web address the metainfo names no homepage and no screenshots
+    // rather than addresses that lead nowhere.
+    const QString address = QStringLiteral(KORD_WEB_ADDRESS);
+    QCOMPARE(meta.homepage, address);
+    QCOMPARE(meta.screenshotUrls.isEmpty(), address.isEmpty());
 
     // Each screenshot is published from docs/screenshots/ under the web address, so each one
     // must be a picture of the program there.
-    QVERIFY(!meta.screenshotUrls.isEmpty());
-    const QString published = QStringLiteral(KORD_WEB_ADDRESS "/screenshots/");
+    const QString published = address + QStringLiteral("/screenshots/");
     const QDir committed(QStringLiteral(KORD_SOURCE_DIR "/docs/screenshots"));
     for (const QString& url : meta.screenshotUrls) {
         QVERIFY2(url.startsWith(published), qPrintable(url));
@@ -284,8 +299,50 @@ void TestInstall::changelogNamesThisVersion() {
         run(QStringLiteral("gzip"),
             {QStringLiteral("-dc"), installed(QStringLiteral("share/doc/kordalin/changelog.gz"))});
     QVERIFY(unzip.finished && unzip.exitCode == 0);
-    const QString first = QString::fromUtf8(unzip.out).section(QLatin1Char('\n'), 0, 0);
-    QVERIFY2(first.startsWith(QStringLiteral("kordalin (" KORD_VERSION ") ")), qPrintable(first));
+    const QStringList lines = QString::fromUtf8(unzip.out).trimmed().split(QLatin1Char('\n'));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("kordalin (" KORD_VERSION ") ")),
+             qPrintable(lines.first()));
+    // The trailer: a maintainer with an address and a date as Debian's tools write it.
+    static const QRegularExpression trailer(QStringLiteral(
+        "^ -- [^<]+ <[^@>]+@[^>]+>  \\w{3}, \\d{2} \\w{3} \\d{4} \\d{2}:\\d{2}:\\d{2} \\+0000$"));
+    QVERIFY2(trailer.match(lines.last()).hasMatch(), qPrintable(lines.last()));
+}
+
+void TestInstall::licenceIsStatedWhereToolsLookForIt() {
+    const Metainfo meta = readMetainfo(metainfoFile());
+    QCOMPARE(meta.projectLicense, QStringLiteral("GPL-3.0-or-later"));
+    QCOMPARE(meta.metadataLicense, QStringLiteral("CC0-1.0"));
+
+    // Debian's machine-readable copyright format, pointing to the system's copy of the GPL.
+    QFile copyright(installed(QStringLiteral("share/doc/kordalin/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(copyright.readAll());
+    QVERIFY(text.startsWith(QStringLiteral(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    QVERIFY(text.contains(QStringLiteral("\nFiles: *\n")));
+    QVERIFY(text.contains(QStringLiteral("\nLicense: GPL-3.0-or-later\n")));
+    QVERIFY(text.contains(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+}
+
+void TestInstall::nothingInstalledNamesAPlaceholder() {
+    QDirIterator it(usr_, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".png")) || path.contains(QLatin1String("/bin/"))) {
+            continue;
+        }
+        QByteArray text;
+        if (path.endsWith(QLatin1String(".gz"))) {
+            const Run unzip = run(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+            QVERIFY(unzip.finished && unzip.exitCode == 0);
+            text = unzip.out;
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            text = file.readAll();
+        }
+        QVERIFY2(!text.contains(".example"), qPrintable(path));
+    }
 }
 
 void TestInstall::iconBitmapsShowTheOneDrawing() {
@@ -326,7 +383,12 @@ void TestInstall::manualPageRendersEveryOption() {
     for (const QString& wanted :
          {QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--chapter N"),
           QStringLiteral("--scale N"), QStringLiteral("--handout FILE.pdf"),
-          QStringLiteral("EXIT STATUS"), QStringLiteral("Kordalin " KORD_VERSION)}) {
+          QStringLiteral("-h, --help"), QStringLiteral("-v, --version"),
+          QStringLiteral("EXIT STATUS"), QStringLiteral("Kordalin " KORD_VERSION),
+          QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+          QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("QT_SCALE_FACTOR"),
+          QStringLiteral("QT_SCREEN_SCALE_FACTORS"),
+          QStringLiteral("GNU General Public License")}) {
         QVERIFY2(text.contains(wanted), qPrintable(wanted));
     }
 }
