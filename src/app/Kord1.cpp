@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CommandLine.h"
 #include "Startup.h"
 #include "WindowSystem.h"
@@ -9,7 +12,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +41,16 @@ void reportMissingFonts() {
     }
 }
 
+// From pixmaps, which need no icon engine plugin to be looked up.
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const int size : {48, 64, 128}) {
+        icon.addPixmap(
+            QPixmap(QStringLiteral(":/icons/%1x%1/apps/de.kordalin.Kordalin.png").arg(size)));
+    }
+    return icon;
+}
+
 // The handout needs no display: the screens it runs stay on Qt's offscreen platform, so none
 // appears on a desktop either.
 int writeHandout(int& argc, char** argv, const QByteArray& pdfPath) {
@@ -53,8 +68,6 @@ int writeHandout(int& argc, char** argv, const QByteArray& pdfPath) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    std::signal(SIGTERM, endInterrupted);
-    std::signal(SIGINT, endInterrupted);
     // Read before Qt starts: a command line that cannot be used opens no window, and a forced
     // scale must be in place when the window system starts.
     const kord::app::CommandLine commandLine =
@@ -64,6 +77,8 @@ int main(int argc, char* argv[]) {
     }
     kord::app::leaveAbsentSessionBusAlone();
     if (commandLine.handout) {
+        std::signal(SIGTERM, endInterrupted);
+        std::signal(SIGINT, endInterrupted);
         return writeHandout(argc, argv, *commandLine.handout);
     }
     std::signal(SIGTERM, endAtOnce);
@@ -72,14 +87,13 @@ int main(int argc, char* argv[]) {
         kord::app::forceScaleFactor(*commandLine.scale);
     }
     const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
-    reportMissingFonts();
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // Lets docks and task bars match the windows to the menu entry and show its icon (the
-    // installed icon theme has it; run from the build tree, the windows simply have none).
+    // Lets docks and task bars match the windows to the menu entry, and gives the windows the
+    // icon from bitmaps inside the program: searching the icon theme would load an icon engine
+    // and read the theme's index before the first window.
     QGuiApplication::setDesktopFileName(QStringLiteral("kordalin"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.kordalin.Kordalin")));
-
+    QApplication::setWindowIcon(applicationIcon());
     kord::forms::EventLoopClock eventLoopClock;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     kord::forms::Application app(eventLoopClock.clock(), screen);
@@ -87,6 +101,10 @@ int main(int argc, char* argv[]) {
     kord::forms::SystemBell bell;
     app.setBell([&bell] { bell.ring(); });
 
-    kord::app::startProgram(app, commandLine.chapter);
+    // What the first window does not need waits until the event loop runs, after it is up.
+    kord::app::startProgram(app, commandLine.chapter,
+                            [](std::function<void()> work) { QTimer::singleShot(0, work); });
+    // So does the font notice (looking for the symbol font loads it).
+    QTimer::singleShot(0, reportMissingFonts);
     return QApplication::exec();
 }

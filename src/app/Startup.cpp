@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Startup.h"
 
 #include "UnitLmenu.h"
@@ -7,13 +10,16 @@
 
 namespace kord::app {
 
-void startProgram(forms::Application& app, std::optional<int> chapter) {
+void startProgram(forms::Application& app, std::optional<int> chapter, const RunLater& later) {
     UnitTitel1::Vorspann = app.create<TVorspann>();
-    chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>();
     if (!chapter) {
         UnitTitel1::Vorspann->Show();
+        // Nothing can reach chapter 1 before the learner has passed the intro, the title and the
+        // menu, so its hidden instance may come after the intro is on the screen.
+        later([&app] { chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>(); });
         return;
     }
+    chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>();
     // The intro stays the main window, so closing the menu ends the program as usual.
     UnitLmenu::Menubild = app.create<TMenubild>();
     UnitLmenu::Menubild->openChapter(*chapter);

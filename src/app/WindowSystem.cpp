@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "WindowSystem.h"
 
 #include <QByteArray>
@@ -117,6 +120,19 @@ bool windowsFit(const QScreen& screen) {
     return logical.width() >= kWindowWidth && logical.height() >= kWindowHeight;
 }
 
+// In a Wayland session that also offers an X display (Xwayland), X11 keeps what the screens ask
+// for: the compositor would place every window where it likes and give the intro and title
+// frames of its own, minimise button and all. Wayland stays the fallback, and a platform the
+// user names is followed as it stands. True where the preference was set.
+bool preferX11WhereReachable() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    return true;
+}
+
 } // namespace
 
 void leaveAbsentSessionBusAlone() {
@@ -140,7 +156,15 @@ void forceScaleFactor(int factor) {
 }
 
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
+    const bool x11Preferred = preferX11WhereReachable();
     StartedWindowSystem started = startHoldingMessages(argc, argv);
+    if (x11Preferred && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // The X display could not be reached and Wayland took over: what the X platform said
+        // about that is no news to the user.
+        std::erase_if(started.messages, [](const HeldMessage& message) {
+            return message.category.startsWith("qt.qpa");
+        });
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
         // A platform that started without a screen (a frame buffer that cannot be opened):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QApplication>
@@ -15,11 +18,13 @@ void leaveAbsentSessionBusAlone();
 // screen or the environment asks for. Takes effect for a QApplication created afterwards.
 void forceScaleFactor(int factor);
 
-// Creates the QApplication. When Qt finds no display to show windows on it would abort with a
-// page of advice; instead the program ends with one line on stderr and status 1, as it does
-// where the window system starts without a screen. A forced scale at which the 800 x 600 windows
-// would not fit the screen is lowered to the largest that fits, with one line on stderr. Qt's other
-// messages from its start are passed on unchanged.
+// Creates the QApplication, on Qt's X11 platform where a Wayland session also offers an X
+// display (Xwayland) and QT_QPA_PLATFORM names none, so that the windows keep their places and
+// frames; on Wayland where the X display cannot be reached. When Qt finds no display to show
+// windows on it would abort with a page of advice; instead the program ends with one line on stderr
+// and status 1, as it does where the window system starts without a screen. A forced scale at which
+// the 800 x 600 windows would not fit the screen is lowered to the largest that fits, with one line
+// on stderr. Qt's other messages from its start are passed on unchanged.
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv);
 
 } // namespace kord::app

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Button.h"
 
 #include "Form.h"
@@ -40,6 +43,11 @@ void Button::resizeEvent(QResizeEvent* event) {
     fitCaption();
 }
 
+void Button::showEvent(QShowEvent* event) {
+    fitCaption();
+    QPushButton::showEvent(event);
+}
+
 bool Button::captionFits(const QFont& font) const {
     QStyleOptionButton option;
     initStyleOption(&option);
@@ -48,7 +56,9 @@ bool Button::captionFits(const QFont& font) const {
 }
 
 void Button::fitCaption() {
-    if (fitting_ || text().isEmpty()) {
+    // A hidden button is fitted when it is shown: measuring loads its font, which a window
+    // about to appear for the first time should not wait for.
+    if (fitting_ || text().isEmpty() || !isVisible()) {
         return;
     }
     const QScopedValueRollback guard(fitting_, true);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPushButton>
@@ -23,6 +26,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Condenses the window's font for this button where its caption would be cut at the

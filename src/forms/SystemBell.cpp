@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "SystemBell.h"
 
 #include <QApplication>
@@ -5,7 +8,10 @@
 
 namespace kord::forms {
 
-SystemBell::SystemBell() {
+SystemBell::SystemBell() = default;
+
+void SystemBell::open() {
+    opened_ = true;
     if (ca_context_create(&context_) != CA_SUCCESS) {
         context_ = nullptr;
         return;
@@ -28,6 +34,11 @@ SystemBell::~SystemBell() {
 }
 
 void SystemBell::ring() {
+    // Connected to the sound server at the first beep, not at the start: most visits never beep,
+    // and the first window must not wait for the server.
+    if (!opened_) {
+        open();
+    }
     // ca_context_play returns as soon as the sound is queued, so a tick never waits for it.
     if (context_ && ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell",
                                     CA_PROP_EVENT_DESCRIPTION, "Beep", nullptr) == CA_SUCCESS) {

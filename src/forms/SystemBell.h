@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 struct ca_context;
@@ -17,6 +20,9 @@ public:
     void ring();
 
 private:
+    void open();
+
+    bool opened_ = false;
     ca_context* context_ = nullptr;
 };
 

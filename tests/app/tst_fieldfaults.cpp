@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the program meets outside the lab: no sound device, a request to stop, the X server
 // going away, no session bus, a scale too large for the screen. The program itself runs as a
 // separate process where the fault concerns it.
@@ -8,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -110,7 +115,29 @@ private slots:
     void noSessionBusLeavesNoProcessBehind();
     void scaleTooLargeForTheScreenIsLowered_data();
     void scaleTooLargeForTheScreenIsLowered();
+    void waylandSessionWithAnXDisplayUsesX11();
+
+private:
+    // Starts `server`, an X server of the test's own, and points DISPLAY there; the reason to
+    // skip where it or xdotool cannot be had, else empty.
+    QByteArray startXServer(apptest::PrivateXServer& server);
+
+    QString xdotool_;
+    QTemporaryDir runtimeDir_; // for the program on the X server: Qt wants one
 };
+
+QByteArray TestFieldFaults::startXServer(apptest::PrivateXServer& server) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool_.isEmpty()) {
+        return "needs Xvfb and xdotool";
+    }
+    if (!runtimeDir_.isValid() || !server.start(xvfb)) {
+        return "Xvfb cannot start here";
+    }
+    qputenv("DISPLAY", server.display().toLatin1());
+    return {};
+}
 
 void TestFieldFaults::initTestCase() {
     // No sound server to reach, whatever the machine has.
@@ -161,21 +188,13 @@ void TestFieldFaults::lostXServerEndsWithAMessage_data() {
 void TestFieldFaults::lostXServerEndsWithAMessage() {
     QFETCH(int, onwardClicks);
     QFETCH(QString, awaited);
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
-        QSKIP("needs Xvfb and xdotool");
-    }
     apptest::PrivateXServer server;
-    if (!server.start(xvfb)) {
-        QSKIP("Xvfb cannot start here");
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
     }
-    qputenv("DISPLAY", server.display().toLatin1());
-    QTemporaryDir runtimeDir;
-    QVERIFY(runtimeDir.isValid());
 
     QProcess program;
-    program.setProcessEnvironment(apptest::programEnvironment(server.display(), runtimeDir));
+    program.setProcessEnvironment(apptest::programEnvironment(server.display(), runtimeDir_));
     apptest::endWithTest(program);
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted());
@@ -184,18 +203,18 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
         const OnwardClick& step = kWayToAnimation[i];
         QVERIFY2(
             apptest::runTool(
-                xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
-                          QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                          QLatin1Char('^') + QString::fromUtf8(step.caption) + QLatin1Char('$'),
-                          QStringLiteral("mousemove"), QStringLiteral("--window"),
-                          QStringLiteral("%1"), QString::number(step.x), QString::number(step.y),
-                          QStringLiteral("click"), QStringLiteral("1")}),
+                xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
+                           QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                           QLatin1Char('^') + QString::fromUtf8(step.caption) + QLatin1Char('$'),
+                           QStringLiteral("mousemove"), QStringLiteral("--window"),
+                           QStringLiteral("%1"), QString::number(step.x), QString::number(step.y),
+                           QStringLiteral("click"), QStringLiteral("1")}),
             step.caption);
     }
     // Once the awaited window stands, its server goes away.
-    QVERIFY2(apptest::runTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                        QLatin1Char('^') + awaited + QLatin1Char('$')}),
+    QVERIFY2(apptest::runTool(xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
+                                         QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QLatin1Char('^') + awaited + QLatin1Char('$')}),
              qPrintable(awaited));
 
     server.kill();
@@ -208,24 +227,16 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
 }
 
 void TestFieldFaults::noSessionBusLeavesNoProcessBehind() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
-        QSKIP("needs Xvfb and xdotool");
-    }
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty()) {
         QSKIP("needs dbus-launch (Debian: dbus-x11), which starts a bus where none is found");
     }
     apptest::PrivateXServer server;
-    if (!server.start(xvfb)) {
-        QSKIP("Xvfb cannot start here");
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
     }
-    qputenv("DISPLAY", server.display().toLatin1());
     // A runtime folder without a bus in it, and no bus address: a session without D-Bus, as on
     // a thin client or in a bare X session.
-    QTemporaryDir runtimeDir;
-    QVERIFY(runtimeDir.isValid());
-    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir);
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir_);
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     for (int start = 0; start < 3; ++start) {
         QProcess program;
@@ -233,7 +244,7 @@ void TestFieldFaults::noSessionBusLeavesNoProcessBehind() {
         apptest::endWithTest(program);
         program.start(kProgram, {});
         QVERIFY(program.waitForStarted());
-        QVERIFY(windowShown(xdotool, QStringLiteral("Lichtwellenleiter Vorspann")));
+        QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 0);
@@ -256,19 +267,11 @@ void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
     QFETCH(QStringList, args);
     QFETCH(QString, scaleFactor);
     QFETCH(QSize, clientSize);
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
-        QSKIP("needs Xvfb and xdotool");
-    }
     apptest::PrivateXServer server;
-    if (!server.start(xvfb)) {
-        QSKIP("Xvfb cannot start here");
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
     }
-    qputenv("DISPLAY", server.display().toLatin1());
-    QTemporaryDir runtimeDir;
-    QVERIFY(runtimeDir.isValid());
-    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir);
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir_);
     if (!scaleFactor.isEmpty()) {
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     }
@@ -278,10 +281,10 @@ void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
     program.start(kProgram, args);
     QVERIFY(program.waitForStarted());
     const auto geometry =
-        apptest::toolOutput(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                      QStringLiteral("^Lichtwellenleiter Vorspann$"),
-                                      QStringLiteral("getwindowgeometry")});
+        apptest::toolOutput(xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
+                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                       QStringLiteral("^Lichtwellenleiter Vorspann$"),
+                                       QStringLiteral("getwindowgeometry")});
     QVERIFY(geometry);
     QVERIFY2(geometry->contains(QStringLiteral("Geometry: %1x%2")
                                     .arg(clientSize.width())
@@ -295,6 +298,34 @@ void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
     QVERIFY2(lines.first().startsWith("kordalin: At scale ") &&
                  lines.first().endsWith("would not fit the screen; showing them at scale 1."),
              lines.first().constData());
+}
+
+void TestFieldFaults::waylandSessionWithAnXDisplayUsesX11() {
+    // Without Qt's Wayland platform, Qt would use X11 anyway and this would prove nothing.
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/platforms/libqwayland-generic.so"))) {
+        QSKIP("needs Qt's Wayland platform (Debian: qt6-wayland)");
+    }
+    apptest::PrivateXServer server;
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
+    }
+    // A Wayland session as a desktop announces it, whose compositor would place the windows
+    // itself; its Xwayland is the X server here. Qt on its own would try Wayland first.
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir_);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-kordalin-test"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    apptest::endWithTest(program);
+    program.start(kProgram, {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+    // Not a word about Wayland: the program never tried it.
+    QCOMPARE(program.readAllStandardError(), QByteArray());
 }
 
 QTEST_MAIN(TestFieldFaults)

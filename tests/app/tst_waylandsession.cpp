@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program in a Wayland session as Debian's GNOME gives it: a Wayland compositor that also
+// runs an X server for X11 programs (Xwayland). Here that is a nested weston (its X11 back end,
+// drawing in software) on an Xvfb of the test's own, with Qt's Wayland platform installed. The
+// program must take the X display, where its windows keep their places: a Wayland client would
+// be placed by the compositor wherever it likes.
+
+#include "PrivateDisplay.h"
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPoint>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
+const QString kSocket = QStringLiteral("wayland-kordalin-test");
+constexpr int kWaitMs = 60000;
+
+// Where the program puts its windows' frames on the compositor's 1024 x 768 output.
+constexpr QPoint kCentred(112, 84);
+constexpr QPoint kChapterPlace(100, 50);
+
+} // namespace
+
+class TestWaylandSession : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void screensKeepTheirPlacesOnXwayland();
+
+private:
+    // The top-left corner of the client area of the shown window captioned `caption`.
+    std::optional<QPoint> clientCorner(const QString& caption) const;
+
+    QString xdotool_, xwininfo_;
+    apptest::PrivateXServer server_;
+    QTemporaryDir runtimeDir_;
+    QProcess compositor_;
+    QString xwaylandDisplay_;
+};
+
+void TestWaylandSession::initTestCase() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    const QString xwayland = QStandardPaths::findExecutable(QStringLiteral("Xwayland"));
+    xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    xwininfo_ = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    const bool qtWayland = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                             QStringLiteral("/platforms/libqwayland-generic.so"));
+    if (xvfb.isEmpty() || weston.isEmpty() || xwayland.isEmpty() || xdotool_.isEmpty() ||
+        xwininfo_.isEmpty() || !qtWayland) {
+        QSKIP("needs Xvfb, weston, Xwayland, xdotool, xwininfo and Qt's Wayland platform "
+              "(Debian: xvfb weston xwayland xdotool x11-utils qt6-wayland)");
+    }
+    if (!runtimeDir_.isValid() || !server_.start(xvfb)) {
+        QSKIP("Xvfb cannot start here");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), server_.display());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    compositor_.setProcessEnvironment(env);
+    apptest::endWithTest(compositor_);
+    compositor_.start(weston,
+                      {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+                       QStringLiteral("--xwayland"), QStringLiteral("--socket=") + kSocket,
+                       QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                       QStringLiteral("--idle-time=0")});
+    QVERIFY(compositor_.waitForStarted());
+    // weston says which X display its Xwayland serves once it listens there.
+    static const QRegularExpression listening(
+        QStringLiteral("xserver listening on display (:\\d+)"));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (said += compositor_.readAllStandardError() + compositor_.readAllStandardOutput(),
+         listening.match(QString::fromUtf8(said)).hasMatch()),
+        kWaitMs);
+    xwaylandDisplay_ = listening.match(QString::fromUtf8(said)).captured(1);
+    // The X tools look at Xwayland, where the program's windows must be.
+    qputenv("DISPLAY", xwaylandDisplay_.toLatin1());
+    // Xwayland starts with the first X client and learns the output's size from weston a
+    // moment later; the program must find the screen it centres on.
+    QTRY_VERIFY_WITH_TIMEOUT(apptest::toolOutput(xwininfo_, {QStringLiteral("-root")})
+                                 .value_or(QByteArray())
+                                 .contains("geometry 1024x768+0+0"),
+                             kWaitMs);
+}
+
+void TestWaylandSession::cleanupTestCase() {
+    if (compositor_.state() != QProcess::NotRunning) {
+        compositor_.kill();
+        compositor_.waitForFinished();
+    }
+    server_.kill();
+}
+
+std::optional<QPoint> TestWaylandSession::clientCorner(const QString& caption) const {
+    const auto id = apptest::toolOutput(xdotool_,
+                                        {QStringLiteral("search"), QStringLiteral("--sync"),
+                                         QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QLatin1Char('^') + caption + QLatin1Char('$')},
+                                        kWaitMs);
+    if (!id) {
+        return std::nullopt;
+    }
+    const QString window = QString::fromLatin1(id->trimmed().split('\n').constFirst());
+    const auto info = apptest::toolOutput(xwininfo_, {QStringLiteral("-id"), window});
+    static const QRegularExpression corner(
+        QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
+    const QRegularExpressionMatch match = corner.match(QString::fromUtf8(info.value_or("")));
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+void TestWaylandSession::screensKeepTheirPlacesOnXwayland() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+    env.insert(QStringLiteral("DISPLAY"), xwaylandDisplay_);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    apptest::endWithTest(program);
+    program.start(kProgram, {});
+    QVERIFY(program.waitForStarted());
+
+    // A Wayland client has no window on the X server: finding the intro there is the proof.
+    const auto intro = clientCorner(QStringLiteral("Lichtwellenleiter Vorspann"));
+    QVERIFY2(intro, "the intro is not on the X display of the session");
+    // weston's X window manager frames the window without saying how wide the frame is; the
+    // client stands that far inside the frame on every screen alike.
+    const QPoint frame = *intro - kCentred;
+    QVERIFY2(frame.x() >= 0 && frame.y() >= 0 && frame.x() < 64 && frame.y() < 64,
+             qPrintable(QStringLiteral("intro client at %1, %2").arg(intro->x()).arg(intro->y())));
+
+    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QCOMPARE(clientCorner(QStringLiteral("Programm Kordalin")).value_or(QPoint(-1, -1)),
+             kCentred + frame);
+    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
+    const auto menu = clientCorner(QStringLiteral("Lichtwellenleiter Menu"));
+    QVERIFY(menu);
+    QCOMPARE(*menu, kCentred + frame);
+    // The first menu button opens chapter 1 at its place.
+    QVERIFY(apptest::runTool(
+        xdotool_, {QStringLiteral("mousemove"), QString::number(menu->x() + 36),
+                   QString::number(menu->y() + 21), QStringLiteral("click"), QStringLiteral("1")}));
+    QCOMPARE(clientCorner(QStringLiteral(
+                              "Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung"))
+                 .value_or(QPoint(-1, -1)),
+             kChapterPlace + frame);
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+}
+
+QTEST_GUILESS_MAIN(TestWaylandSession)
+#include "tst_waylandsession.moc"
