@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <span>
 
 namespace kord::chapters::framework {
 
@@ -18,6 +19,18 @@ inline void useFont(draw::Surface& c, Colour colour, const char* name, int point
     c.setFontColour(colour);
     c.setFontName(QString::fromLatin1(name));
     c.setFontSize(points);
+}
+
+// A line of a diagram's fixed text, written at (x, y) in the font then in force.
+struct TextLine {
+    int x, y;
+    const char* text;
+};
+
+inline void writeLines(draw::Surface& c, std::span<const TextLine> lines) {
+    for (const TextLine& line : lines) {
+        c.TextOut(line.x, line.y, line.text);
+    }
 }
 
 // The top of a diagram page: silver over the drawing band (clipped to the surface's 792

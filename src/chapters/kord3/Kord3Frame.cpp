@@ -69,12 +69,6 @@ void TBild3::drawTimeAxis() {
     c.TextOut(760, 355, "t");
 }
 
-void TBild3::writeLines(std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        canvas().TextOut(line.x, line.y, line.text);
-    }
-}
-
 void TBild3::writePulseMarks(int x, const char* index) {
     draw::Surface& c = canvas();
     c.setFontSize(10);

@@ -13,6 +13,7 @@
 // axis: every arrival line stands at that distance + 50 on the tick its own ray arrives.
 
 #include "UnitKord3.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "chapters/kord4/UnitKord4State.h"
 #include "draw/Rounding.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr TBild3::DiagramFrame kGradedIndexFrame{
     "3.2. Ausbreitung der Lichtstrahlen in Gradientenindexfasern", 535, 45, 515, true, 175, 225};
 
-constexpr std::array<TBild3::TextLine, 4> kGradedIndexIntroduction{{
+constexpr std::array<framework::TextLine, 4> kGradedIndexIntroduction{{
     {50, 50,
      "Die eingespeisten Lichtstrahlen werden nicht erst an der Grenze Kern-Mantel reflektiert, "
      "sondern durch die nach außen"},
@@ -42,7 +43,7 @@ constexpr std::array<TBild3::TextLine, 4> kGradedIndexIntroduction{{
     {50, 110, "(optische Dichte) kleiner wird."},
 }};
 
-constexpr std::array<TBild3::TextLine, 5> kGradedIndexConclusion{{
+constexpr std::array<framework::TextLine, 5> kGradedIndexConclusion{{
     {50, 400,
      "Bei Erreichen des Winkels 0 zur Längsachse des LWL würden sich die Lichtstrahlen weiter "
      "parallel zu ihr ausbreiten. Durch"},
@@ -113,7 +114,7 @@ void TBild3::Button2Click() {
 void TBild3::writeGradedIndexTexts() {
     canvas().setFontColour(clBlack);
     canvas().setFontSize(10);
-    writeLines(kGradedIndexIntroduction);
+    framework::writeLines(canvas(), kGradedIndexIntroduction);
 }
 
 void TBild3::Timer3Timer() {
@@ -171,7 +172,7 @@ void TBild3::writeGradedIndexBracket() {
 void TBild3::Timer5Timer() {
     canvas().setPenColour(clBlack);
     canvas().setFontSize(10); // black on the white brush of the frame
-    writeLines(kGradedIndexConclusion);
+    framework::writeLines(canvas(), kGradedIndexConclusion);
     Timer5->setEnabled(false);
     Button2->setEnabled(true);
 }

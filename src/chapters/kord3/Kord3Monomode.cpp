@@ -7,6 +7,7 @@
 // dispersion, the widening that remains.
 
 #include "UnitKord3.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "chapters/kord4/UnitKord4State.h"
 
 #include <array>
@@ -21,7 +22,7 @@ constexpr TBild3::DiagramFrame kMonomodeFrame{
     "3.3. Ausbreitung der Lichtstrahlen in Monomodefasern", 500, 45, 525, false, 199, 201};
 
 // The blanks before the two "m" of the second line take the Greek mu: 6 µm, 10 µm.
-constexpr std::array<TBild3::TextLine, 3> kMonomodeIntroduction{{
+constexpr std::array<framework::TextLine, 3> kMonomodeIntroduction{{
     {50, 50,
      "Bei Monomodefasern liegt der Kerndurchmesser annähernd im Bereich der Wellenlänge des zu "
      "übertragenden Lichtes."},
@@ -32,9 +33,9 @@ constexpr std::array<TBild3::TextLine, 3> kMonomodeIntroduction{{
      "nur noch ein Modus ausbreiten kann. Bei diesen Fasern kann keine Modendispersion mehr "
      "auftreten."},
 }};
-constexpr std::array<TBild3::TextLine, 2> kMicroSigns{{{333, 68, "m"}, {475, 68, "m"}}};
+constexpr std::array<framework::TextLine, 2> kMicroSigns{{{333, 68, "m"}, {475, 68, "m"}}};
 
-constexpr std::array<TBild3::TextLine, 6> kChromaticDispersion{{
+constexpr std::array<framework::TextLine, 6> kChromaticDispersion{{
     {50, 410,
      "Abhängig vom Spektrum des verwendeten Senders können Lichtanteile unterschiedlicher "
      "Wellenlänge (Farbe) auftreten."},
@@ -76,10 +77,10 @@ void TBild3::writeMonomodeTexts() {
     draw::Surface& c = canvas();
     c.setFontColour(clBlack);
     c.setFontSize(10);
-    writeLines(kMonomodeIntroduction);
+    framework::writeLines(canvas(), kMonomodeIntroduction);
     c.setFontSize(11);
     c.setFontName(QStringLiteral("symbol"));
-    writeLines(kMicroSigns);
+    framework::writeLines(canvas(), kMicroSigns);
     c.setFontName(QStringLiteral("arial"));
 }
 
@@ -124,7 +125,7 @@ void TBild3::writeMonomodeClosingText() {
     c.TextOut(50, 390, "Chromatische Dispersion:");
     c.setFontSize(10);
     c.setFontColour(clBlack);
-    writeLines(kChromaticDispersion);
+    framework::writeLines(canvas(), kChromaticDispersion);
 }
 
 } // namespace kord::chapters

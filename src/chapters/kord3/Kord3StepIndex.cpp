@@ -10,6 +10,7 @@
 // T2 = tmax - tmin.
 
 #include "UnitKord3.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "chapters/kord4/UnitKord4State.h"
 #include "draw/Rounding.h"
 
@@ -27,7 +28,7 @@ namespace {
 constexpr TBild3::DiagramFrame kStepIndexFrame{
     "3.1. Ausbreitung der Lichtstrahlen in Stufenindexfasern", 500, 40, 515, true, 165, 235};
 
-constexpr std::array<TBild3::TextLine, 4> kModeDispersion{{
+constexpr std::array<framework::TextLine, 4> kModeDispersion{{
     {50, 60,
      "Hervorgerufen durch die unterschiedlichen Weglängen der einzelnen Moden kommt es zwischen "
      "ihnen zu Laufzeit-"},
@@ -39,14 +40,14 @@ constexpr std::array<TBild3::TextLine, 4> kModeDispersion{{
     {50, 125, "Das soll folgendes Beispiel mit drei ausgewählten Moden deutlich machen:"},
 }};
 // Into the blanks after T, T and the two t: T1, T2 = tmax - tmin.
-constexpr std::array<TBild3::TextLine, 4> kModeDispersionSubscripts{{
+constexpr std::array<framework::TextLine, 4> kModeDispersionSubscripts{{
     {590, 85, "1"},
     {115, 105, "2"},
     {141, 105, "max"},
     {177, 105, "min"},
 }};
 
-constexpr std::array<TBild3::TextLine, 4> kStepIndexConclusion{{
+constexpr std::array<framework::TextLine, 4> kStepIndexConclusion{{
     {50, 410,
      "Die Dispersion bestimmt wesentlich die relativ geringe Reichweite bzw. "
      "Übertragungsbandbreite der Stufenindex-LWL."},
@@ -59,8 +60,8 @@ constexpr std::array<TBild3::TextLine, 4> kStepIndexConclusion{{
     {50, 470,
      "Um die Laufzeitunterschiede zwischen den Moden annähernd gleich zu halten, verwendet man"},
 }};
-constexpr TBild3::TextLine kStepIndexPointer{150, 490,
-                                             "(-->) Gradientenindex- oder (-->) Monomode-Fasern."};
+constexpr framework::TextLine kStepIndexPointer{
+    150, 490, "(-->) Gradientenindex- oder (-->) Monomode-Fasern."};
 
 // The red ray reaches the sending end face (x 100) on this tick: the pulse is launched.
 constexpr int kLaunchTick = 50;
@@ -127,9 +128,9 @@ void TBild3::writeStepIndexTexts() {
     c.setFontSize(11);
     c.TextOut(50, 40, "Modendispersion:");
     c.setFontSize(10);
-    writeLines(kModeDispersion);
+    framework::writeLines(canvas(), kModeDispersion);
     c.setFontSize(8);
-    writeLines(kModeDispersionSubscripts);
+    framework::writeLines(canvas(), kModeDispersionSubscripts);
 }
 
 void TBild3::Timer1Timer() {
@@ -222,7 +223,7 @@ void TBild3::stepIndexBlueRay() {
 void TBild3::writeStepIndexClosingText() {
     draw::Surface& c = canvas();
     c.setFontSize(10); // black
-    writeLines(kStepIndexConclusion);
+    framework::writeLines(canvas(), kStepIndexConclusion);
     c.setFontColour(clBlue);
     c.TextOut(kStepIndexPointer.x, kStepIndexPointer.y, kStepIndexPointer.text);
 }

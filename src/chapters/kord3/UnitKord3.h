@@ -52,12 +52,6 @@ public:
     forms::Timer* Timer6;
     forms::Timer* Timer7;
 
-    // A line of text, written at (x, y) in the font then in force.
-    struct TextLine {
-        int x, y;
-        const char* text;
-    };
-
     // What the frames of the three diagrams differ in.
     struct DiagramFrame {
         const char* heading;
@@ -81,7 +75,6 @@ private:
     void drawFibre(const DiagramFrame& frame);
     // The frame after the diagram's own texts: the time axis with its dotted gap.
     void drawTimeAxis();
-    void writeLines(std::span<const TextLine> lines);
     // ">|<" with T and the subscript `index` under the instant at x: the width of a pulse.
     void writePulseMarks(int x, const char* index);
     // The pulse marks with subscript 1 at the left of the time axis: the pulse as it is sent.

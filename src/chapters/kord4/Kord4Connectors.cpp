@@ -6,6 +6,7 @@
 
 #include "Kord4Joining.h"
 #include "UnitKord4.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 namespace kord::chapters {
 
@@ -13,7 +14,7 @@ using namespace UnitKord4;
 
 namespace {
 
-using kord4::TextLine;
+using framework::TextLine;
 
 // clang-format off
 constexpr TextLine kFirstPageText[] = {
@@ -89,7 +90,7 @@ void TBild4::drawFirstConnectorPage() {
     c.setBrushColour(clSilver);
     c.setFontColour(clNavy);
     c.setFontSize(12);
-    writeLines(kFirstPageText);
+    framework::writeLines(canvas(), kFirstPageText);
     c.setBrushColour(clWhite);
     c.setFontColour(clBlue);
     c.TextOut(50, 310, "Beispiel: FSMA-Steckverbinder im Längsschnitt:");
@@ -173,14 +174,14 @@ void TBild4::drawSecondConnectorPage() {
     c.setBrushColour(clSilver);
     c.setFontSize(12);
     c.setFontColour(clNavy);
-    writeLines(kSecondPageText);
+    framework::writeLines(canvas(), kSecondPageText);
     c.setBrushColour(clWhite);
     c.setFontColour(clBlue);
     c.TextOut(50, 310,
               "   Im Bild ist eine Steckverbindung mit verschraubbaren Steckern dargestellt:");
     c.setFontColour(clNavy);
     c.setFontSize(10);
-    writeLines(kSecondPagePartNames);
+    framework::writeLines(canvas(), kSecondPagePartNames);
 
     // Threads of the two coupling nuts, grey and black teeth interleaved.
     c.setPenWidth(2);

@@ -6,6 +6,7 @@
 
 #include "Kord4Joining.h"
 #include "UnitKord4.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 namespace kord::chapters {
 
@@ -13,7 +14,7 @@ using namespace UnitKord4;
 
 namespace {
 
-using kord4::TextLine;
+using framework::TextLine;
 
 constexpr TextLine kCleaving[] = {
     {50, 70,

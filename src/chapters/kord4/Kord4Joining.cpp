@@ -8,6 +8,7 @@
 #include "Kord4Joining.h"
 
 #include "UnitKord4.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 namespace kord::chapters {
 
@@ -83,7 +84,7 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
         break;
     case 2:
         c.setBrushColour(clSilver);
-        writeLines(texts.cleaving);
+        framework::writeLines(canvas(), texts.cleaving);
         Phase = 3;
         break;
     case 3: // cut off the ragged left end
@@ -97,7 +98,7 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
         break;
     case 5: // clamp (welding: between the electrodes) and slide together
         c.setBrushColour(clSilver);
-        writeLines(texts.clamping);
+        framework::writeLines(canvas(), texts.clamping);
         if (s.joint == kord4::Joint::Welding) {
             drawElectrodes();
         }
@@ -112,14 +113,14 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
         break;
     case 7: // glue, or melt the ends together
         c.setBrushColour(clSilver);
-        writeLines(texts.joining);
+        framework::writeLines(canvas(), texts.joining);
         s.sequencer->setEnabled(false);
         Zaehler = 0;
         s.joining->setEnabled(true);
         break;
     case 8:
         c.setBrushColour(clSilver);
-        writeLines(texts.securing);
+        framework::writeLines(canvas(), texts.securing);
         Phase = 9;
         break;
     case 9:

@@ -5,6 +5,7 @@
 
 // The types the joining sequences and the connector pages of chapter 4 share.
 
+#include "chapters/framework/DrawingHelpers.h"
 #include "forms/Button.h"
 #include "forms/Timer.h"
 
@@ -12,15 +13,9 @@
 
 namespace kord::chapters::kord4 {
 
-// A sentence line of a diagram: written at (x, y) in the font then in force.
-struct TextLine {
-    int x, y;
-    const char* text;
-};
-
 // The sentences a joining sequence writes at its steps 2, 5, 7 and 8.
 struct JoiningTexts {
-    std::span<const TextLine> cleaving, clamping, joining, securing;
+    std::span<const framework::TextLine> cleaving, clamping, joining, securing;
 };
 
 enum class Joint { Gluing, Welding };

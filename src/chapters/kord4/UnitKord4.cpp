@@ -134,10 +134,4 @@ void TBild4::drawDiagramFrame(int top, Colour colour, const char* heading, int u
     c.FillRect(5, 300, 788, 540);
 }
 
-void TBild4::writeLines(std::span<const kord4::TextLine> lines) {
-    for (const kord4::TextLine& line : lines) {
-        canvas().TextOut(line.x, line.y, line.text);
-    }
-}
-
 } // namespace kord::chapters

@@ -12,7 +12,6 @@
 namespace kord::chapters {
 
 namespace kord4 {
-struct TextLine;
 struct JoiningTexts;
 struct JoiningSequence;
 enum class Joint;
@@ -70,7 +69,6 @@ private:
     // What every diagram of the chapter starts with: silver from row `top` down, the underlined
     // heading and the white panel.
     void drawDiagramFrame(int top, Colour colour, const char* heading, int underlineEnd);
-    void writeLines(std::span<const kord4::TextLine> lines);
 
     // The sub-animations that gluing and welding share; each hands control back to
     // `sequencer` when it has finished.

@@ -7,6 +7,7 @@
 
 #include "Kord5Angles.h"
 #include "UnitKord5.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 #include <array>
 #include <cmath>
@@ -48,10 +49,7 @@ constexpr std::array<std::array<draw::Point, 4>, 3> kTiltedCores{{
     {{{658, 318}, {659, 316}, {703, 341}, {702, 343}}},
 }};
 
-struct TextLine {
-    int x, y;
-    const char* text;
-};
+using framework::TextLine;
 constexpr TextLine kExplanation[] = {
     {30, 50,
      "Wenn die Stirnflächen der LWL bei der Verbindung einen Winkel zueinander bilden, so spricht "
@@ -91,9 +89,7 @@ void TBild5::drawTiltComparison() {
     c.setBrushColour(clSilver);
 
     c.setFontSize(11);
-    for (const TextLine& line : kExplanation) {
-        c.TextOut(line.x, line.y, line.text);
-    }
+    framework::writeLines(c, kExplanation);
     c.setFontColour(clBlue);
     c.TextOut(30, 70, "Verkippung");
     c.TextOut(175, 70, "Fehlwinkel.");
@@ -180,9 +176,7 @@ void TBild5::drawTiltComparison() {
     // a_Einf beside each picture, and the legend φ_K = Kippwinkel, hatch = Lichtverluste.
     c.setBrushColour(clWhite);
     c.setFontSize(11);
-    for (const TextLine& line : kAttenuations) {
-        c.TextOut(line.x, line.y, line.text);
-    }
+    framework::writeLines(c, kAttenuations);
     c.TextOut(85, 425, "= Lichtverluste");
     c.TextOut(85, 400, "= Kippwinkel");
     c.setFontName(QStringLiteral("symbol"));

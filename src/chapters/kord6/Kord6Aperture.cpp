@@ -6,6 +6,7 @@
 // that plots the received power, and the evaluation of the curve step by step.
 
 #include "UnitKord6.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "chapters/kord4/UnitKord4State.h"
 #include "draw/Rounding.h"
 
@@ -44,7 +45,7 @@ void drawProbeMark(draw::Surface& c, int x, int y, Colour colour) {
     }
 }
 
-using TextLine = TBild6::TextLine;
+using framework::TextLine;
 
 constexpr TextLine kFarFieldText[] = {
     {50, 170,
@@ -123,7 +124,7 @@ void TBild6::drawApertureSetup() {
     c.setFontName(QStringLiteral("arial"));
     c.setFontColour(clNavy);
     c.TextOut(450, 130, "(a = Kernradius)");
-    writeLines(kFarFieldText);
+    framework::writeLines(canvas(), kFarFieldText);
     c.setBrushColour(clWhite);
     c.setFontColour(clBlue);
     c.TextOut(50, 220, "   Messanordnung:");
@@ -157,7 +158,7 @@ void TBild6::drawApertureSetup() {
     c.setFontName(QStringLiteral("arial"));
     c.setFontColour(clNavy);
     c.setFontSize(10);
-    writeLines(kApertureLabels);
+    framework::writeLines(canvas(), kApertureLabels);
 
     // The distance L from the fibre end.
     Linie(203, 415, 272, 415);

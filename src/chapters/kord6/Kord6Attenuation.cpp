@@ -6,6 +6,7 @@
 // paints a page's heading and leading text; Timer5 then completes the page step by step.
 
 #include "UnitKord6.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ using namespace UnitKord6;
 
 namespace {
 
-using TextLine = TBild6::TextLine;
+using framework::TextLine;
 
 constexpr TextLine kThroughLeading[] = {
     {30, 50,
@@ -94,7 +95,7 @@ void TBild6::drawAttenuationPage(int index) {
     draw::Surface& c = canvas();
     drawHeading(page.heading, page.underlineEnd);
     c.setFontSize(11);
-    writeLines(page.leading);
+    framework::writeLines(canvas(), page.leading);
     if (index == 2) {
         c.setFontColour(clRed);
         c.setFontName(QStringLiteral("symbol"));
@@ -219,7 +220,7 @@ void TBild6::attenuationStep(int step) {
         break;
     case 5:
         c.setBrushColour(clSilver);
-        writeLines(kTotalAttenuation);
+        framework::writeLines(canvas(), kTotalAttenuation);
         Timer5->setInterval(1000);
         break;
     case 6:
@@ -248,7 +249,7 @@ void TBild6::attenuationStep(int step) {
         c.setFontSize(11);
         c.setFontColour(clNavy);
         c.setBrushColour(clSilver);
-        writeLines(kLoopTotalAttenuation);
+        framework::writeLines(canvas(), kLoopTotalAttenuation);
         Timer5->setInterval(1000);
         break;
     case 9: // a level meter at the sending end and the return fibre
@@ -280,7 +281,7 @@ void TBild6::attenuationStep(int step) {
         c.setFontSize(11);
         c.setBrushColour(clSilver);
         c.setFontColour(clBlue);
-        writeLines(kLoopCaveat);
+        framework::writeLines(canvas(), kLoopCaveat);
         c.setPenColour(clBlack);
         c.setBrushColour(clYellow);
         c.Rectangle(330, 475, 475, 520);

@@ -7,6 +7,7 @@
 // and the two echoes. Further presses stop and resume the example.
 
 #include "UnitKord6.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "chapters/kord4/UnitKord4State.h"
 #include "draw/Rounding.h"
 
@@ -17,7 +18,7 @@ using UnitKord4::Zaehler;
 
 namespace {
 
-using TextLine = TBild6::TextLine;
+using framework::TextLine;
 
 constexpr TextLine kPrincipleText[] = {
     {30, 50,
@@ -120,7 +121,7 @@ void TBild6::drawFaultLocationPrinciple() {
     draw::Surface& c = canvas();
     drawHeading("6.3. Fehlerortung", 220);
     c.setFontSize(11);
-    writeLines(kPrincipleText);
+    framework::writeLines(canvas(), kPrincipleText);
 
     c.setBrushColour(clYellow);
     c.Rectangle(350, 152, 465, 198);
@@ -194,7 +195,7 @@ void TBild6::drawFaultLocationPrinciple() {
     c.TextOut(55, 450, "t");
     c.setPenColour(clNavy);
     Pfeil1(75, 456, 1);
-    writeLines(kPrincipleBoxLabels);
+    framework::writeLines(canvas(), kPrincipleBoxLabels);
 
     // The outgoing power P_LWL,H over the fibre.
     c.setFontColour(clRed);
@@ -224,7 +225,7 @@ void TBild6::drawFaultLocationPrinciple() {
 
     c.setBrushColour(clSilver);
     c.setFontSize(11);
-    writeLines(kPrincipleClosing);
+    framework::writeLines(canvas(), kPrincipleClosing);
 
     faultLocation_->moveTo(1, QStringLiteral("Funktionsbeispiel"));
 }
@@ -246,9 +247,9 @@ void TBild6::drawFaultLocationExample() {
     c.Rectangle(100, 330, 150, 370);
 
     c.setFontSize(10);
-    writeLines(kExampleLabels);
+    framework::writeLines(canvas(), kExampleLabels);
     c.setFontSize(8);
-    writeLines(kExampleSmallLabels);
+    framework::writeLines(canvas(), kExampleSmallLabels);
 
     // The fibre's walls; its core is the white rows 350 and 351.
     c.setPenColour(clTeal);
@@ -308,7 +309,7 @@ void TBild6::faultLocationTick(int z) {
         c.Ellipse(146, 353, 151, 348);
         c.setFontColour(clSilver);
         c.TextOut(125, 390, "Laserimpuls");
-        writeLines(kRecordingCaption);
+        framework::writeLines(canvas(), kRecordingCaption);
         c.setFontSize(10);
         c.setFontColour(clNavy);
         c.TextOut(300, 420, "Ausbreitung des Lichtimpulses im LWL");
@@ -338,7 +339,7 @@ void TBild6::faultLocationTick(int z) {
     } else if (z == kFirstEchoBack) {
         c.TextOut(250, 390, blanks(40));
         c.setFontColour(clNavy);
-        writeLines(kRecordingCaption);
+        framework::writeLines(canvas(), kRecordingCaption);
         pulse(erasedAt(kInhomogeneityEcho, z), clWhite);
         pulse(drawnAt(kOutgoing, z), clFuchsia);
         pulse(erasedAt(kOutgoing, z), clWhite);
@@ -370,7 +371,7 @@ void TBild6::faultLocationTick(int z) {
     } else if (z == kFade) {
         Timer1->setInterval(500);
         c.setFontColour(clSilver);
-        writeLines(kRecordingCaption);
+        framework::writeLines(canvas(), kRecordingCaption);
         c.setPenColour(clGray);
         Linie(32, 360, 32, 335);
         Linie(32, 360, 76, 360);

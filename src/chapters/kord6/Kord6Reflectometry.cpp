@@ -6,6 +6,7 @@
 // frame piece by piece with its labels and two pitfalls.
 
 #include "UnitKord6.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 namespace kord::chapters {
 
@@ -13,7 +14,7 @@ using namespace UnitKord6;
 
 namespace {
 
-using TextLine = TBild6::TextLine;
+using framework::TextLine;
 
 constexpr TextLine kReflectometerText[] = {
     {30, 50,
@@ -101,7 +102,7 @@ void TBild6::drawReflectometer() {
     draw::Surface& c = canvas();
     drawHeading("6.4. Reflektometrie", 205);
     c.setFontSize(11);
-    writeLines(kReflectometerText);
+    framework::writeLines(canvas(), kReflectometerText);
 
     c.setBrushColour(clWhite);
     c.FillRect(5, 210, 788, 490);
@@ -187,10 +188,10 @@ void TBild6::drawReflectometer() {
     c.TextOut(95, 300, "Rückstreumessgerät - Reflektometer");
     c.TextOut(555, 320, "LWL");
     c.setFontSize(8);
-    writeLines(kReflectometerSubscripts);
+    framework::writeLines(canvas(), kReflectometerSubscripts);
 
     c.setFontColour(clNavy);
-    writeLines(kReflectometerBoxLabels);
+    framework::writeLines(canvas(), kReflectometerBoxLabels);
 
     // The distance coordinate s.
     c.setFontColour(clRed);
@@ -209,7 +210,7 @@ void TBild6::drawBackscatterFrame() {
     drawHeading("6.4. Reflektometrie", 205);
     c.TextOut(250, 15, "(Fortsetzung)");
     c.setFontSize(11);
-    writeLines(kBackscatterText);
+    framework::writeLines(canvas(), kBackscatterText);
 
     c.setBrushColour(clWhite);
     c.FillRect(5, 250, 788, 500);

@@ -109,12 +109,6 @@ void TBild6::Pfeil1(int x, int y, int d) {
     framework::arrow(canvas(), x, y, d);
 }
 
-void TBild6::writeLines(std::span<const TextLine> lines) {
-    for (const TextLine& line : lines) {
-        canvas().TextOut(line.x, line.y, line.text);
-    }
-}
-
 void TBild6::drawHeading(const char* heading, int underlineEnd) {
     canvas().setPenStyle(psSolid);
     framework::drawHeading(canvas(), heading, underlineEnd);

@@ -57,12 +57,6 @@ public:
     forms::Timer* Timer4;
     forms::Timer* Timer5;
 
-    // A line of text of a diagram: written at (x, y) in the font then in force.
-    struct TextLine {
-        int x, y;
-        const char* text;
-    };
-
 protected:
     void resetForPage() override;
 
@@ -70,7 +64,6 @@ private:
     // What every section button does first: the other sections back to their first stage,
     // timers off, the surface shown.
     void enterSection(const StageButton* section);
-    void writeLines(std::span<const TextLine> lines);
     // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
     // `underlineEnd`.
     void drawHeading(const char* heading, int underlineEnd);
