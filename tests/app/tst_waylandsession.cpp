@@ -4,8 +4,10 @@
 // The program in a Wayland session as Debian's GNOME gives it: a Wayland compositor that also
 // runs an X server for X11 programs (Xwayland). Here that is a nested weston (its X11 back end,
 // drawing in software) on an Xvfb of the test's own, with Qt's Wayland platform installed. The
-// program must take the X display, where its windows keep their places: a Wayland client would
-// be placed by the compositor wherever it likes.
+// program must take the X display, where it can ask for its windows' places: a Wayland client
+// is placed by the compositor wherever it likes. What the program asks for is checked here;
+// weston's X window manager does not always grant it (now and then it puts a window at its own
+// default place), so where the windows end up is checked under openbox (tst_realwindow).
 
 #include "PrivateDisplay.h"
 
@@ -39,10 +41,11 @@ private slots:
     void screensKeepTheirPlacesOnXwayland();
 
 private:
-    // The top-left corner of the client area of the shown window captioned `caption`.
-    std::optional<QPoint> clientCorner(const QString& caption) const;
+    // Where the shown window captioned `caption` asks the window manager to put its frame (the
+    // location in its WM_NORMAL_HINTS), or nothing if it is not on the X display.
+    std::optional<QPoint> askedPlace(const QString& caption) const;
 
-    QString xdotool_, xwininfo_;
+    QString xdotool_, xwininfo_, xprop_;
     apptest::PrivateXServer server_;
     QTemporaryDir runtimeDir_;
     QProcess compositor_;
@@ -55,11 +58,12 @@ void TestWaylandSession::initTestCase() {
     const QString xwayland = QStandardPaths::findExecutable(QStringLiteral("Xwayland"));
     xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     xwininfo_ = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+    xprop_ = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     const bool qtWayland = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                              QStringLiteral("/platforms/libqwayland-generic.so"));
     if (xvfb.isEmpty() || weston.isEmpty() || xwayland.isEmpty() || xdotool_.isEmpty() ||
-        xwininfo_.isEmpty() || !qtWayland) {
-        QSKIP("needs Xvfb, weston, Xwayland, xdotool, xwininfo and Qt's Wayland platform "
+        xwininfo_.isEmpty() || xprop_.isEmpty() || !qtWayland) {
+        QSKIP("needs Xvfb, weston, Xwayland, xdotool, xwininfo, xprop and Qt's Wayland platform "
               "(Debian: xvfb weston xwayland xdotool x11-utils qt6-wayland)");
     }
     if (!runtimeDir_.isValid() || !server_.start(xvfb)) {
@@ -103,7 +107,7 @@ void TestWaylandSession::cleanupTestCase() {
     server_.kill();
 }
 
-std::optional<QPoint> TestWaylandSession::clientCorner(const QString& caption) const {
+std::optional<QPoint> TestWaylandSession::askedPlace(const QString& caption) const {
     const auto id = apptest::toolOutput(xdotool_,
                                         {QStringLiteral("search"), QStringLiteral("--sync"),
                                          QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
@@ -113,12 +117,13 @@ std::optional<QPoint> TestWaylandSession::clientCorner(const QString& caption) c
         return std::nullopt;
     }
     const QString window = QString::fromLatin1(id->trimmed().split('\n').constFirst());
-    const auto info = apptest::toolOutput(xwininfo_, {QStringLiteral("-id"), window});
-    static const QRegularExpression corner(
-        QStringLiteral("Absolute upper-left X:\\s+(-?\\d+)\\s+Absolute upper-left Y:\\s+(-?\\d+)"));
-    const QRegularExpressionMatch match = corner.match(QString::fromUtf8(info.value_or("")));
+    const auto hints = apptest::toolOutput(
+        xprop_, {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
+    static const QRegularExpression location(
+        QStringLiteral("specified location: (-?\\d+), (-?\\d+)"));
+    const QRegularExpressionMatch match = location.match(QString::fromUtf8(hints.value_or("")));
     if (!match.hasMatch()) {
-        return std::nullopt;
+        return QPoint(-1, -1);
     }
     return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
 }
@@ -137,29 +142,21 @@ void TestWaylandSession::screensKeepTheirPlacesOnXwayland() {
     QVERIFY(program.waitForStarted());
 
     // A Wayland client has no window on the X server: finding the intro there is the proof.
-    const auto intro = clientCorner(QStringLiteral("Lichtwellenleiter Vorspann"));
+    const auto intro = askedPlace(QStringLiteral("Lichtwellenleiter Vorspann"));
     QVERIFY2(intro, "the intro is not on the X display of the session");
-    // weston's X window manager frames the window without saying how wide the frame is; the
-    // client stands that far inside the frame on every screen alike.
-    const QPoint frame = *intro - kCentred;
-    QVERIFY2(frame.x() >= 0 && frame.y() >= 0 && frame.x() < 64 && frame.y() < 64,
-             qPrintable(QStringLiteral("intro client at %1, %2").arg(intro->x()).arg(intro->y())));
+    QCOMPARE(*intro, kCentred);
 
     QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
-    QCOMPARE(clientCorner(QStringLiteral("Programm Kordalin")).value_or(QPoint(-1, -1)),
-             kCentred + frame);
+    QCOMPARE(askedPlace(QStringLiteral("Programm Kordalin")).value_or(QPoint(-1, -1)), kCentred);
     QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
-    const auto menu = clientCorner(QStringLiteral("Lichtwellenleiter Menu"));
-    QVERIFY(menu);
-    QCOMPARE(*menu, kCentred + frame);
-    // The first menu button opens chapter 1 at its place.
-    QVERIFY(apptest::runTool(
-        xdotool_, {QStringLiteral("mousemove"), QString::number(menu->x() + 36),
-                   QString::number(menu->y() + 21), QStringLiteral("click"), QStringLiteral("1")}));
-    QCOMPARE(clientCorner(QStringLiteral(
-                              "Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung"))
+    QCOMPARE(askedPlace(QStringLiteral("Lichtwellenleiter Menu")).value_or(QPoint(-1, -1)),
+             kCentred);
+    // Enter presses the menu's default button, which opens chapter 1 at its place.
+    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
+    QCOMPARE(askedPlace(QStringLiteral(
+                            "Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung"))
                  .value_or(QPoint(-1, -1)),
-             kChapterPlace + frame);
+             kChapterPlace);
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
 }

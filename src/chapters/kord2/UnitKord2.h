@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chapters/framework/ChapterScreen.h"
-#include "chapters/kord6/UnitKord6State.h" // the page flag Textseite of this chapter lives there
+#include "chapters/framework/SharedProgress.h" // this chapter's page flag is chapter 6's Textseite
 
 #include <QPointer>
 #include <array>

@@ -11,7 +11,7 @@
 
 #include "UnitKord3.h"
 #include "chapters/framework/DrawingHelpers.h"
-#include "chapters/kord4/UnitKord4State.h"
+#include "chapters/framework/SharedProgress.h"
 #include "draw/Rounding.h"
 
 #include <array>

@@ -4,15 +4,15 @@
 #pragma once
 
 // The unit-level state of chapter 4: integers that outlive every screen instance and are
-// shared by all of them. Other chapters include this header to share an integer, not the screen.
+// shared by all of them. Its step counter Zaehler, which chapters 3 and 6 use too, is in the
+// framework's SharedProgress.h.
+
+#include "chapters/framework/SharedProgress.h"
 
 namespace kord::chapters {
 
 // The chapter's progress, at unit level: it outlives the screen instance.
 namespace UnitKord4 {
-// Tick counter of the running sub-animation. Chapters 3 and 6 count their ticks with this
-// same integer.
-inline int Zaehler = 0;
 // The step of the gluing or welding sequence that the sequencer performs on its next tick.
 inline int Phase = 0;
 // Tick counter of the centring animation.

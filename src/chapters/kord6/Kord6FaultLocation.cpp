@@ -8,7 +8,7 @@
 
 #include "UnitKord6.h"
 #include "chapters/framework/DrawingHelpers.h"
-#include "chapters/kord4/UnitKord4State.h"
+#include "chapters/framework/SharedProgress.h"
 #include "draw/Rounding.h"
 
 namespace kord::chapters {

@@ -4,12 +4,12 @@
 #pragma once
 
 // The progress of chapter 6, at unit level: these integers outlive the screen instance and
-// are shared by every instance of it. Chapter 2 uses the page flag too, so it lives here,
-// apart from the screen class.
-namespace kord::chapters::UnitKord6 {
+// are shared by every instance of it. Its page flag Textseite, which chapter 2 uses too, is in
+// the framework's SharedProgress.h.
 
-// 1 while the text page is shown, 0 while a section is shown.
-inline int Textseite = 0;
+#include "chapters/framework/SharedProgress.h"
+
+namespace kord::chapters::UnitKord6 {
 // The attenuation page the next press of Button1 shows: 0, 1 or 2.
 inline int Seite = 0;
 // Numerical aperture: 0 = the next press draws the set-up, 1 = it starts the measurement.

@@ -9,8 +9,8 @@
 
 #include "chapters/ChapterFixture.h"
 #include "chapters/SurfaceChecks.h"
+#include "chapters/framework/SharedProgress.h"
 #include "chapters/kord3/UnitKord3.h"
-#include "chapters/kord4/UnitKord4State.h"
 #include "draw/Surface.h"
 #include "forms/Button.h"
 #include "forms/Timer.h"

@@ -6,7 +6,7 @@
 
 #include "Kord6Fixture.h"
 #include "chapters/SurfaceChecks.h"
-#include "chapters/kord4/UnitKord4State.h"
+#include "chapters/framework/SharedProgress.h"
 
 #include <QTest>
 
