@@ -38,10 +38,17 @@ QString startFailure(const std::vector<HeldMessage>& messages) {
     return {};
 }
 
-QByteArray noDisplayLine(const QString& reason) {
-    return reason.isEmpty()
-               ? QByteArray("kordalin: No display to show the windows on.\n")
-               : "kordalin: No display to show the windows on: " + reason.toLocal8Bit() + ".\n";
+// Nothing can be shown: said in one line, and the process ends at once. The half-made
+// application must not be torn down, and nothing of the program's exists yet, so no exit
+// handler runs.
+[[noreturn]] void endWithoutDisplay(const QString& reason) {
+    const QByteArray line =
+        reason.isEmpty()
+            ? QByteArray("kordalin: No display to show the windows on.\n")
+            : "kordalin: No display to show the windows on: " + reason.toLocal8Bit() + ".\n";
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -50,12 +57,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         held.push_back({type, QByteArray(context.category ? context.category : ""), text});
         return;
     }
-    // Qt gives up: it found no window system it could start, so nothing can be shown. Its half
-    // made application must not be torn down, and nothing of the program's exists yet, so the
-    // process ends here without running exit handlers.
-    std::fputs(noDisplayLine(startFailure(held)).constData(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
+    // Qt gives up: it found no window system it could start.
+    endWithoutDisplay(startFailure(held));
 }
 
 void passOn(const HeldMessage& message) {
@@ -167,17 +170,11 @@ std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {
-        // A platform that started without a screen (a frame buffer that cannot be opened):
-        // nothing can be shown, which is said in one line as when there is no display at all.
-        // As there, the half-working platform is not torn down.
+        // A platform that started without a screen (a frame buffer that cannot be opened) is
+        // as good as no display at all.
         const QString reason = startFailure(started.messages);
-        std::fputs(noDisplayLine(reason.isEmpty()
-                                     ? QStringLiteral("the window system has no screen")
-                                     : reason)
-                       .constData(),
-                   stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
+        endWithoutDisplay(reason.isEmpty() ? QStringLiteral("the window system has no screen")
+                                           : reason);
     }
     passOn(started.messages);
     // A forced scale (--scale, or QT_SCALE_FACTOR from the environment) may ask for windows
