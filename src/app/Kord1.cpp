@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -41,12 +42,15 @@ void reportMissingFonts() {
     }
 }
 
-// From pixmaps, which need no icon engine plugin to be looked up.
+// From pixmaps, which need no icon engine plugin to be looked up. The reader is told that they
+// are PNG files: guessing the format would load every image format plugin to ask it.
 QIcon applicationIcon() {
     QIcon icon;
     for (const int size : {48, 64, 128}) {
-        icon.addPixmap(
-            QPixmap(QStringLiteral(":/icons/%1x%1/apps/de.kordalin.Kordalin.png").arg(size)));
+        QImageReader reader(QStringLiteral(":/icons/%1x%1/apps/de.kordalin.Kordalin.png").arg(size),
+                            "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

@@ -110,6 +110,17 @@ bool Label::wholeIn(const QFont& font) const {
 }
 
 void Label::fitWidthToLines() {
+    // Without a caption there is nothing to measure; asking the font for metrics would load a
+    // font engine that the caption set next may never use.
+    if (caption_.isEmpty()) {
+        if (font() != designFont_) {
+            setFont(designFont_);
+        }
+        if (width() != boundsWidth_) {
+            resize(boundsWidth_, height());
+        }
+        return;
+    }
     const QFont fitting =
         draw::condensedToFit(designFont_, [this](const QFont& font) { return wholeIn(font); });
     if (fitting != font()) {
