@@ -4,8 +4,8 @@
 // How long the animated diagrams take: on the stepped clock (their nominal length) and with
 // real timers on the Qt event loop (what a learner waits). A learner's wait should stay close
 // to nominal; a large excess would mean ticks are being lost to slow drawing.
+#include "app/ChapterRegistry.h"
 #include "chapters/framework/ChapterScreen.h"
-#include "chapters/framework/ChapterTable.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
 #include "forms/Timer.h"
@@ -64,7 +64,7 @@ void press(chapters::ChapterScreen* screen, const char* name) {
 
 // Opens the animation's chapter on `app` and shows it.
 chapters::ChapterScreen* openChapter(forms::Application& app, const Animation& animation) {
-    auto* screen = chapters::chapterTable()[animation.chapter - 1].open(app);
+    auto* screen = app::chapterNumbered(animation.chapter)->open(app);
     screen->Show();
     return screen;
 }

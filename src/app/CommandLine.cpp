@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "ChapterRegistry.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 #include <algorithm>
@@ -24,8 +26,9 @@ struct OptionHelp {
 constexpr std::array<OptionHelp, 5> kOptionHelp{{
     {"-h, --help", "Show this help and end."},
     {"-v, --version", "Show the program's version and end."},
-    {"--chapter N", "Open chapter N (1 to 6) at once, without the intro and title screens;\n"
-                    "closing the chapter shows the menu, as if it had been opened from there."},
+    {"--chapter N",
+     "Open chapter N (1 to {last chapter}) at once, without the intro and title screens;\n"
+     "closing the chapter shows the menu, as if it had been opened from there."},
     {"--scale N", "Show every window N times as large (N from 1 to 4), each pixel of a\n"
                   "diagram as an exact N x N block, whatever scaling the screen asks for."},
     {"--handout FILE", "Write a printable handout (PDF) of every chapter's text and final\n"
@@ -34,6 +37,11 @@ constexpr std::array<OptionHelp, 5> kOptionHelp{{
 }};
 
 constexpr int kDescriptionColumn = 18;
+
+// The number of the last chapter, as the help and the errors name it.
+int lastChapter() {
+    return static_cast<int>(registeredChapters().size());
+}
 
 // Four times 800 x 600 still fits a 5K screen.
 constexpr int kLargestScale = 4;
@@ -224,7 +232,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         result.request = CommandLine::Request::Version;
         return result;
     }
-    const NumberOption chapterNumber = numberOption(parser, chapter, "a chapter number", 1, 6);
+    const NumberOption chapterNumber =
+        numberOption(parser, chapter, "a chapter number", 1, lastChapter());
     if (!chapterNumber.error.isEmpty()) {
         return failure(chapterNumber.error);
     }
@@ -260,7 +269,10 @@ QString helpText() {
         "\n"
         "Options:\n");
     for (const OptionHelp& option : kOptionHelp) {
-        const QStringList lines = QString::fromUtf8(option.description).split(QLatin1Char('\n'));
+        const QStringList lines =
+            QString::fromUtf8(option.description)
+                .replace(QLatin1String("{last chapter}"), QString::number(lastChapter()))
+                .split(QLatin1Char('\n'));
         text += QStringLiteral("  %1").arg(QLatin1String(option.names), -kDescriptionColumn + 2);
         text += lines.join(QLatin1Char('\n') + QString(kDescriptionColumn, QLatin1Char(' ')));
         text += QLatin1Char('\n');

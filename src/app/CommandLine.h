@@ -21,7 +21,8 @@ struct CommandLine {
     };
     Request request = Request::Run;
 
-    // The chapter (1 to 6) to open at once, the menu standing behind it; none for the intro.
+    // The chapter (by its number in the menu) to open at once, the menu standing behind it; none
+    // for the intro.
     std::optional<int> chapter;
     // The whole number of device pixels per window pixel, each way, instead of the screen's own
     // ratio; none to follow the screen.

@@ -8,12 +8,12 @@
 #include "forms/Label.h"
 
 #include <QPointer>
-#include <array>
+#include <vector>
 
 namespace kord::app {
 
-// The chapter menu: a column of chapter titles and sub-topics with seven arrow buttons, six
-// that open the chapters and one that ends the program.
+// The chapter menu: a column of chapter titles and sub-topics with an arrow button beside each
+// chapter's title, and a last one that ends the program.
 class TMenubild : public forms::Form {
     Q_OBJECT
 public:
@@ -22,11 +22,11 @@ public:
     void FormCreate() override;
     void FormClose() override;
 
-    // BitBtn1 ... BitBtn7 in tab order.
-    std::array<forms::BitmapButton*, 7> BitBtn{};
+    // BitBtn1, BitBtn2 ... in tab order: one per chapter, then the one that ends the program.
+    std::vector<forms::BitmapButton*> BitBtn;
 
-    // What BitBtn1 ... BitBtn6 do: hides the menu and shows a new instance of chapter `number`
-    // (1 to 6); closing the chapter shows the menu again.
+    // What a chapter's button does: hides the menu and shows a new instance of chapter `number`;
+    // closing the chapter shows the menu again.
     void openChapter(int number);
 };
 

@@ -3,6 +3,7 @@
 
 #include "ScreenDriver.h"
 
+#include "app/ChapterRegistry.h"
 #include "app/Startup.h"
 #include "forms/Bevel.h"
 #include "forms/Button.h"
@@ -15,9 +16,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTextStream>
 
-namespace kord::snapshot {
+namespace kord::driver {
 
 namespace {
 
@@ -241,6 +243,9 @@ QString ScreenDriver::run(const QString& command, const QString& outDir) {
         advance(number);
         return {};
     }
+    if (verb == QLatin1String("chapters") && argument.isEmpty()) {
+        return walkChapters(outDir);
+    }
     if (verb == QLatin1String("shot")) {
         if (argument.isEmpty() || argument.contains(QLatin1Char('/'))) {
             return QStringLiteral("shot needs a file name without '/'");
@@ -267,6 +272,20 @@ QString ScreenDriver::run(const QString& command, const QString& outDir) {
     return QStringLiteral("not understood: \"%1\"").arg(quoted(line));
 }
 
+QString ScreenDriver::walkChapters(const QString& outDir) {
+    for (const chapters::ChapterDescriptor* chapter : app::registeredChapters()) {
+        QStringList steps{QStringLiteral("press BitBtn%1").arg(chapter->number)};
+        steps += QString::fromUtf8(chapter->tour).split(QLatin1Char('\n'));
+        steps += QStringLiteral("close");
+        for (const QString& step : steps) {
+            if (const QString error = run(step, outDir); !error.isEmpty()) {
+                return QStringLiteral("chapter %1: %2").arg(chapter->number).arg(error);
+            }
+        }
+    }
+    return {};
+}
+
 bool ScreenDriver::isAction(const QString& line) {
     const QString trimmed = line.trimmed();
     return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'));
@@ -287,9 +306,11 @@ QString ScreenDriver::scriptHelp() {
         "  track N              set the visible track bar to N\n"
         "  advance MS           let MS milliseconds pass (at most 600000, ten minutes of\n"
         "                       the program's time); due timer ticks run in order\n"
+        "  chapters             open each chapter from the menu in turn, walk its diagrams\n"
+        "                       as its tour steps say, and close it again\n"
         "  shot NAME            write NAME.png (the window with its controls),\n"
         "                       NAME-surface.png (its drawing surface, if it has one) and\n"
         "                       NAME.txt (caption, position and every control)\n");
 }
 
-} // namespace kord::snapshot
+} // namespace kord::driver

@@ -16,7 +16,7 @@ namespace kord::forms {
 class Form;
 }
 
-namespace kord::snapshot {
+namespace kord::driver {
 
 // Runs the program's real screens without an event loop, on a stepped clock, and performs
 // user actions on them: what a tester or a teacher needs to reach any stage of any diagram.
@@ -62,6 +62,9 @@ public:
     static QString quoted(const QString& text);
 
 private:
+    // "chapters": every registered chapter opened from the menu, walked and closed.
+    QString walkChapters(const QString& outDir);
+
     // Runs `act` on the active window and settles what it posted; `act` returns an error
     // message, empty on success. Without an open window, that is the error.
     QString onActiveForm(const std::function<QString(forms::Form&)>& act);
@@ -83,4 +86,4 @@ private:
     forms::Application app_;
 };
 
-} // namespace kord::snapshot
+} // namespace kord::driver

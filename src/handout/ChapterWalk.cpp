@@ -12,7 +12,7 @@ namespace kord::handout {
 
 namespace {
 
-using snapshot::ScreenDriver;
+using driver::ScreenDriver;
 
 // "finish" looks this often whether the animation still runs, and gives up after the longest
 // animation the program has, with room to spare.
@@ -72,8 +72,7 @@ public:
         }
         for (const HandoutChapter& chapter : chapters) {
             if (QString error = walkChapter(chapter); !error.isEmpty()) {
-                return QStringLiteral("chapter %1: %2")
-                    .arg(QString::fromLatin1(chapter.menuButton), error);
+                return QStringLiteral("chapter %1: %2").arg(chapter.menuButton, error);
             }
         }
         return {};
@@ -92,7 +91,7 @@ private:
         if (!error.isEmpty()) {
             return error;
         }
-        if (error = driver_.press(QString::fromLatin1(chapter.menuButton)); !error.isEmpty()) {
+        if (error = driver_.press(chapter.menuButton); !error.isEmpty()) {
             return error;
         }
         sink_.textPage(title, pageText(*driver_.activeForm()));

@@ -13,12 +13,12 @@
 namespace apptest {
 
 // The caption of the window in front, or "(none)" once the program has ended.
-inline QString activeCaption(const kord::snapshot::ScreenDriver& driver) {
+inline QString activeCaption(const kord::driver::ScreenDriver& driver) {
     return driver.activeForm() ? driver.activeForm()->caption() : QStringLiteral("(none)");
 }
 
 // Enter leads from the intro through the title screen to the menu.
-inline void toMenu(kord::snapshot::ScreenDriver& driver) {
+inline void toMenu(kord::driver::ScreenDriver& driver) {
     QCOMPARE(driver.pressEnter(), QString());
     QCOMPARE(driver.pressEnter(), QString());
     QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));

@@ -12,7 +12,7 @@
 
 using namespace kord;
 using apptest::toMenu;
-using snapshot::ScreenDriver;
+using driver::ScreenDriver;
 
 namespace {
 

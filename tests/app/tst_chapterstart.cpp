@@ -4,6 +4,7 @@
 // Starting at a chapter, as a teacher does from the command line: the chapter opens as the
 // menu would open it, with the menu standing hidden behind it.
 
+#include "app/ChapterRegistry.h"
 #include "app/Startup.h"
 #include "app/UnitLmenu.h"
 #include "app/UnitTitel1.h"
@@ -44,7 +45,8 @@ private slots:
 
 void TestChapterStart::chapterOpensWithTheMenuBehindIt_data() {
     QTest::addColumn<int>("number");
-    for (int number = 1; number <= 6; ++number) {
+    for (const chapters::ChapterDescriptor* registered : app::registeredChapters()) {
+        const int number = registered->number;
         QTest::addRow("chapter %d", number) << number;
     }
 }
@@ -90,7 +92,7 @@ void TestChapterStart::menuWorksAsUsualAfterwards() {
     QCOMPARE(screenClass(app.activeForm()), QByteArray("kord::chapters::TBild2"));
     QCOMPARE(visibleForms(app), 1);
     app.activeForm()->Close();
-    app::UnitLmenu::Menubild->BitBtn[6]->click();
+    app::UnitLmenu::Menubild->BitBtn.back()->click();
     QVERIFY(app.terminated());
 }
 

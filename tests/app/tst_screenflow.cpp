@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MenuSteps.h"
+#include "app/ChapterRegistry.h"
 #include "app/UnitLmenu.h"
 #include "app/UnitTitel1.h"
 #include "app/Unitautor1.h"
@@ -15,7 +16,7 @@
 using namespace kord;
 using apptest::activeCaption;
 using apptest::toMenu;
-using snapshot::ScreenDriver;
+using driver::ScreenDriver;
 
 namespace {
 
@@ -83,7 +84,8 @@ void TestScreenFlow::enterLeadsFromIntroThroughTitleToMenu() {
 
 void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns_data() {
     QTest::addColumn<int>("number");
-    for (int number = 1; number <= 6; ++number) {
+    for (const chapters::ChapterDescriptor* registered : app::registeredChapters()) {
+        const int number = registered->number;
         QTest::addRow("chapter %d", number) << number;
     }
 }
@@ -134,7 +136,7 @@ void TestScreenFlow::endingTheProgram() {
     ScreenDriver driver;
     toMenu(driver);
     if (action.isEmpty()) {
-        app::UnitLmenu::Menubild->BitBtn[6]->setFocus();
+        app::UnitLmenu::Menubild->BitBtn.back()->setFocus();
         QCOMPARE(driver.pressEnter(), QString());
     } else {
         QCOMPARE(driver.run(action, QString()), QString());

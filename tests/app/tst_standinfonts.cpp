@@ -4,6 +4,7 @@
 // Every screen on a machine without the program's fonts, where DejaVu Sans stands in: it is
 // wider, yet no label and no button may cut a word at its edge or at the window's.
 
+#include "app/ChapterRegistry.h"
 #include "draw/StandInFont.h"
 #include "driver/ScreenDriver.h"
 #include "forms/Button.h"
@@ -84,7 +85,8 @@ void TestStandInFonts::noWordIsCut_data() {
     QTest::addRow("title") << QStringList{QStringLiteral("enter")};
     const QStringList toMenu{QStringLiteral("enter"), QStringLiteral("enter")};
     QTest::addRow("menu") << toMenu;
-    for (int chapter = 1; chapter <= 6; ++chapter) {
+    for (const chapters::ChapterDescriptor* registered : app::registeredChapters()) {
+        const int chapter = registered->number;
         QTest::addRow("chapter %d page", chapter)
             << toMenu + QStringList{QStringLiteral("press BitBtn%1").arg(chapter)};
     }
@@ -95,7 +97,7 @@ void TestStandInFonts::noWordIsCut_data() {
 
 void TestStandInFonts::noWordIsCut() {
     QFETCH(QStringList, actions);
-    snapshot::ScreenDriver driver;
+    driver::ScreenDriver driver;
     for (const QString& action : actions) {
         QCOMPARE(driver.run(action, QString()), QString());
     }

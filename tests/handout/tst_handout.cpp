@@ -80,7 +80,7 @@ constexpr std::array kSomePages{
 
 // The drawing surface of chapter 2's step-index picture, drawn at once by its button.
 QImage stepIndexStructure() {
-    snapshot::ScreenDriver driver;
+    driver::ScreenDriver driver;
     for (const char* action : {"enter", "enter", "press BitBtn2", "press Button1"}) {
         if (!driver.run(QString::fromLatin1(action), {}).isEmpty()) {
             return {};
@@ -161,8 +161,7 @@ void TestHandout::walkReportsFaults() {
     QFETCH(QString, menuButton);
     QFETCH(const HandoutDiagram*, diagram);
     QFETCH(QString, message);
-    const QByteArray button = menuButton.toLatin1();
-    const HandoutChapter chapter{button.constData(), "Label2", std::span(diagram, 1)};
+    const HandoutChapter chapter{menuButton, "Label2", std::span(diagram, 1)};
     Recorder recorder;
     const QString error = walkChapters(std::span(&chapter, 1), recorder);
     QVERIFY2(error.contains(message), qPrintable(error));

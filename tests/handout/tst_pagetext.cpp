@@ -85,7 +85,7 @@ void TestPageText::onlyShownTextIsTaken() {
 }
 
 void TestPageText::aChapterPageAndItsDiagram() {
-    snapshot::ScreenDriver driver;
+    driver::ScreenDriver driver;
     for (const char* action : {"enter", "enter", "press BitBtn5"}) {
         QCOMPARE(driver.run(QString::fromLatin1(action), {}), QString());
     }

@@ -51,7 +51,7 @@ QString Monkey::pickAction() {
 
 QString Monkey::step() {
     if (!driver_ || !driver_->activeForm()) {
-        driver_ = std::make_unique<snapshot::ScreenDriver>();
+        driver_ = std::make_unique<driver::ScreenDriver>();
         actions_.clear();
         ++programs_;
     }

@@ -39,7 +39,7 @@ private:
 
     std::uint64_t seed_;
     std::uint64_t state_;
-    std::unique_ptr<snapshot::ScreenDriver> driver_;
+    std::unique_ptr<driver::ScreenDriver> driver_;
     QStringList actions_;
     int programs_ = 0;
 };

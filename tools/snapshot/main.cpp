@@ -15,7 +15,7 @@
 
 namespace {
 
-using kord::snapshot::ScreenDriver;
+using kord::driver::ScreenDriver;
 
 // What an option that takes a value needs, or null for any other argument.
 const char* valueWanted(const QString& arg) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UnitKord1State.h"
+#include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 
 #include <QPointer>
@@ -96,3 +97,10 @@ inline QPointer<TBild1> Bild1;
 } // namespace UnitKord1
 
 } // namespace kord::chapters
+
+namespace kord::chapters::kord1 {
+
+// What the menu, the command line, the handout and the snapshot tour know of this chapter.
+const ChapterDescriptor& chapter();
+
+} // namespace kord::chapters::kord1

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/framework/SharedProgress.h" // this chapter's page flag is chapter 6's Textseite
 
@@ -49,3 +50,10 @@ inline QPointer<TBild2> Bild2;
 } // namespace UnitKord2
 
 } // namespace kord::chapters
+
+namespace kord::chapters::kord2 {
+
+// What the menu, the command line, the handout and the snapshot tour know of this chapter.
+const ChapterDescriptor& chapter();
+
+} // namespace kord::chapters::kord2

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UnitKord3State.h"
+#include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 
 #include <QPointer>
@@ -106,3 +107,10 @@ inline QPointer<TBild3> Bild3;
 } // namespace UnitKord3
 
 } // namespace kord::chapters
+
+namespace kord::chapters::kord3 {
+
+// What the menu, the command line, the handout and the snapshot tour know of this chapter.
+const ChapterDescriptor& chapter();
+
+} // namespace kord::chapters::kord3

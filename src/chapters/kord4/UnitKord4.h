@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UnitKord4State.h"
+#include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 
 #include <QPointer>
@@ -92,3 +93,10 @@ inline QPointer<TBild4> Bild4;
 } // namespace UnitKord4
 
 } // namespace kord::chapters
+
+namespace kord::chapters::kord4 {
+
+// What the menu, the command line, the handout and the snapshot tour know of this chapter.
+const ChapterDescriptor& chapter();
+
+} // namespace kord::chapters::kord4

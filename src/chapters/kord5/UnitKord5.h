@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UnitKord5State.h"
+#include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
@@ -104,3 +105,10 @@ inline QPointer<TBild5> Bild5;
 } // namespace UnitKord5
 
 } // namespace kord::chapters
+
+namespace kord::chapters::kord5 {
+
+// What the menu, the command line, the handout and the snapshot tour know of this chapter.
+const ChapterDescriptor& chapter();
+
+} // namespace kord::chapters::kord5

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord6/UnitKord6State.h"
 
@@ -110,3 +111,10 @@ inline QPointer<TBild6> Bild6;
 } // namespace UnitKord6
 
 } // namespace kord::chapters
+
+namespace kord::chapters::kord6 {
+
+// What the menu, the command line, the handout and the snapshot tour know of this chapter.
+const ChapterDescriptor& chapter();
+
+} // namespace kord::chapters::kord6
