@@ -66,12 +66,6 @@ void ChapterScreen::disableAllTimers() {
     }
 }
 
-void ChapterScreen::disableTimers(std::initializer_list<forms::Timer*> timers) {
-    for (forms::Timer* timer : timers) {
-        timer->setEnabled(false);
-    }
-}
-
 void ChapterScreen::handOver(forms::Timer* from, forms::Timer* to) {
     from->setEnabled(false);
     to->setEnabled(true);

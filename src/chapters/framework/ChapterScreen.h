@@ -13,7 +13,6 @@
 #include "forms/Timer.h"
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -67,9 +66,6 @@ protected:
     forms::Button* backButton() const { return backButton_; }
 
     void disableAllTimers();
-    // Stops the given timers only. A stopped timer keeps its interval, and the chapter keeps
-    // its counters, so enabling it again resumes the animation where it stood.
-    static void disableTimers(std::initializer_list<forms::Timer*> timers);
     // A link of a timer chain: `from` stops ticking and `to` starts, its first tick one full
     // interval from now.
     static void handOver(forms::Timer* from, forms::Timer* to);

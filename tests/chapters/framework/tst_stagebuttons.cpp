@@ -54,7 +54,7 @@ public:
             Stage1->moveTo(2, QStringLiteral("Stop"));
             break;
         case 2:
-            disableTimers({Timer1});
+            Timer1->setEnabled(false);
             Stage1->moveTo(3, QStringLiteral("weiter"));
             break;
         case 3:

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CommandLine.h"
-#include "Startup.h"
-#include "WindowSystem.h"
+#include "app/CommandLine.h"
+#include "app/Startup.h"
+#include "app/WindowSystem.h"
 #include "draw/Fonts.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
