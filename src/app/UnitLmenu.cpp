@@ -25,8 +25,8 @@ constexpr chapters::MenuButton kEndButton{.top = 514, .height = 25};
 
 forms::Label* createMenuLabel(QWidget* menu, const chapters::MenuLine& line) {
     return forms::createLabel(menu, {line.name, kLabelLeft, line.top, line.width, line.height,
-                                     line.caption, line.pixelHeight, line.bold, false, clWindowText,
-                                     false, false, "Arial", false});
+                                     line.caption, line.pixelHeight, clWindowText,
+                                     (line.bold ? forms::Bold : forms::Plain) | forms::Opaque});
 }
 
 } // namespace

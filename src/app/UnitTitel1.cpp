@@ -12,18 +12,20 @@ namespace kord::app {
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // Centred transparent labels, from back to front; the bevel goes between Label3 and Label4.
 constexpr forms::LabelRow kTitles[]{
-    {"Label2", 260, 150, 280, 45, "Lehrsystem", 40, true, false, clAqua, false, true},
-    {"Label3", 260, 210, 280, 35, "Optoelektronik", 33, false, false, clAqua, false, true},
+    {"Label2", 260, 150, 280, 45, "Lehrsystem", 40, clAqua, Bold | Centred},
+    {"Label3", 260, 210, 280, 35, "Optoelektronik", 33, clAqua, Centred},
 };
 constexpr forms::LabelRow kNotice[]{
     {"Label4", 110, 428, 580, 20,
-     "Ein Lernprogramm zur Nachrichtenübertragung über Lichtwellenleiter", 16, false, false,
-     clWindowText, false, true},
-    {"Label5", 110, 450, 580, 20, "Weiter mit „Fortsetzen“, Ende mit „Beenden“.", 16, false, false,
-     clWindowText, false, true},
-    {"Label1", 90, 320, 620, 55, "Programm Kordalin", 44, true, false, clAqua, false, true},
+     "Ein Lernprogramm zur Nachrichtenübertragung über Lichtwellenleiter", 16, clWindowText,
+     Centred},
+    {"Label5", 110, 450, 580, 20, "Weiter mit „Fortsetzen“, Ende mit „Beenden“.", 16, clWindowText,
+     Centred},
+    {"Label1", 90, 320, 620, 55, "Programm Kordalin", 44, clAqua, Bold | Centred},
 };
 
 } // namespace

@@ -11,15 +11,17 @@ namespace kord::app {
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // Centred transparent labels, in front of the bevel.
 constexpr forms::LabelRow kLabels[]{
-    {"Label1", 125, 150, 500, 60, "Kordalin", 48, true, false, clBlue, false, true},
-    {"Label4", 260, 355, 273, 17, "Ausgabe Dezember 2026", 13, true, false, clYellow, false, true,
+    {"Label1", 125, 150, 500, 60, "Kordalin", 48, clBlue, Bold | Centred},
+    {"Label4", 260, 355, 273, 17, "Ausgabe Dezember 2026", 13, clYellow, Bold | Centred,
      "MS Sans Serif"},
     {"Label2", 50, 230, 700, 35, "Programm zur Erläuterung der Vorgänge der Nachrichtenübertragung",
-     21, false, false, clWindowText, false, true},
-    {"Label3", 50, 260, 700, 35, " auf Glasfaserkabeln (Lichtwellenleitern).", 21, false, false,
-     clWindowText, false, true},
+     21, clWindowText, Centred},
+    {"Label3", 50, 260, 700, 35, " auf Glasfaserkabeln (Lichtwellenleitern).", 21, clWindowText,
+     Centred},
 };
 
 } // namespace

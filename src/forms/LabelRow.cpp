@@ -8,11 +8,12 @@ namespace kord::forms {
 Label* createLabel(QWidget* parent, const LabelRow& row) {
     auto* label = new Label(parent, QString::fromLatin1(row.name));
     label->setBounds(row.left, row.top, row.width, row.height);
-    label->setLabelFont(QString::fromLatin1(row.font), row.pixelHeight, row.bold, row.underline);
+    const auto has = [&row](LabelStyle flag) { return (row.style & flag) != 0; };
+    label->setLabelFont(QString::fromLatin1(row.font), row.pixelHeight, has(Bold), has(Underline));
     label->setColour(row.colour);
-    label->setWordWrap(row.wordWrap);
-    label->setCentred(row.centred);
-    label->setTransparent(row.transparent);
+    label->setWordWrap(has(WordWrap));
+    label->setCentred(has(Centred));
+    label->setTransparent(!has(Opaque));
     // The caption comes last: the text is measured once, in the label's own font and layout.
     label->setCaption(QString::fromUtf8(row.caption));
     return label;

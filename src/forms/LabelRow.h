@@ -11,21 +11,29 @@
 
 namespace kord::forms {
 
-// One static label as a row of a screen's label table: where it stands, what it says and in
-// which font. The trailing fields have the values most labels share, so that a page table
-// lists only what differs.
+// How a label's text is set, as flags of a label row: bold or underlined type, lines wrapped at
+// the label's width, centred in it, and an opaque background (filled with the window's colour)
+// instead of the window showing through.
+enum LabelStyle : unsigned {
+    Plain = 0,
+    Bold = 1u << 0,
+    Underline = 1u << 1,
+    WordWrap = 1u << 2,
+    Centred = 1u << 3,
+    Opaque = 1u << 4,
+};
+
+// One static label as a row of a screen's label table: where it stands, what it says, in which
+// colour and style, and in which font. The trailing fields have the values most labels share
+// (plain Arial), so that a table lists only what differs.
 struct LabelRow {
     const char* name;
     int left, top, width, height;
     const char* caption; // UTF-8
     int pixelHeight;
-    bool bold;
-    bool underline;
     Colour colour;
-    bool wordWrap;
-    bool centred = false;
+    unsigned style = Plain; // LabelStyle flags, e.g. Bold | WordWrap
     const char* font = "Arial";
-    bool transparent = true;
 };
 
 // Creates the label of `row` on `parent`, at its place.

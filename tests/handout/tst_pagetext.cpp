@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace kord;
+using enum forms::LabelStyle;
 using handout::pageText;
 
 class TestPageText : public QObject {
@@ -31,10 +32,10 @@ void TestPageText::labelsComeInReadingOrder() {
     form->setBounds(100, 50, 800, 600);
     // Created out of order: the right one of a line first, the top line last.
     const forms::LabelRow rows[] = {
-        {"Right", 300, 100, 200, 25, "rechts", 19, false, false, clNavy, false},
-        {"Left", 50, 100, 200, 25, "links", 19, true, false, clRed, false},
-        {"Below", 50, 130, 200, 25, "darunter", 16, false, true, clBlack, false},
-        {"Top", 50, 40, 200, 25, "oben", 21, false, true, clBlue, false},
+        {"Right", 300, 100, 200, 25, "rechts", 19, clNavy},
+        {"Left", 50, 100, 200, 25, "links", 19, clRed, Bold},
+        {"Below", 50, 130, 200, 25, "darunter", 16, clBlack, Underline},
+        {"Top", 50, 40, 200, 25, "oben", 21, clBlue, Underline},
     };
     forms::createLabels(form, rows);
 
@@ -67,9 +68,9 @@ void TestPageText::onlyShownTextIsTaken() {
                        "und noch ein paar weitere Wörter am Ende.")
             .repeated(3);
     const forms::LabelRow rows[] = {
-        {"Hidden", 50, 20, 200, 25, "versteckt", 19, false, false, clBlack, false},
-        {"Blank", 50, 60, 200, 25, "   ", 19, false, false, clBlack, false},
-        {"Long", 50, 100, 200, 25, "", 19, false, false, clBlack, true},
+        {"Hidden", 50, 20, 200, 25, "versteckt", 19, clBlack},
+        {"Blank", 50, 60, 200, 25, "   ", 19, clBlack},
+        {"Long", 50, 100, 200, 25, "", 19, clBlack, WordWrap},
     };
     const auto labels = forms::createLabels(form, rows);
     labels[0]->hide();

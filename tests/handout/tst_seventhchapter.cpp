@@ -23,6 +23,8 @@
 
 namespace kord::chapters {
 
+using enum forms::LabelStyle;
+
 // A page with a title, and one diagram: five lines drawn one per timer tick.
 class TBild7 : public ChapterScreen {
 public:
@@ -62,7 +64,7 @@ public:
 
     inline static int textseite = 1;
     static constexpr std::array<PageLabel, 1> kPage{{
-        {"Label1", 50, 25, 673, 25, "7. Testkapitel", 21, false, true, clBlue, false},
+        {"Label1", 50, 25, 673, 25, "7. Testkapitel", 21, clBlue, Underline},
     }};
 };
 

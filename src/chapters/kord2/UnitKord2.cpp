@@ -11,32 +11,34 @@ namespace kord::chapters {
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // The text page. Arial throughout; heights are character heights in pixels.
 constexpr std::array<PageLabel, 6> kPage{{
-    {"Label1", 50, 25, 673, 25, "2. Aufbau der Lichtwellenleiter", 21, false, true, clBlue, false},
+    {"Label1", 50, 25, 673, 25, "2. Aufbau der Lichtwellenleiter", 21, clBlue, Underline},
     {"Label2", 50, 80, 670, 40,
      "In diesem Abschnitt werden die verschiedenen Typen der Lichtwellenleiter und die we- "
      "sentlichen Unterschiede ihres Aufbaus vorgestellt.",
-     16, true, false, clNavy, true},
+     16, clNavy, Bold | WordWrap},
     {"Label4", 50, 120, 670, 58,
      "Ein Lichtwellenleiter setzt sich aus dem Kern und dem Mantel zusammen.  Beide beste- hen "
      "aus Glas mit unterschiedlicher Brechzahl, die schon bei der Herstellung untrennbar "
      "miteinander verbunden werden. ",
-     16, true, false, clNavy, true},
+     16, clNavy, Bold | WordWrap},
     {"Label5", 50, 178, 670, 58,
      "Dazu wird im Brennofen ein zylindrischer Glasblock mit mehreren Zentimetern Durch- messer "
      "erzeugt, der bereits das Brechzahlprofil des zukünftigen Lichtwellenleiters be- sitzt. Aus "
      "diesem wird dann in einem Lichtbogen der LWL gezogen.",
-     16, true, false, clNavy, true},
+     16, clNavy, Bold | WordWrap},
     {"Label6", 50, 236, 670, 58,
      "Außen wird der LWL mit einer meistens durchsichtigen Plasthülle, dem sogenannten "
      "Primärcoating überzogen. Darüber befinden sich dann Schichten zum Schutz gegen Druck- und "
      "Zugbelastung.",
-     16, true, false, clNavy, true},
+     16, clNavy, Bold | WordWrap},
     {"Label3", 50, 400, 670, 50,
      "Hier werden noch keine Ausführungen über die Wirkmechanismen gemacht. Sehen sie sich dazu "
      "bitte die anderen Abschnitte an.",
-     16, true, false, clRed, true},
+     16, clRed, Bold | WordWrap},
 }};
 
 constexpr int kButtonTop = 545;

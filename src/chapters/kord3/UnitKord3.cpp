@@ -11,27 +11,29 @@ using namespace UnitKord3;
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // The text page. Arial throughout, heights in pixels. The sentence of Label2 runs on in
 // Label3; the hyphen-blank pairs are where the lines break.
 constexpr std::array<PageLabel, 5> kPage{{
-    {"Label1", 50, 50, 433, 25, "3. Ausbreitung der Lichtwellen in den Fasern", 21, false, true,
-     clBlue, false},
+    {"Label1", 50, 50, 433, 25, "3. Ausbreitung der Lichtwellen in den Fasern", 21, clBlue,
+     Underline},
     {"Label2", 50, 100, 700, 41,
      "Aufgrund des unterschiedlichen Aufbaus der verschiedenen LWL-Arten finden die Licht- "
      "wellen auch unterschiedliche Ausbreitungsbedingungen vor. Im Folgenden können sie ",
-     16, true, false, clWindowText, true},
+     16, clWindowText, Bold | WordWrap},
     {"Label3", 50, 138, 700, 41,
      "sich über einige wesentliche Mechanismen der Ausbreitung der Lichtwellen in den unter- "
      "schiedlichen Fasern informieren.",
-     16, true, false, clWindowText, true},
+     16, clWindowText, Bold | WordWrap},
     {"Label4", 50, 200, 700, 41,
      "Auch in den hier folgenden Beispielen wurde wieder die strahlenoptische Betrachtungs- "
      "weise gewählt !",
-     16, true, false, clRed, true},
+     16, clRed, Bold | WordWrap},
     {"Label5", 50, 400, 700, 41,
      "Bitte beachten sie, dass hier keine alles umfassende Beschreibung möglich ist. Für "
      "weitergehende Informationen nutzen sie bitte die dazu vorhandene Literatur.",
-     16, true, false, clBlue, true},
+     16, clBlue, Bold | WordWrap},
 }};
 
 constexpr int kButtonTop = 545;

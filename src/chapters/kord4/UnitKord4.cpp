@@ -13,31 +13,33 @@ using namespace UnitKord4;
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // The text page, at the positions the window gives its labels. Arial, heights in pixels.
 constexpr std::array<PageLabel, 9> kPage{{
-    {"Label1", 30, 16, 350, 25, "4. Verbinden von Lichtwellenleitern", 21, false, true, clBlue,
-     true},
+    {"Label1", 30, 16, 350, 25, "4. Verbinden von Lichtwellenleitern", 21, clBlue,
+     Underline | WordWrap},
     {"Label2", 30, 56, 720, 25,
      "Die Lichtwellenleiter können lösbar oder nichtlösbar miteinander verbunden werden.", 19,
-     false, false, clNavy, true},
-    {"Label3", 30, 88, 720, 25, "Nichtlösbare Verbindungen sind: ", 19, false, false, clNavy, true},
+     clNavy, WordWrap},
+    {"Label3", 30, 88, 720, 25, "Nichtlösbare Verbindungen sind: ", 19, clNavy, WordWrap},
     {"Label4", 30, 120, 720, 25,
      "- Kleben mittels eines Spezialklebstoffes mit gleicher Brechzahl wie der LWL-Kern,", 19,
-     false, false, clNavy, true},
+     clNavy, WordWrap},
     {"Label5", 30, 152, 720, 25,
-     "- Schweißen, d.h. Herstellen einer stoffschlüssigen Verbindung der Fasern;", 19, false, false,
-     clNavy, true},
-    {"Label6", 30, 184, 720, 25, "Lösbare Verbindungen sind:", 19, false, false, clNavy, true},
+     "- Schweißen, d.h. Herstellen einer stoffschlüssigen Verbindung der Fasern;", 19, clNavy,
+     WordWrap},
+    {"Label6", 30, 184, 720, 25, "Lösbare Verbindungen sind:", 19, clNavy, WordWrap},
     {"Label7", 30, 216, 720, 25,
-     "- Steckverbinder mit leider sehr vielen unterschiedlichen Steckertypen,", 19, false, false,
-     clNavy, true},
+     "- Steckverbinder mit leider sehr vielen unterschiedlichen Steckertypen,", 19, clNavy,
+     WordWrap},
     {"Label8", 30, 248, 720, 25,
-     "- sogenannte Fingerspleiße für kurzzeitige Verbindungen unter Laborbedingungen.", 19, false,
-     false, clNavy, true},
+     "- sogenannte Fingerspleiße für kurzzeitige Verbindungen unter Laborbedingungen.", 19, clNavy,
+     WordWrap},
     {"Label9", 30, 296, 720, 45,
      "In diesem Abschnitt werden ihnen die unterschiedlichen Möglichkeiten der LWL-Ver- "
      "bindungen vorgestellt.",
-     19, false, false, clNavy, true},
+     19, clNavy, WordWrap},
 }};
 
 constexpr int kButtonTop = 545;

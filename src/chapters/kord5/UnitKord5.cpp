@@ -13,46 +13,47 @@ using namespace UnitKord5;
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // The text page, in the order of the labels on the screen. Arial, heights in pixels.
 constexpr std::array<PageLabel, 13> kPage{{
-    {"Label1", 50, 25, 433, 25, "5. Zusatzdämpfung an LWL-Koppelstellen", 21, false, true, clBlue,
-     false},
+    {"Label1", 50, 25, 433, 25, "5. Zusatzdämpfung an LWL-Koppelstellen", 21, clBlue, Underline},
     {"Label2", 50, 60, 720, 66,
      "An den Koppelstellen der Lichtwellenleiter entstehen mehr oder weniger große Ver- luste der "
      "übertragenen Lichtleistung. Neben der durch die Art und Weise der Koppel- stelle bedingten "
      "Dämpfung kann durch Fehler und Ungenauigkeiten eine zusätzliche",
-     19, false, false, clWindowText, true},
+     19, clWindowText, WordWrap},
     {"Label3", 50, 125, 720, 45,
      "Dämpfung auftreten, die die Übertragungseigenschaften der Strecke z.T. bedeutend "
      "verschlechtert (sogenannte \"extrinsische\" bzw. \"intrinsische\" Verluste). ",
-     19, false, false, clWindowText, true},
+     19, clWindowText, WordWrap},
     {"Label4", 50, 180, 720, 45,
      "Die Fehler an Koppelstellen, die zu extrinsischen Verlusten mit einer oft sehr hohen "
      "Zusatzdämpfung führen können, sind z.B.:",
-     19, false, false, clWindowText, true},
-    {"Label5", 75, 225, 550, 23, "- axialer Versatz der Lichtwellenleiter;", 19, false, false,
-     clWindowText, true},
+     19, clWindowText, WordWrap},
+    {"Label5", 75, 225, 550, 23, "- axialer Versatz der Lichtwellenleiter;", 19, clWindowText,
+     WordWrap},
     {"Label6", 75, 250, 550, 23, "- zu großer Abstand zwischen den LWL-Enden (Faserabstand);", 19,
-     false, false, clWindowText, true},
+     clWindowText, WordWrap},
     {"Label7", 75, 275, 550, 23, "- Verkippung, d.h.Winkel zwischen den Achsen der beiden LWL;", 19,
-     false, false, clWindowText, true},
+     clWindowText, WordWrap},
     {"Label8", 75, 300, 550, 23, "- Fehlwinkel zwischen den Stirnflächen der beiden LWL;", 19,
-     false, false, clWindowText, true},
+     clWindowText, WordWrap},
     {"Label10", 75, 325, 550, 23,
-     "- verschmutzte bzw. beschädigte Stirnflächen der Steckverbinder.", 19, false, false,
-     clWindowText, true},
+     "- verschmutzte bzw. beschädigte Stirnflächen der Steckverbinder.", 19, clWindowText,
+     WordWrap},
     {"Label12", 50, 365, 720, 23,
      "Die Fehler an Koppelstellen, die zu intrinsischen Verlusten führen können, sind z.B.:", 19,
-     false, false, clWindowText, true},
-    {"Label9", 75, 390, 550, 23, "- unterschiedliche Kerndurchmesser bzw. LWL-Typen;", 19, false,
-     false, clWindowText, true},
+     clWindowText, WordWrap},
+    {"Label9", 75, 390, 550, 23, "- unterschiedliche Kerndurchmesser bzw. LWL-Typen;", 19,
+     clWindowText, WordWrap},
     {"Label13", 75, 415, 550, 23,
-     "- Fresnelreflexion bzw. -streuung an den Stirnflächen der Fasern.", 19, false, false,
-     clWindowText, true},
+     "- Fresnelreflexion bzw. -streuung an den Stirnflächen der Fasern.", 19, clWindowText,
+     WordWrap},
     {"Label11", 50, 450, 720, 45,
      "Im Folgenden sollen einige dieser Ursachen vorgestellt und ihre Einflüsse untersucht "
      "werden, ohne dass dabei Vollständigkeit erreicht wird (ausschl. extrinsische Verluste).",
-     19, false, false, clWindowText, true},
+     19, clWindowText, WordWrap},
 }};
 
 constexpr int kButtonTop = 545;

@@ -13,30 +13,28 @@ using namespace UnitKord6;
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // The text page. Arial throughout; heights are character heights in pixels.
 constexpr std::array<PageLabel, 9> kPage{{
-    {"Label1", 50, 50, 400, 25, "6. Messverfahren an Lichtwellenleitern", 21, false, true, clBlue,
-     false},
+    {"Label1", 50, 50, 400, 25, "6. Messverfahren an Lichtwellenleitern", 21, clBlue, Underline},
     {"Label2", 50, 80, 720, 66,
      "An Lichtwellenleitern können vielfältige Messverfahren zur Anwendung kommen, deren Spektrum "
      "von der einfachen Dämpfungsmessung bis zu komplizierten spek- tralen Untersuchungen reicht.",
-     19, false, false, clNavy, true},
-    {"Label3", 50, 160, 400, 25, "Messverfahren an Lichtwellenleitern sind z.B.:", 19, false, false,
-     clNavy, true},
-    {"Label4", 50, 190, 550, 25, "- Leistungs- bzw. Pegel- und Dämpfungsmessung,", 19, false, false,
-     clBlack, true},
-    {"Label5", 50, 215, 550, 25, "- Messen der numerischen Apertur,", 19, false, false, clBlack,
-     true},
-    {"Label6", 50, 240, 550, 25, "- Fehlerortung bzw. Reflektometrie,", 19, false, false, clBlack,
-     true},
-    {"Label7", 50, 265, 550, 25, "- Bandbreiten- bzw. Wellenlängenmessung,", 19, false, false,
-     clBlack, true},
+     19, clNavy, WordWrap},
+    {"Label3", 50, 160, 400, 25, "Messverfahren an Lichtwellenleitern sind z.B.:", 19, clNavy,
+     WordWrap},
+    {"Label4", 50, 190, 550, 25, "- Leistungs- bzw. Pegel- und Dämpfungsmessung,", 19, clBlack,
+     WordWrap},
+    {"Label5", 50, 215, 550, 25, "- Messen der numerischen Apertur,", 19, clBlack, WordWrap},
+    {"Label6", 50, 240, 550, 25, "- Fehlerortung bzw. Reflektometrie,", 19, clBlack, WordWrap},
+    {"Label7", 50, 265, 550, 25, "- Bandbreiten- bzw. Wellenlängenmessung,", 19, clBlack, WordWrap},
     {"Label8", 50, 290, 550, 25, "- Messen des Brechzahlprofils von Gradientenfasern u.a..", 19,
-     false, false, clBlack, true},
+     clBlack, WordWrap},
     {"Label9", 50, 350, 710, 66,
      "Hier werden ihnen einige dieser Messungen vorgestellt. Weitere Ausführungen zu den "
      "einzelnen Messverfahren finden sie in der einschlägigen Literatur.",
-     19, false, false, clNavy, true},
+     19, clNavy, WordWrap},
 }};
 
 constexpr int kButtonTop = 545;

@@ -11,13 +11,15 @@ using namespace kord;
 
 namespace {
 
+using enum forms::LabelStyle;
+
 // The test chapter's unit variables.
 int pageFlag = 0;
 int Zaehler = 0;
 
 constexpr std::array<chapters::PageLabel, 2> kPage{{
-    {"Label1", 50, 50, 700, 25, "Überschrift", 21, false, true, clBlue, false},
-    {"Label2", 50, 100, 700, 25, "Text", 19, false, false, clWindowText, true},
+    {"Label1", 50, 50, 700, 25, "Überschrift", 21, clBlue, Underline},
+    {"Label2", 50, 100, 700, 25, "Text", 19, clWindowText, WordWrap},
 }};
 
 // A chapter with one animated diagram: a 10 ms timer that draws a growing line and stops
