@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The second diagram of chapter 1: propagation in a step-index fibre, cladding modes, the
-// acceptance angle and the numerical aperture.
+// acceptance angle and the numerical aperture. Its first picture, here; the second picture is
+// in Kord1Aperture.cpp.
 //
-// First picture, across the whole width: cladding white from y 150 to 250, core aqua from
-// y 165 to 235, the axis dashed at y 200. A red ray meets the core boundary above the critical
-// angle and is reflected; a blue one meets it below the critical angle and is refracted into
-// the cladding. Second picture: a short fibre piece from x 300 to 630 (cladding 310 ... 390,
-// core 320 ... 380, axis at 350) with its end face at x 300, and the two rays that enter it
-// at the acceptance angle.
+// Across the whole width: cladding white from y 150 to 250, core aqua from y 165 to 235, the
+// axis dashed at y 200. A red ray meets the core boundary above the critical angle and is
+// reflected; a blue one meets it below the critical angle and is refracted into the cladding.
 //
 // Phase counts the steps of the ray timers (P below), Takt those of the one-second timers.
 
@@ -52,42 +50,6 @@ Point reflectedInCladding(int p) {
     return {2 * p + 15, 249 - R(35.0 * (p - 270) / 400)};
 }
 
-// The two rays at the acceptance angle, one pixel across per step (Timer10). The fuchsia ray
-// is the red one mirrored at the axis y = 350.
-constexpr int kAxis = 350;
-Point mirrored(Point p) {
-    return {p.x, 2 * kAxis - p.y};
-}
-// From (250, 300) to the upper edge of the core on the end face, (300, 320): P 1 ... 50.
-Point redEntering(int p) {
-    return {p + 250, R(2.0 * p / 5) + 300};
-}
-// Refracted at the end face, one pixel down per five across, to (600, 380): P 51 ... 350.
-Point redInCore(int p) {
-    return {p + 250, R((p - 50) / 5.0) + 320};
-}
-// Reflected at the lower core boundary, up to (630, 374): P 351 ... 380.
-Point redReflected(int p) {
-    return {p + 250, 380 - R((p - 350) / 5.0)};
-}
-// The entering ray's direction continued into the fibre, as dots every third step; the two
-// continuations meet on the axis at (375, 350).
-Point redContinued(int p) {
-    return {p + 250, R(2.0 * (p - 50) / 5) + 320};
-}
-Point fuchsiaEntering(int p) {
-    return mirrored(redEntering(p));
-}
-Point fuchsiaInCore(int p) {
-    return mirrored(redInCore(p));
-}
-Point fuchsiaReflected(int p) {
-    return mirrored(redReflected(p));
-}
-Point fuchsiaContinued(int p) {
-    return mirrored(redContinued(p));
-}
-
 // Last steps of each part of the ray timers.
 constexpr int kToCoreBoundaryEnd = 149;
 constexpr int kMarkCoreReflection = 150;
@@ -98,12 +60,6 @@ constexpr int kRefractedIntoCladdingEnd = 270;
 constexpr int kWriteCladdingModes = 271;
 constexpr int kReflectedInCladdingEnd = 382;
 constexpr int kTimer8End = 383;
-constexpr int kEnteringEnd = 50;
-constexpr int kContinuationEnd = 125; // dots only while the rays are near the end face
-constexpr int kMarkAcceptanceAngle = 126;
-constexpr int kInCoreEnd = 350;
-constexpr int kReflectedEnd = 380;
-constexpr int kTimer10End = 381;
 
 // The headings of the two cases, "n. Der Einfallswinkel α ist ... als der Grenzwinkel φg :":
 // the sentence in black Arial 10 pt on silver, then φg in green and α in the colour of the
@@ -290,218 +246,6 @@ void TBild1::writeCladdingModes() {
         "in den Kern zurückgebrochen werden).");
     c.setFontColour(clBlue);
     c.TextOut(205, 110, "Mantelmoden");
-}
-
-// ---------------------------------------------------------------------------------------------
-// Timer9: the numerical aperture, then the fibre end, then the hand-over to the rays.
-
-void TBild1::Timer9Timer() {
-    switch (Takt) {
-    case 0:
-        writeNumericalAperture();
-        break;
-    case 1:
-        drawFibreEnd();
-        break;
-    case 2:
-        canvas().setPenStyle(psSolid);
-        Phase = 1;
-        handOver(Timer9, Timer10);
-        break;
-    default:
-        break;
-    }
-    ++Takt;
-}
-
-void TBild1::writeNumericalAperture() {
-    auto& c = canvas();
-    useFont(c, clBlack, "arial", 10); // on the silver brush of the cladding-modes text
-    c.TextOut(50, 265, "Daraus ergibt sich die");
-    c.setFontColour(clBlue);
-    c.TextOut(185, 265, "Numerische Apertur A");
-    c.setFontSize(8);
-    c.TextOut(315, 270, "N");
-    c.setFontSize(10);
-    c.setFontColour(clBlack);
-    c.TextOut(325, 265, "( Sinus des halben Öffnungswinkels ),");
-    c.TextOut(50, 285,
-              "diese ist eine Kenngröße des LWL und für die Ein- und Auskopplung bedeutsam.");
-}
-
-// A short piece of fibre seen from the side, its end face at x 300 towards the external
-// medium on the left, and the refractive indices of the three media.
-void TBild1::drawFibreEnd() {
-    auto& c = canvas();
-    c.setBrushColour(clWhite);
-    c.FillRect(300, 310, 630, 390); // cladding
-    c.setBrushColour(clAqua);
-    c.FillRect(300, 320, 630, 380); // core
-    c.setPenColour(clBlack);
-    c.setPenStyle(psDashDot);
-    Linie(300, 350, 635, 350); // axis, its gaps aqua
-    c.setPenStyle(psSolid);
-    Linie(300, 310, 630, 310);
-    Linie(300, 320, 630, 320);
-    Linie(300, 380, 630, 380);
-    Linie(300, 390, 630, 390);
-    Linie(300, 310, 300, 390); // the end face
-    c.setBrushColour(clSilver);
-    c.setPenStyle(psDashDot);
-    Linie(265, 350, 300, 350); // the axis in front of the end face, its gaps silver
-    c.setPenStyle(psDot);
-    Linie(630, 310, 630, 390); // where the piece is cut off
-
-    // n0 (Luft: n0 = 1), nM = 1.46, nK = 1.47; the font is still black Arial 10 pt.
-    c.TextOut(50, 370, "Brechungsindex des externen");
-    c.TextOut(50, 385, "Mediums:n  ( Luft: n  = 1 )");
-    c.TextOut(655, 310, "n  = 1.46");
-    c.TextOut(655, 338, "n  = 1.47");
-    c.TextOut(275, 351, "n");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(285, 356, "0");
-    c.TextOut(116, 390, "0");
-    c.TextOut(167, 390, "0");
-    c.TextOut(663, 315, "M");
-    c.TextOut(663, 343, "K");
-}
-
-// ---------------------------------------------------------------------------------------------
-// Timer10: the two extreme rays that still enter the core, red from above and fuchsia from
-// below, refracted at the end face and reflected at the core boundary.
-
-void TBild1::Timer10Timer() {
-    auto& c = canvas();
-    const int p = Phase;
-    const auto bothRays = [&](auto red, auto fuchsia) {
-        c.setPenColour(clRed);
-        segment(c, red, p);
-        c.setPenColour(clFuchsia);
-        segment(c, fuchsia, p);
-    };
-    if (p <= kEnteringEnd) {
-        bothRays(redEntering, fuchsiaEntering);
-    } else if (p <= kContinuationEnd) {
-        bothRays(redInCore, fuchsiaInCore);
-        if (p % 3 == 0) {
-            const Point red = redContinued(p);
-            const Point fuchsia = fuchsiaContinued(p);
-            c.Pixels(red.x, red.y, clRed);
-            c.Pixels(fuchsia.x, fuchsia.y, clFuchsia);
-        }
-    } else if (p <= kInCoreEnd) {
-        if (p == kMarkAcceptanceAngle) {
-            markAcceptanceAngle();
-        }
-        bothRays(redInCore, fuchsiaInCore);
-    } else if (p <= kReflectedEnd) {
-        bothRays(redReflected, fuchsiaReflected);
-    } else if (p == kTimer10End) {
-        markReflectionOnFibreEnd();
-        handOver(Timer10, Timer11);
-    }
-    ++Phase;
-}
-
-// Öffnungswinkel: Θ and Akzeptanzwinkel: φA = Θ/2, with their arcs at the meeting point of
-// the two continuations.
-void TBild1::markAcceptanceAngle() {
-    auto& c = canvas();
-    c.setFontSize(10);
-    c.setFontColour(clBlue); // name "arial", brush silver
-    c.TextOut(50, 310, "Öffnungswinkel:");
-    c.TextOut(50, 330, "Akzeptanzwinkel:      =    /2");
-    c.setFontSize(8);
-    c.TextOut(167, 338, "A");
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(155, 328, "j");
-    c.setFontSize(10);
-    c.TextOut(145, 310, "Q");
-    c.TextOut(187, 330, "Q");
-
-    c.setBrushColour(clAqua);
-    c.setPenColour(clBlue);
-    c.Arc(330, 395, 420, 305, 250, 300, 250, 400); // radius 45: the opening angle
-    useFont(c, clBlue, "symbol", 12);
-    c.TextOut(340, 340, "Q");
-    c.Arc(305, 420, 445, 280, 250, 300, 250, 350); // radius 70: from the ray to the axis
-    c.setFontSize(11);
-    c.TextOut(310, 325, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(321, 335, "A");
-}
-
-// φg at the red ray's reflection point, and the continuations of both rays, now dotted lines
-// over the single dots.
-void TBild1::markReflectionOnFibreEnd() {
-    auto& c = canvas();
-    c.setPenStyle(psDot);
-    c.setPenColour(clRed);
-    Linie(600, 380, 600, 320);
-    c.Arc(570, 410, 630, 350, 600, 320, 450, 350); // radius 30, from the normal to the ray
-    useFont(c, clRed, "symbol", 11);
-    c.TextOut(582, 354, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(9);
-    c.TextOut(592, 364, "g");
-    Linie(300, 320, 375, 350);
-    c.setPenColour(clFuchsia);
-    Linie(300, 380, 375, 350);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Timer11: the summary, A_N = sin φA = √(nK² − nM²), and its values for the indices above.
-
-void TBild1::Timer11Timer() {
-    drawSummary();
-    Timer11->setEnabled(false); // the diagram is complete
-}
-
-void TBild1::drawSummary() {
-    auto& c = canvas();
-    c.setBrushColour(clSilver);
-    c.setFontColour(clBlack);
-    c.setFontSize(12); // name "arial"
-    c.TextOut(50, 425, "Zusammenhänge:");
-
-    c.setPenStyle(psSolid);
-    c.setPenColour(clRed);
-    c.setBrushColour(clYellow);
-    c.Rectangle(280, 430, 490, 470);
-    c.setFontColour(clRed);
-    c.setFontSize(10);
-    c.TextOut(300, 445, "A    = sin       =   n  ² - n  ²");
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(358, 443, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(313, 453, "N");
-    c.TextOut(368, 453, "A");
-    c.TextOut(410, 453, "K");
-    c.TextOut(441, 453, "M");
-    // The root sign: a short tick, down, up, and the bar over nK² − nM².
-    Linie(393, 445, 395, 445);
-    c.LineTo(395, 460);
-    c.LineTo(400, 440);
-    c.LineTo(460, 440);
-
-    c.setBrushColour(clSilver);
-    c.setFontSize(10);
-    c.TextOut(655, 430, "für o.a. Brechzahlen:");
-    c.setFontColour(clBlack);
-    c.TextOut(655, 460, "A   = 0.1712");
-    c.TextOut(677, 483, "= 9.9°"); // arcsin 0.1712 = 9.86°
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(655, 479, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(665, 465, "N");
-    c.TextOut(665, 488, "A");
 }
 
 } // namespace kord::chapters
