@@ -3,6 +3,7 @@
 
 #include "ChapterScreen.h"
 
+#include "DrawingHelpers.h"
 #include "forms/Application.h"
 
 #include <algorithm>
@@ -58,6 +59,14 @@ forms::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTime
 int ChapterScreen::enabledTimers() const {
     return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
                                           [](const forms::Timer* t) { return t->enabled(); }));
+}
+
+void ChapterScreen::Pfeil(int x, int y, int d) {
+    framework::arrowhead(canvas(), x, y, d);
+}
+
+void ChapterScreen::Pfeil1(int x, int y, int d) {
+    framework::arrow(canvas(), x, y, d);
 }
 
 void ChapterScreen::disableAllTimers() {

@@ -43,6 +43,11 @@ public:
 
     draw::Surface& canvas() { return Image1->canvas(); }
     void Linie(int x1, int y1, int x2, int y2) { canvas().Linie(x1, y1, x2, y2); }
+    // An open arrowhead with its tip at (x, y) in the current pen: d = 1 right, 2 left, 3 up,
+    // 4 down; any other value draws nothing. The shaft is a separate line.
+    void Pfeil(int x, int y, int d);
+    // The same arrowhead with a 15-pixel shaft: a free-standing arrow.
+    void Pfeil1(int x, int y, int d);
 
     const std::vector<forms::Label*>& labels() const { return labels_; }
     const std::vector<forms::Timer*>& timers() const { return timers_; }

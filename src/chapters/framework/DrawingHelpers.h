@@ -33,15 +33,17 @@ inline void writeLines(draw::Surface& c, std::span<const TextLine> lines) {
     }
 }
 
-// The top of a diagram page: silver over the drawing band (clipped to the surface's 792
-// columns), the navy 14 pt Arial heading and its underline from x 30 to underlineEnd, drawn in
-// the pen style then in force.
-inline void drawHeading(draw::Surface& c, const char* heading, int underlineEnd) {
+// The top of a diagram page: silver from row `top` down to the buttons' row (clipped to the
+// surface's 792 columns; 540 and below keeps what the screen painted there), the 14 pt Arial
+// heading in `colour` and its underline from x 30 to underlineEnd, drawn in the pen style then
+// in force.
+inline void drawHeading(draw::Surface& c, const char* heading, int underlineEnd,
+                        Colour colour = clNavy, int top = 0) {
     c.setBrushColour(clSilver);
-    c.FillRect(0, 0, 800, 540);
-    useFont(c, clNavy, "Arial", 14);
+    c.FillRect(0, top, 800, 540);
+    useFont(c, colour, "Arial", 14);
     c.TextOut(30, 15, heading);
-    c.setPenColour(clNavy);
+    c.setPenColour(colour);
     c.Linie(30, 40, underlineEnd, 40);
 }
 

@@ -4,6 +4,7 @@
 #include "UnitKord4.h"
 
 #include "Kord4Joining.h"
+#include "chapters/framework/DrawingHelpers.h"
 
 #include <array>
 
@@ -120,18 +121,10 @@ void TBild4::startJoining(kord4::Joint joint) {
     (gluing ? Timer1 : Timer6)->setEnabled(true);
 }
 
-// Silver from row `top` down to the buttons' row (540 and below keeps what FormCreate painted
-// there), the heading in Arial 14 pt underlined in its colour, and the white panel below.
+// The page heading from row `top` down, in its colour, and the white panel below.
 void TBild4::drawDiagramFrame(int top, Colour colour, const char* heading, int underlineEnd) {
     draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.FillRect(0, top, 800, 540);
-    c.setFontColour(colour);
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(14);
-    c.TextOut(30, 15, heading);
-    c.setPenColour(colour);
-    Linie(30, 40, underlineEnd, 40);
+    framework::drawHeading(c, heading, underlineEnd, colour, top);
     c.setBrushColour(clWhite);
     c.FillRect(5, 300, 788, 540);
 }

@@ -3,8 +3,6 @@
 
 #include "UnitKord5.h"
 
-#include "chapters/framework/DrawingHelpers.h"
-
 #include <array>
 
 namespace kord::chapters {
@@ -170,10 +168,6 @@ void TBild5::resetForPage() {
     StaticText1->hide();
     TrackBar1->hide();
     TrackBar1->setPosition(kTrackBarStart);
-}
-
-void TBild5::Pfeil(int x, int y, int direction) {
-    framework::arrowhead(canvas(), x, y, direction);
 }
 
 void TBild5::unendlich(int x, int y) {

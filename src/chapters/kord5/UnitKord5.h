@@ -36,9 +36,6 @@ public:
     void Timer5Timer(); // end-face-angle animation
     void TrackBar1Change();
 
-    // An arrowhead with its tip at (x, y): 1 right, 2 left, 3 up, 4 down, anything else
-    // draws nothing. The shaft is a separate line.
-    void Pfeil(int x, int y, int direction);
     // The infinity sign: two 7 x 7 circles side by side whose common bottom edge is y.
     void unendlich(int x, int y);
 

@@ -99,14 +99,6 @@ void TBild6::enterSection(const StageButton* section) {
     beginDiagram();
 }
 
-void TBild6::Pfeil(int x, int y, int d) {
-    framework::arrowhead(canvas(), x, y, d);
-}
-
-void TBild6::Pfeil1(int x, int y, int d) {
-    framework::arrow(canvas(), x, y, d);
-}
-
 void TBild6::drawHeading(const char* heading, int underlineEnd) {
     canvas().setPenStyle(psSolid);
     framework::drawHeading(canvas(), heading, underlineEnd);

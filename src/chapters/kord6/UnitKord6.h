@@ -36,11 +36,6 @@ public:
     void Timer4Timer(); // the reflectometry example trace
     void Timer5Timer(); // completion of the attenuation pages
 
-    // An open arrowhead with its tip at (x, y): d = 1 right, 2 left, 3 up, 4 down; any other
-    // value draws nothing.
-    void Pfeil(int x, int y, int d);
-    // The same arrowhead with a 15-pixel shaft: a free-standing arrow.
-    void Pfeil1(int x, int y, int d);
     // The far-field probe's mark, 4 pixels wide and 3 high, at offset (x, y) from its
     // reference point; sondex erases it.
     void sonde(int x, int y);
