@@ -96,7 +96,6 @@ void writeCaseHeading(draw::Surface& c, const CaseHeading& h) {
 void TBild1::startPropagation() {
     auto& c = canvas();
     setCaption(QStringLiteral("Grundlagen der Ausbreitung der Lichtwellen im LWL."));
-    Button1->setCaption(QStringLiteral("Nochmal"));
 
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 800, 600);
@@ -123,7 +122,7 @@ void TBild1::startPropagation() {
 
     c.setPenColour(clRed);
     Phase = 1;
-    Abschnitt = 0;
+    sections_->moveTo(0, QStringLiteral("Nochmal")); // the next press plays the refraction again
     Timer5->setEnabled(true);
 }
 

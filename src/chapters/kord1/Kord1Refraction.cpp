@@ -57,7 +57,6 @@ void TBild1::startRefraction() {
     setCaption(QStringLiteral("Brechung und Reflexion an den Grenzen optischer Medien."));
     Zaehler = 0;
     Phase = 0;
-    Button1->setCaption(QStringLiteral("Weiter"));
 
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 800, 600);
@@ -89,7 +88,7 @@ void TBild1::startRefraction() {
     c.setPenColour(clBlack);
     c.setFontSize(10);
 
-    Abschnitt = 1; // the next press plays the propagation diagram
+    sections_->moveTo(1, QStringLiteral("Weiter")); // the next press plays the propagation
     Timer1->setEnabled(true);
 }
 

@@ -16,6 +16,7 @@ TBild1::TBild1(forms::Application& app) : ChapterScreen(app, UnitKord1::Textseit
 
     // Both buttons start hidden; FormCreate puts them into their row and shows them.
     Button1 = addButton("Button1", "Start", 300, 535, 100, [this] { Button1Click(); });
+    sections_ = addStageButton(Button1, Abschnitt);
     Button2 = addButton("Button2", "Zurück zum Menü", 400, 535, 113, [this] { Button2Click(); });
     Button1->hide();
     Button2->hide();
@@ -54,22 +55,15 @@ void TBild1::Button1Click() {
     beginDiagram();
     // One choice per press: the first set-up moves Abschnitt on to the second diagram, which
     // must wait for the next press.
-    if (Abschnitt == 0) {
+    if (sections_->stage == 0) {
         startRefraction();
-    } else if (Abschnitt == 1) {
+    } else if (sections_->stage == 1) {
         startPropagation();
     }
 }
 
 void TBild1::Button2Click() {
     backButtonClick();
-}
-
-void TBild1::resetForPage() {
-    // Back on the page the next press starts from the first diagram again. The window caption
-    // keeps the title of the diagram shown last.
-    Button1->setCaption(QStringLiteral("Start"));
-    Abschnitt = 0;
 }
 
 void TBild1::onClosing() {

@@ -59,7 +59,6 @@ public:
     static std::span<const PageLabel> page();
 
 protected:
-    void resetForPage() override;
     void onClosing() override;
 
 private:
@@ -89,6 +88,11 @@ private:
     void markAcceptanceAngle();
     void markReflectionOnFibreEnd();
     void drawSummary();
+
+    // Button1 on the diagram that Abschnitt selects: "Start" plays the refraction, "Weiter" the
+    // propagation, "Nochmal" the refraction again. Back on the page it reads "Start" again; the
+    // window caption keeps the title of the diagram shown last.
+    StageButton* sections_ = nullptr;
 };
 
 namespace UnitKord1 {

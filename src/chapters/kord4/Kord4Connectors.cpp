@@ -72,14 +72,12 @@ void TBild4::Button3Click() {
     Phase = 0;
     Zaehler = 0;
     // One branch per press, chosen by the page number at the press.
-    if (Steckseite == 0) {
+    if (connectorPages_->stage == 0) {
         drawFirstConnectorPage();
-        Button3->setCaption(QStringLiteral("Fortsetzung"));
-        Steckseite = 1;
+        connectorPages_->moveTo(1, QStringLiteral("Fortsetzung"));
     } else {
         drawSecondConnectorPage();
-        Button3->setCaption(QStringLiteral("Steckverbindung"));
-        Steckseite = 0;
+        connectorPages_->moveTo(0, QStringLiteral("Steckverbindung"));
     }
 }
 

@@ -57,6 +57,7 @@ TBild4::TBild4(forms::Application& app) : ChapterScreen(app, UnitKord4::Textseit
                         [this] { Button2Click(); });
     Button3 = addButton("Button3", kConnectorCaption, 345, kButtonTop, kButtonWidth,
                         [this] { Button3Click(); });
+    connectorPages_ = addStageButton(Button3, Steckseite);
     Button5 = addButton("Button5", "Zurück zum Menu", 455, kButtonTop, kButtonWidth,
                         [this] { Button5Click(); });
     setBackButton(Button5);
@@ -97,13 +98,10 @@ void TBild4::Button5Click() {
 
 void TBild4::resetForPage() {
     Phase = 0;
-    Steckseite = 0;
     Zaehler = 0;
     Hub = 0;
     Button1->setEnabled(true);
     Button2->setEnabled(true);
-    Button3->setEnabled(true);
-    Button3->setCaption(QString::fromUtf8(kConnectorCaption));
 }
 
 void TBild4::startJoining(kord4::Joint joint) {
@@ -111,9 +109,8 @@ void TBild4::startJoining(kord4::Joint joint) {
     beginDiagram(); // all timers off: a running sequence stops here
     Button1->setEnabled(!gluing);
     Button2->setEnabled(gluing);
-    Button3->setCaption(QString::fromUtf8(kConnectorCaption));
+    connectorPages_->reset();
     Phase = 0;
-    Steckseite = 0;
     Zaehler = 0;
     Hub = 0;
     drawFibreSetup(joint);

@@ -86,6 +86,10 @@ private:
 
     void drawFirstConnectorPage();
     void drawSecondConnectorPage();
+
+    // Button3 on the connector page number Steckseite: its first press shows the first page,
+    // the next the second, and so on in turn.
+    StageButton* connectorPages_ = nullptr;
 };
 
 namespace UnitKord4 {
