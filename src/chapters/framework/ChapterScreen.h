@@ -84,7 +84,8 @@ protected:
     // The system beep, counted by the application.
     void beep();
     // The first steps of every diagram start: timers off, labels hidden, Image1 shown, the
-    // back button reads "Zurück", the page flag is 0.
+    // back button reads "Zurück", the page flag is 0. A chapter whose diagram starts do more
+    // (buttons, stage buttons, selectors) wraps it in its own beginDiagramOf(...).
     void beginDiagram();
     // The back button on a diagram: timers off, Image1 hidden, labels shown, stage buttons at
     // their first stage, the back button reads "Zurück zum Menü", the page flag is 1; then

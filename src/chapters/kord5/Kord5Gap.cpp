@@ -41,7 +41,7 @@ int curveRow(double x) {
 } // namespace
 
 void TBild5::Button2Click() {
-    prepareFor(Diagram::FibreGap);
+    beginDiagramOf(Diagram::FibreGap);
     switch (Abstandsstufe) {
     case 0:
         drawGapSetup();

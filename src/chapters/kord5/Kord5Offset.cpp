@@ -31,7 +31,7 @@ int curveRow(int z) {
 } // namespace
 
 void TBild5::Button1Click() {
-    prepareFor(Diagram::AxialOffset);
+    beginDiagramOf(Diagram::AxialOffset);
     switch (Versatzstufe) {
     case 0:
         drawOffsetSetup();

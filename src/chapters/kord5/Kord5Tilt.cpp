@@ -42,7 +42,7 @@ QString angleText(int degrees) {
 } // namespace
 
 void TBild5::Button3Click() {
-    prepareFor(Diagram::Tilt);
+    beginDiagramOf(Diagram::Tilt);
     switch (Kippstufe) {
     case 0:
         drawTiltIntro();

@@ -137,7 +137,7 @@ void TBild5::FormCreate() {
     Textseite = 1;
 }
 
-void TBild5::prepareFor(Diagram diagram) {
+void TBild5::beginDiagramOf(Diagram diagram) {
     // Every timer stops. Those of the pressed button's own diagram are already off whenever
     // the button can be pressed (it is disabled while its run or delay lasts), except for the
     // running offset example, which the press pauses anyway.

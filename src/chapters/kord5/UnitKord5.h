@@ -60,9 +60,10 @@ private:
     // `underlineEnd`, in the pen style then in force.
     void drawHeading(const char* heading, int underlineEnd);
     void drawPicturePanel();
-    // What each diagram button does first, whatever its stage (see prepareFor).
+    // What each diagram button does first, whatever its stage: the steps every diagram start
+    // shares, then this diagram's own (see kPreparations).
     enum class Diagram { AxialOffset, FibreGap, Tilt };
-    void prepareFor(Diagram diagram);
+    void beginDiagramOf(Diagram diagram);
 
     void drawOffsetSetup();
     // One tick of the offset animation: the moving fibre one pixel lower, the next piece of

@@ -64,7 +64,7 @@ constexpr TextLine kApertureLabels[] = {
 } // namespace
 
 void TBild6::Button2Click() {
-    enterSection(aperture_);
+    beginDiagramOf(aperture_);
     const int stage = Aperturstufe;
     if (stage == 0) {
         drawApertureSetup();

@@ -86,7 +86,7 @@ constexpr TextLine kLoopCaveat[] = {
 } // namespace
 
 void TBild6::Button1Click() {
-    enterSection(attenuation_);
+    beginDiagramOf(attenuation_);
     drawAttenuationPage(Seite);
 }
 

@@ -99,7 +99,7 @@ QString blanks(int count) {
 } // namespace
 
 void TBild6::Button3Click() {
-    enterSection(faultLocation_);
+    beginDiagramOf(faultLocation_);
     const int stage = Ortungsstufe;
     if (stage == 0) {
         drawFaultLocationPrinciple();

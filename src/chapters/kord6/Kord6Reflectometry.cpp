@@ -82,7 +82,7 @@ constexpr const char* kSectionCaption = "Reflektometrie";
 } // namespace
 
 void TBild6::Button4Click() {
-    enterSection(reflectometry_);
+    beginDiagramOf(reflectometry_);
     const int stage = Reflexstufe;
     if (stage == 0) {
         drawReflectometer();

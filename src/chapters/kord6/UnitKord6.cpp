@@ -94,7 +94,7 @@ void TBild6::resetForPage() {
     Schritt5 = 0;
 }
 
-void TBild6::enterSection(const StageButton* section) {
+void TBild6::beginDiagramOf(const StageButton* section) {
     resetStagesExcept(section);
     beginDiagram();
 }
