@@ -13,6 +13,7 @@
 #include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/TrackBar.h"
 
 #include <QImage>
 #include <QRect>
@@ -92,13 +93,20 @@ template <class Screen> struct ChapterFixture {
         return qobject_cast<kord::forms::Button*>(
             bild->control(QStringLiteral("Button%1").arg(number)));
     }
-    // Actions: "1", "2", ... press that button; "+ms" lets ms pass.
+    // Presses the screen's button "Button<number>" (a disabled button ignores the press).
+    void press(int number) { button(number)->click(); }
+    // Actions, the one syntax of every chapter's tests: "1", "2", ... press that button, "+ms"
+    // lets ms pass, "t17" sets the screen's track bar to 17.
     void perform(const QStringList& actions) {
         for (const QString& action : actions) {
             if (action.startsWith(QLatin1Char('+'))) {
                 clock.advance(action.mid(1).toInt());
+            } else if (action.startsWith(QLatin1Char('t'))) {
+                auto* trackBar = bild->template findChild<kord::forms::TrackBar*>();
+                QVERIFY2(trackBar, "the screen has no track bar");
+                trackBar->setPosition(action.mid(1).toInt());
             } else {
-                button(action.toInt())->click();
+                press(action.toInt());
             }
         }
     }
@@ -106,6 +114,7 @@ template <class Screen> struct ChapterFixture {
     int beeps() const { return app.beepCount(); }
 
     const kord::draw::Surface& surface() const { return bild->canvas(); }
+    kord::Colour pixel(int x, int y) const { return surface().pixel(x, y); }
     kord::draw::Surface& canvas() { return bild->canvas(); }
     QImage picture() const { return surface().image().copy(); }
     int enabledTimer() const { return enabledTimerNumber(*bild); }

@@ -35,8 +35,6 @@ struct Chapter1 : chaptertest::ChapterFixture<TBild1> {
         UnitKord1::Bild1 = bild;
     }
 
-    Colour pixel(int x, int y) { return canvas().pixel(x, y); }
-
     // The counter that numbers the ticks of a timer: Phase for Timer1, 5, 6, 8 and 10, Zaehler
     // for Timer2 to Timer4, Takt for Timer7, 9 and 11.
     static const int& tickCounter(int number) {
