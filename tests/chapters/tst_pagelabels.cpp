@@ -5,13 +5,11 @@
 // fits the label's width and height, so that no label has to run on past its right edge, and
 // the line breaks fall where the captions have them.
 
-#include "chapters/ChapterFixture.h"
-#include "chapters/kord1/UnitKord1.h"
-#include "chapters/kord2/UnitKord2.h"
-#include "chapters/kord3/UnitKord3.h"
-#include "chapters/kord4/UnitKord4.h"
-#include "chapters/kord5/UnitKord5.h"
-#include "chapters/kord6/UnitKord6.h"
+#include "app/ChapterRegistry.h"
+#include "chapters/framework/ChapterScreen.h"
+#include "forms/Application.h"
+#include "forms/Clock.h"
+#include "forms/Label.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -21,32 +19,15 @@ using namespace kord;
 
 namespace {
 
-// The page labels of chapter `number`, checked by `check` while the screen is open.
+// The page labels of chapter `number`, checked by `check` while the screen is open as the menu
+// opens it.
 void withPageLabels(int number, const std::function<void(const forms::Label&)>& check) {
-    const auto visit = [&](const auto& fixture) {
-        for (const forms::Label* label : fixture.bild->labels()) {
-            check(*label);
-        }
-    };
-    switch (number) {
-    case 1:
-        visit(chaptertest::ChapterFixture<chapters::TBild1>());
-        break;
-    case 2:
-        visit(chaptertest::ChapterFixture<chapters::TBild2>());
-        break;
-    case 3:
-        visit(chaptertest::ChapterFixture<chapters::TBild3>());
-        break;
-    case 4:
-        visit(chaptertest::ChapterFixture<chapters::TBild4>());
-        break;
-    case 5:
-        visit(chaptertest::ChapterFixture<chapters::TBild5>());
-        break;
-    default:
-        visit(chaptertest::ChapterFixture<chapters::TBild6>());
-        break;
+    forms::Clock clock;
+    forms::Application app(clock, QSize(1024, 768));
+    chapters::ChapterScreen* screen = app::chapterNumbered(number)->open(app);
+    screen->Show();
+    for (const forms::Label* label : screen->labels()) {
+        check(*label);
     }
 }
 
@@ -63,8 +44,8 @@ private slots:
 
 void TestPageLabels::everyLineFitsItsLabel_data() {
     QTest::addColumn<int>("chapter");
-    for (int chapter = 1; chapter <= 6; ++chapter) {
-        QTest::addRow("chapter %d", chapter) << chapter;
+    for (const chapters::ChapterDescriptor* chapter : app::registeredChapters()) {
+        QTest::addRow("chapter %d", chapter->number) << chapter->number;
     }
 }
 
