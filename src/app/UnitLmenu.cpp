@@ -20,13 +20,13 @@ constexpr int kButtonLeft = 24;
 constexpr int kButtonWidth = 25;
 
 // Below the chapters' lines: the line and the button that end the program.
-constexpr chapters::MenuLine kEndLine{"Label14", 517, 177, 24, "Programm beenden", 19, false};
+constexpr chapters::MenuLine kEndLine{"Label14", 517, 177, 24, "Programm beenden", 19};
 constexpr chapters::MenuButton kEndButton{.top = 514, .height = 25};
 
 forms::Label* createMenuLabel(QWidget* menu, const chapters::MenuLine& line) {
     return forms::createLabel(menu, {line.name, kLabelLeft, line.top, line.width, line.height,
                                      line.caption, line.pixelHeight, clWindowText,
-                                     (line.bold ? forms::Bold : forms::Plain) | forms::Opaque});
+                                     line.style | forms::Opaque});
 }
 
 } // namespace
@@ -41,11 +41,9 @@ TMenubild::TMenubild(forms::Application& app) : forms::Form(app) {
     const auto chapterList = registeredChapters();
     std::vector<forms::Label*> buttonLabels;
     for (const chapters::ChapterDescriptor* chapter : chapterList) {
-        for (const chapters::MenuLine& line : chapter->menuLines) {
-            forms::Label* label = createMenuLabel(this, line);
-            if (&line == &chapter->menuLines.front()) {
-                buttonLabels.push_back(label);
-            }
+        buttonLabels.push_back(createMenuLabel(this, chapter->menuLines.front()));
+        for (const chapters::MenuLine& topic : chapter->menuLines.subspan(1)) {
+            createMenuLabel(this, topic);
         }
     }
     buttonLabels.push_back(createMenuLabel(this, kEndLine));

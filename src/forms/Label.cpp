@@ -86,7 +86,7 @@ int Label::roomWidth() const {
 }
 
 QStringList Label::linesIn(const QFont& font) const {
-    if (!wordWrap_) {
+    if (!wordWrap_ || caption_.isEmpty()) {
         return {caption_};
     }
     const QStringList inBounds = wrapText(caption_, font, boundsWidth_);
@@ -110,19 +110,13 @@ bool Label::wholeIn(const QFont& font) const {
 }
 
 void Label::fitWidthToLines() {
-    // Without a caption there is nothing to measure; asking the font for metrics would load a
-    // font engine that the caption set next may never use.
-    if (caption_.isEmpty()) {
-        if (font() != designFont_) {
-            setFont(designFont_);
-        }
-        if (width() != boundsWidth_) {
-            resize(boundsWidth_, height());
-        }
-        return;
-    }
-    const QFont fitting =
-        draw::condensedToFit(designFont_, [this](const QFont& font) { return wholeIn(font); });
+    // Without a caption there is nothing to fit; asking the font for metrics would load a font
+    // engine that the caption set next may never use.
+    const QFont fitting = caption_.isEmpty()
+                              ? designFont_
+                              : draw::condensedToFit(designFont_, [this](const QFont& font) {
+                                    return wholeIn(font);
+                                });
     if (fitting != font()) {
         setFont(fitting);
     }

@@ -42,6 +42,15 @@ inline void endWithTest(QProcess& process) {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+// Starts `program` with `args` in `env`, ending with the test; false where it cannot start.
+inline bool startWithTest(QProcess& process, const QString& program, const QProcessEnvironment& env,
+                          const QStringList& args = {}) {
+    process.setProcessEnvironment(env);
+    endWithTest(process);
+    process.start(program, args);
+    return process.waitForStarted();
+}
+
 // An Xvfb of 1024 x 768 pixels on a display number it picks itself (-displayfd), so that tests
 // running in parallel never share a server.
 class PrivateXServer {

@@ -94,14 +94,6 @@ QStringList processesOnDisplay(const apptest::PrivateXServer& server) {
     return found;
 }
 
-// Starts the program with `args` in `env`; it ends with the test, whatever happens.
-bool startProgram(QProcess& program, const QProcessEnvironment& env, const QStringList& args = {}) {
-    program.setProcessEnvironment(env);
-    apptest::endWithTest(program);
-    program.start(kProgram, args);
-    return program.waitForStarted();
-}
-
 // Whether a window captioned exactly `caption` is shown on the display xdotool reaches.
 bool windowShown(const QString& xdotool, const QString& caption) {
     return apptest::runTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
@@ -202,7 +194,8 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
     }
 
     QProcess program;
-    QVERIFY(startProgram(program, apptest::programEnvironment(server.display(), runtimeDir_)));
+    QVERIFY(apptest::startWithTest(program, kProgram,
+                                   apptest::programEnvironment(server.display(), runtimeDir_)));
     // No window manager here: clicks at window coordinates lead on from screen to screen.
     for (int i = 0; i < onwardClicks; ++i) {
         const OnwardClick& step = kWayToAnimation[i];
@@ -245,7 +238,7 @@ void TestFieldFaults::noSessionBusLeavesNoProcessBehind() {
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     for (int start = 0; start < 3; ++start) {
         QProcess program;
-        QVERIFY(startProgram(program, env));
+        QVERIFY(apptest::startWithTest(program, kProgram, env));
         QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
@@ -278,7 +271,7 @@ void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     }
     QProcess program;
-    QVERIFY(startProgram(program, env, args));
+    QVERIFY(apptest::startWithTest(program, kProgram, env, args));
     const auto geometry =
         apptest::toolOutput(xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
                                        QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
@@ -316,7 +309,7 @@ void TestFieldFaults::waylandSessionWithAnXDisplayUsesX11() {
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-kordalin-test"));
     QProcess program;
-    QVERIFY(startProgram(program, env));
+    QVERIFY(apptest::startWithTest(program, kProgram, env));
     QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
     program.terminate();
     QVERIFY(program.waitForFinished(10000));

@@ -189,10 +189,8 @@ void TestRealWindow::initTestCase() {
         QVERIFY2(startWindowManager(openbox, &secondTry), qPrintable(secondTry));
     }
 
-    program_.setProcessEnvironment(apptest::programEnvironment(server_.display(), runtimeDir_));
-    apptest::endWithTest(program_);
-    program_.start(kProgram, {});
-    QVERIFY(program_.waitForStarted());
+    QVERIFY(apptest::startWithTest(program_, kProgram,
+                                   apptest::programEnvironment(server_.display(), runtimeDir_)));
 }
 
 void TestRealWindow::cleanupTestCase() {
@@ -216,12 +214,9 @@ bool TestRealWindow::startWindowManager(const QString& openbox, QString* why) {
                windowManagerHome_.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"),
                windowManagerHome_.filePath(QStringLiteral("cache")));
-    windowManager_.setProcessEnvironment(env);
     windowManager_.setProcessChannelMode(QProcess::MergedChannels);
-    apptest::endWithTest(windowManager_);
     // No session manager: a SESSION_MANAGER left in the environment must not hold the start.
-    windowManager_.start(openbox, {QStringLiteral("--sm-disable")});
-    if (!windowManager_.waitForStarted()) {
+    if (!apptest::startWithTest(windowManager_, openbox, env, {QStringLiteral("--sm-disable")})) {
         *why = QStringLiteral("openbox cannot be started: ") + windowManager_.errorString();
         return false;
     }

@@ -136,10 +136,7 @@ void TestWaylandSession::screensKeepTheirPlacesOnXwayland() {
     env.insert(QStringLiteral("DISPLAY"), xwaylandDisplay_);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir_.path());
     QProcess program;
-    program.setProcessEnvironment(env);
-    apptest::endWithTest(program);
-    program.start(kProgram, {});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(apptest::startWithTest(program, kProgram, env));
 
     // A Wayland client has no window on the X server: finding the intro there is the proof.
     const auto intro = askedPlace(QStringLiteral("Lichtwellenleiter Vorspann"));

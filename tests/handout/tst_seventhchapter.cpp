@@ -71,7 +71,7 @@ public:
 inline QPointer<TBild7> Bild7;
 
 constexpr std::array<MenuLine, 1> kSeventhMenuLines{{
-    {"Label24", 547, 177, 24, "7. Testkapitel", 19, false},
+    {"Label24", 547, 177, 24, "7. Testkapitel", 19},
 }};
 constexpr std::array<HandoutDiagram, 1> kSeventhHandout{{
     {TitleSource::WindowCaption, nullptr, "press Button1; finish"},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/Application.h"
+#include "forms/LabelRow.h"
 
 #include <QPointer>
 #include <span>
@@ -19,7 +20,7 @@ struct MenuLine {
     int top, width, height;
     const char* caption;
     int pixelHeight;
-    bool bold;
+    unsigned style = forms::Plain; // LabelStyle flags: the topics are Bold
 };
 
 // The chapter's arrow button in the menu, beside its title line.

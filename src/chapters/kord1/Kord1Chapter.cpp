@@ -13,7 +13,7 @@ using enum TitleSource;
 
 // Titles in 19 px, topics in bold 16 px.
 constexpr std::array<MenuLine, 1> kMenuLines{{
-    {"Label1", 10, 521, 24, "1.Grundlagen der  Wirkungsweise der Lichtwellenleiter", 19, false},
+    {"Label1", 10, 521, 24, "1.Grundlagen der  Wirkungsweise der Lichtwellenleiter", 19},
 }};
 
 constexpr std::array<HandoutDiagram, 2> kHandout{{

@@ -10,13 +10,14 @@ namespace kord::chapters::kord2 {
 namespace {
 
 using enum TitleSource;
+using enum forms::LabelStyle;
 
 // Titles in 19 px, topics in bold 16 px.
 constexpr std::array<MenuLine, 4> kMenuLines{{
-    {"Label2", 40, 273, 24, "2.  Aufbau der Lichtwellenleiter", 19, false},
-    {"Label9", 65, 225, 20, "2.1. Stufenindexfaser", 16, true},
-    {"Label22", 85, 225, 20, "2.2. Gradientenindexfaser", 16, true},
-    {"Label23", 105, 225, 20, "2.3. Monomodefaser", 16, true},
+    {"Label2", 40, 273, 24, "2.  Aufbau der Lichtwellenleiter", 19},
+    {"Label9", 65, 225, 20, "2.1. Stufenindexfaser", 16, Bold},
+    {"Label22", 85, 225, 20, "2.2. Gradientenindexfaser", 16, Bold},
+    {"Label23", 105, 225, 20, "2.3. Monomodefaser", 16, Bold},
 }};
 
 constexpr std::array<HandoutDiagram, 3> kHandout{{

@@ -10,13 +10,14 @@ namespace kord::chapters::kord3 {
 namespace {
 
 using enum TitleSource;
+using enum forms::LabelStyle;
 
 // Titles in 19 px, topics in bold 16 px.
 constexpr std::array<MenuLine, 4> kMenuLines{{
-    {"Label3", 135, 537, 24, "3. Ausbreitung des Lichtes in den Lichtwellenleitern", 19, false},
-    {"Label11", 160, 225, 20, "3.1. Stufenindexfaser", 16, true},
-    {"Label12", 180, 225, 20, "3.2. Gradientenindexfaser", 16, true},
-    {"Label13", 200, 225, 20, "3.3. Monomodefaser", 16, true},
+    {"Label3", 135, 537, 24, "3. Ausbreitung des Lichtes in den Lichtwellenleitern", 19},
+    {"Label11", 160, 225, 20, "3.1. Stufenindexfaser", 16, Bold},
+    {"Label12", 180, 225, 20, "3.2. Gradientenindexfaser", 16, Bold},
+    {"Label13", 200, 225, 20, "3.3. Monomodefaser", 16, Bold},
 }};
 
 constexpr std::array<HandoutDiagram, 3> kHandout{{

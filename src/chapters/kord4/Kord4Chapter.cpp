@@ -10,13 +10,14 @@ namespace kord::chapters::kord4 {
 namespace {
 
 using enum TitleSource;
+using enum forms::LabelStyle;
 
 // Titles in 19 px, topics in bold 16 px.
 constexpr std::array<MenuLine, 4> kMenuLines{{
-    {"Label4", 225, 545, 24, "4. Verbinden von Lichtwellenleitern", 19, false},
-    {"Label7", 250, 377, 20, "4.1. Kleben von Lichtwellenleitern", 16, true},
-    {"Label8", 270, 385, 20, "4.2. Schweißen von Lichtwellenleitern", 16, true},
-    {"Label10", 290, 225, 20, "4.3. Steckverbindungen", 16, true},
+    {"Label4", 225, 545, 24, "4. Verbinden von Lichtwellenleitern", 19},
+    {"Label7", 250, 377, 20, "4.1. Kleben von Lichtwellenleitern", 16, Bold},
+    {"Label8", 270, 385, 20, "4.2. Schweißen von Lichtwellenleitern", 16, Bold},
+    {"Label10", 290, 225, 20, "4.3. Steckverbindungen", 16, Bold},
 }};
 
 constexpr std::array<HandoutDiagram, 4> kHandout{{

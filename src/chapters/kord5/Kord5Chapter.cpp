@@ -10,13 +10,14 @@ namespace kord::chapters::kord5 {
 namespace {
 
 using enum TitleSource;
+using enum forms::LabelStyle;
 
 // Titles in 19 px, topics in bold 16 px.
 constexpr std::array<MenuLine, 4> kMenuLines{{
-    {"Label5", 315, 553, 24, "5. Zusatzdämpfung an Koppelstellen", 19, false},
-    {"Label15", 340, 169, 20, "5.1. axialer Versatz", 16, true},
-    {"Label16", 360, 169, 20, "5.2. Faserabstand", 16, true},
-    {"Label17", 380, 169, 20, "5.3. Verkippung", 16, true},
+    {"Label5", 315, 553, 24, "5. Zusatzdämpfung an Koppelstellen", 19},
+    {"Label15", 340, 169, 20, "5.1. axialer Versatz", 16, Bold},
+    {"Label16", 360, 169, 20, "5.2. Faserabstand", 16, Bold},
+    {"Label17", 380, 169, 20, "5.3. Verkippung", 16, Bold},
 }};
 
 // The gap diagram collects one attenuation curve per run: five acceptance angles from the

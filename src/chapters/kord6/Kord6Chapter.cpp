@@ -10,14 +10,15 @@ namespace kord::chapters::kord6 {
 namespace {
 
 using enum TitleSource;
+using enum forms::LabelStyle;
 
 // Titles in 19 px, topics in bold 16 px.
 constexpr std::array<MenuLine, 5> kMenuLines{{
-    {"Label6", 405, 561, 24, "6. Messverfahren an Lichtwellenleitern", 19, false},
-    {"Label18", 430, 265, 20, "6.1. Dämpfungsmessungen", 16, true},
-    {"Label19", 450, 329, 20, "6.2. Messen der numerischen Apertur", 16, true},
-    {"Label20", 470, 225, 20, "6.3. Fehlerortung", 16, true},
-    {"Label21", 490, 225, 20, "6.4. Reflektometrie", 16, true},
+    {"Label6", 405, 561, 24, "6. Messverfahren an Lichtwellenleitern", 19},
+    {"Label18", 430, 265, 20, "6.1. Dämpfungsmessungen", 16, Bold},
+    {"Label19", 450, 329, 20, "6.2. Messen der numerischen Apertur", 16, Bold},
+    {"Label20", 470, 225, 20, "6.3. Fehlerortung", 16, Bold},
+    {"Label21", 490, 225, 20, "6.4. Reflektometrie", 16, Bold},
 }};
 
 // The fault-location example runs endlessly. It is stopped in its second cycle, just after the
