@@ -5,6 +5,7 @@
 
 // Drawing helpers that the chapters share.
 
+#include "draw/Box.h"
 #include "draw/Colour.h"
 #include "draw/Surface.h"
 
@@ -30,6 +31,45 @@ struct TextLine {
 inline void writeLines(draw::Surface& c, std::span<const TextLine> lines) {
     for (const TextLine& line : lines) {
         c.TextOut(line.x, line.y, line.text);
+    }
+}
+
+// A piece of a formula or label that names its own font: such texts switch between Arial for
+// Latin letters, Symbol for Greek ones and smaller sizes for indices, so each piece carries
+// colour, font and size, and writing it sets them first. The font stays in force afterwards.
+struct StyledText {
+    int x, y;
+    const char* text;
+    Colour colour;
+    const char* font;
+    int points;
+};
+inline constexpr const char* kArial = "Arial";
+inline constexpr const char* kSymbol = "Symbol";
+
+inline void writeStyled(draw::Surface& c, std::span<const StyledText> pieces) {
+    for (const StyledText& piece : pieces) {
+        useFont(c, piece.colour, piece.font, piece.points);
+        c.TextOut(piece.x, piece.y, piece.text);
+    }
+}
+
+// A straight line of a diagram's fixed drawing, drawn in the pen then in force.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+inline void drawSegments(draw::Surface& c, std::span<const Segment> segments) {
+    for (const Segment& s : segments) {
+        c.Linie(s.x1, s.y1, s.x2, s.y2);
+    }
+}
+
+// Rectangles of a diagram's fixed drawing, outlined in the pen and filled with the brush then
+// in force.
+inline void drawRectangles(draw::Surface& c, std::span<const draw::Box> boxes) {
+    for (const draw::Box& b : boxes) {
+        c.Rectangle(b.left, b.top, b.right, b.bottom);
     }
 }
 
