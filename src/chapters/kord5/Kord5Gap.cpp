@@ -7,6 +7,7 @@
 // curves, each in its own colour, collect in one diagram with their angle and aperture.
 
 #include "Kord5Angles.h"
+#include "Kord5Example.h"
 #include "UnitKord5.h"
 #include "draw/Rounding.h"
 
@@ -37,6 +38,28 @@ float tangent(int degrees) {
 int curveRow(double x) {
     return 400 + R(130.29 * std::log(1.0 - x));
 }
+
+using framework::kArial;
+using framework::kSymbol;
+
+// Δz/d_k = 0 ... 1, and a_dB = -10 lg(1 - Δz/(2 d_K) tan φ_A).
+constexpr framework::StyledText kGapRatio[] = {
+    {30, 200, "Verhältnis    z/d   = 0 ... 1", clNavy, kArial, 11},
+    {131, 206, "k", clNavy, kArial, 11},
+    {100, 199, "D", clNavy, kSymbol, 11},
+};
+constexpr framework::StyledText kGapFormula[] = {
+    {455, 500, "a     = -10lg(1 -        tan      )", clRed, kArial, 11},
+    {570, 490, "z", clRed, kArial, 11},
+    {558, 510, "2d", clRed, kArial, 11},
+    {560, 489, "D", clRed, kSymbol, 11},
+    {608, 499, "j", clRed, kSymbol, 11},
+    {468, 510, "dB", clRed, kArial, 10},
+    {575, 515, "K", clRed, kArial, 8},
+    {618, 512, "A", clRed, kArial, 8},
+};
+constexpr kord5::ExampleAndFormula kGapExample{
+    "den Faserabstand", kGapRatio, kGapFormula, {558, 510, 580, 510}, 640};
 
 } // namespace
 
@@ -139,40 +162,7 @@ void TBild5::drawGapSetup() {
     c.setFontName(QStringLiteral("symbol"));
     c.TextOut(596, 129, "D");
 
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(12);
-    c.TextOut(30, 160, "Beispiel");
-    c.setFontSize(11);
-    c.setFontColour(clNavy);
-    c.TextOut(30, 180,
-              "Das Bild zeigt den Faserabstand und seinen Einfluss auf die Einfügedämpfung von "
-              "Stufenindex-LWL bei einem");
-    c.TextOut(30, 200, "Verhältnis    z/d   = 0 ... 1");
-    c.TextOut(131, 206, "k");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(100, 199, "D");
-    c.setFontName(QStringLiteral("Arial"));
-
-    // The formula a_dB = -10 lg(1 - Δz/(2 d_K) tan φ_A).
-    c.TextOut(30, 500, "Die Einfügedämpfung kann in guter Näherung nach der Formel:");
-    c.setFontColour(clRed);
-    c.TextOut(455, 500, "a     = -10lg(1 -        tan      )");
-    c.TextOut(570, 490, "z");
-    c.TextOut(558, 510, "2d");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(560, 489, "D");
-    c.TextOut(608, 499, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(10);
-    c.TextOut(468, 510, "dB");
-    c.setFontSize(8);
-    c.TextOut(575, 515, "K");
-    c.TextOut(618, 512, "A");
-    c.setPenColour(clRed);
-    Linie(558, 510, 580, 510);
-    c.setFontSize(11);
-    c.setFontColour(clNavy);
-    c.TextOut(640, 500, "berechnet werden.");
+    kord5::writeExampleAndFormula(c, kGapExample);
 
     drawPicturePanel();
     c.setPenColour(clBlack);

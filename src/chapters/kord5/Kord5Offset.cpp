@@ -5,6 +5,7 @@
 // the cross-section at the joint shows the shrinking overlap of the two cores, and the
 // attenuation curve grows beside them.
 
+#include "Kord5Example.h"
 #include "UnitKord5.h"
 #include "chapters/framework/DrawingHelpers.h"
 #include "draw/Rounding.h"
@@ -27,6 +28,26 @@ constexpr int kArrowTick = 11;
 int curveRow(int z) {
     return 400 + R(65.145 * std::log(1.0 - z / 50.0));
 }
+
+using framework::kArial;
+using framework::kSymbol;
+
+// Δd/d_k = 0 ... 0.5, and a_dB = -10 lg(1 - Δd/d_k).
+constexpr framework::StyledText kOffsetRatio[] = {
+    {30, 200, "Verhältnis   d/d   = 0 ... 0.5", clNavy, kArial, 11},
+    {127, 205, "k", clNavy, kArial, 11},
+    {97, 199, "D", clNavy, kSymbol, 11},
+};
+constexpr framework::StyledText kOffsetFormula[] = {
+    {460, 500, "a     = -10lg(1 -        )", clRed, kArial, 11},
+    {570, 490, "d", clRed, kArial, 11},
+    {560, 510, "d", clRed, kArial, 11},
+    {560, 489, "D", clRed, kSymbol, 11},
+    {472, 510, "dB", clRed, kArial, 10},
+    {570, 515, "k", clRed, kArial, 10},
+};
+constexpr kord5::ExampleAndFormula kOffsetExample{
+    "den axialen Versatz", kOffsetRatio, kOffsetFormula, {560, 510, 580, 510}, 610};
 
 } // namespace
 
@@ -96,38 +117,7 @@ void TBild5::drawOffsetSetup() {
     Pfeil(710, 139, 1);
     unendlich(715, 143);
 
-    c.setFontSize(12);
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontColour(clRed);
-    c.TextOut(30, 160, "Beispiel");
-    c.setFontSize(11);
-    c.setFontColour(clNavy);
-    c.TextOut(30, 180,
-              "Das Bild zeigt den axialen Versatz und seinen Einfluss auf die Einfügedämpfung von "
-              "Stufenindex-LWL bei einem");
-    c.TextOut(30, 200, "Verhältnis   d/d   = 0 ... 0.5");
-    c.TextOut(127, 205, "k");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(97, 199, "D");
-    c.setFontName(QStringLiteral("arial"));
-
-    // The formula a_dB = -10 lg(1 - Δd/d_k), the fraction bar under Δd.
-    c.TextOut(30, 500, "Die Einfügedämpfung kann in guter Näherung nach der Formel:");
-    c.setFontColour(clRed);
-    c.TextOut(460, 500, "a     = -10lg(1 -        )");
-    c.TextOut(570, 490, "d");
-    c.TextOut(560, 510, "d");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(560, 489, "D");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(10);
-    c.TextOut(472, 510, "dB");
-    c.TextOut(570, 515, "k");
-    c.setPenColour(clRed);
-    Linie(560, 510, 580, 510);
-    c.setFontSize(11);
-    c.setFontColour(clNavy);
-    c.TextOut(610, 500, "berechnet werden.");
+    kord5::writeExampleAndFormula(c, kOffsetExample);
 
     drawPicturePanel();
 

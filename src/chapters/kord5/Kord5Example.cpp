@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Kord5Example.h"
+
+#include <QString>
+
+namespace kord::chapters::kord5 {
+
+using framework::kArial;
+using framework::useFont;
+
+void writeExampleAndFormula(draw::Surface& c, const ExampleAndFormula& example) {
+    useFont(c, clRed, kArial, 12);
+    c.TextOut(30, 160, "Beispiel");
+    useFont(c, clNavy, kArial, 11);
+    c.TextOut(30, 180,
+              QStringLiteral("Das Bild zeigt %1 und seinen Einfluss auf die Einfügedämpfung von "
+                             "Stufenindex-LWL bei einem")
+                  .arg(QString::fromUtf8(example.quantity)));
+    framework::writeStyled(c, example.ratio);
+
+    useFont(c, clNavy, kArial, 11);
+    c.TextOut(30, 500, "Die Einfügedämpfung kann in guter Näherung nach der Formel:");
+    framework::writeStyled(c, example.formula);
+    // The fraction bar is drawn after its numerator and denominator, over their descenders.
+    c.setPenColour(clRed);
+    const framework::Segment& bar = example.fractionBar;
+    c.Linie(bar.x1, bar.y1, bar.x2, bar.y2);
+    useFont(c, clNavy, kArial, 11);
+    c.TextOut(example.closingX, 500, "berechnet werden.");
+}
+
+} // namespace kord::chapters::kord5
