@@ -45,7 +45,7 @@ public:
     }
 
     void Button1Click() {
-        beginDiagram();
+        beginDiagram(Button1);
         lines = 0;
         Timer1->setEnabled(true);
     }

@@ -97,7 +97,7 @@ void ChapterScreen::beep() {
     application().beep();
 }
 
-void ChapterScreen::beginDiagram() {
+void ChapterScreen::beginDiagram(const forms::Button* pressed) {
     disableAllTimers();
     for (forms::Label* label : labels_) {
         label->hide();
@@ -107,6 +107,10 @@ void ChapterScreen::beginDiagram() {
         backButton_->setCaption(QStringLiteral("Zurück"));
     }
     Textseite = 0;
+    const auto own = std::find_if(stageButtons_.begin(), stageButtons_.end(),
+                                  [pressed](const auto& s) { return s->button == pressed; });
+    resetStagesExcept(own == stageButtons_.end() ? nullptr : own->get());
+    onDiagramStart(pressed);
 }
 
 void ChapterScreen::returnToPage() {

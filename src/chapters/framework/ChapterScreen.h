@@ -83,10 +83,14 @@ protected:
 
     // The system beep, counted by the application.
     void beep();
-    // The first steps of every diagram start: timers off, labels hidden, Image1 shown, the
-    // back button reads "Zurück", the page flag is 0. A chapter whose diagram starts do more
-    // (buttons, stage buttons, selectors) wraps it in its own beginDiagramOf(...).
-    void beginDiagram();
+    // Every press of a diagram button starts here: timers off, labels hidden, Image1 shown, the
+    // back button reads "Zurück", the page flag is 0, and every stage button but the pressed
+    // one is back at its first stage; then onDiagramStart(pressed) takes the chapter's own
+    // steps. The handler's stage logic follows.
+    void beginDiagram(const forms::Button* pressed);
+    // What a chapter does at every diagram start beyond the shared steps (its buttons, track
+    // bars, counters).
+    virtual void onDiagramStart(const forms::Button* /*pressed*/) {}
     // The back button on a diagram: timers off, Image1 hidden, labels shown, stage buttons at
     // their first stage, the back button reads "Zurück zum Menü", the page flag is 1; then
     // resetForPage() restores the chapter's own buttons and selectors.

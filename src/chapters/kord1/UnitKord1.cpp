@@ -52,7 +52,7 @@ void TBild1::FormCreate() {
 
 void TBild1::Button1Click() {
     placeImage();
-    beginDiagram();
+    beginDiagram(Button1);
     // One choice per press: the first set-up moves Abschnitt on to the second diagram, which
     // must wait for the next press.
     if (sections_->stage == 0) {

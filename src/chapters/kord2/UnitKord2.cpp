@@ -70,23 +70,23 @@ void TBild2::FormCreate() {
 }
 
 void TBild2::Button1Click() {
-    showPicture(0);
+    showPicture(Button1, 0);
 }
 
 void TBild2::Button2Click() {
-    showPicture(1);
+    showPicture(Button2, 1);
 }
 
 void TBild2::Button3Click() {
-    showPicture(2);
+    showPicture(Button3, 2);
 }
 
 void TBild2::Button4Click() {
     backButtonClick();
 }
 
-void TBild2::showPicture(int index) {
-    beginDiagram();
+void TBild2::showPicture(const forms::Button* pressed, int index) {
+    beginDiagram(pressed);
     drawFibrePicture(kord2::pictures()[static_cast<std::size_t>(index)]);
 }
 

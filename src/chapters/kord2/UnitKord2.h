@@ -39,7 +39,7 @@ public:
     forms::Button* Button4;
 
 private:
-    void showPicture(int index);
+    void showPicture(const forms::Button* pressed, int index);
     // Draws one picture over the whole surface.
     void drawFibrePicture(const kord2::FibrePicture& p);
     void runSteps(std::span<const kord2::Step> steps);

@@ -104,7 +104,7 @@ WavePoint wavePoint(const GradedRay& ray, int z) {
 } // namespace
 
 void TBild3::Button2Click() {
-    beginDiagramOf(Button2);
+    beginDiagram(Button2);
     drawFibre(kGradedIndexFrame);
     writeGradedIndexTexts();
     drawTimeAxis();

@@ -66,7 +66,7 @@ constexpr int kClosingTick = 650;
 } // namespace
 
 void TBild3::Button3Click() {
-    beginDiagramOf(Button3);
+    beginDiagram(Button3);
     drawFibre(kMonomodeFrame);
     writeMonomodeTexts();
     drawTimeAxis();

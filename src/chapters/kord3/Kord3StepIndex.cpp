@@ -115,7 +115,7 @@ int blueRow(int d) {
 } // namespace
 
 void TBild3::Button1Click() {
-    beginDiagramOf(Button1);
+    beginDiagram(Button1);
     drawFibre(kStepIndexFrame);
     writeStepIndexTexts();
     drawTimeAxis();

@@ -86,8 +86,8 @@ void TBild3::resetForPage() {
     Button3->setEnabled(true);
 }
 
-void TBild3::beginDiagramOf(forms::Button* pressed) {
-    beginDiagram(); // all seven timers off: a running diagram, or a pending text, stops here
+// All seven timers are off by now: a running diagram, or a pending text, stops at the press.
+void TBild3::onDiagramStart(const forms::Button* pressed) {
     for (forms::Button* start : {Button1, Button2, Button3}) {
         start->setEnabled(start != pressed);
     }

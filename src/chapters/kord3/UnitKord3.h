@@ -68,9 +68,9 @@ protected:
     void resetForPage() override;
 
 private:
-    // The steps every start button shares before it draws: timers off, the page hidden, the
-    // pressed button disabled and the other two enabled, the back button "Zurück".
-    void beginDiagramOf(forms::Button* pressed);
+    // A diagram shows until another starts: its start button is disabled, the other two
+    // enabled.
+    void onDiagramStart(const forms::Button* pressed) override;
     // The frame up to the diagram's own texts: silver surface, heading, white panel, the fibre
     // with its end faces, core and cladding, and the names of its two ends.
     void drawFibre(const DiagramFrame& frame);

@@ -66,9 +66,7 @@ constexpr PartLabel kFirstPageParts[] = {
 } // namespace
 
 void TBild4::Button3Click() {
-    beginDiagram(); // all timers off: a running gluing or welding stops here
-    Button1->setEnabled(true);
-    Button2->setEnabled(true);
+    beginDiagram(Button3); // a running gluing or welding stops here
     Phase = 0;
     Zaehler = 0;
     // One branch per press, chosen by the page number at the press.

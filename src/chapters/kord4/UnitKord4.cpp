@@ -104,12 +104,16 @@ void TBild4::resetForPage() {
     Button2->setEnabled(true);
 }
 
+// Gluing and welding each run once per press: the pressed button waits until another diagram
+// has started. The connector pages enable both.
+void TBild4::onDiagramStart(const forms::Button* pressed) {
+    Button1->setEnabled(pressed != Button1);
+    Button2->setEnabled(pressed != Button2);
+}
+
 void TBild4::startJoining(kord4::Joint joint) {
     const bool gluing = joint == kord4::Joint::Gluing;
-    beginDiagram(); // all timers off: a running sequence stops here
-    Button1->setEnabled(!gluing);
-    Button2->setEnabled(gluing);
-    connectorPages_->reset();
+    beginDiagram(gluing ? Button1 : Button2); // a running sequence stops here
     Phase = 0;
     Zaehler = 0;
     Hub = 0;

@@ -61,6 +61,7 @@ public:
 
 protected:
     void resetForPage() override;
+    void onDiagramStart(const forms::Button* pressed) override;
 
 private:
     void startJoining(kord4::Joint joint);

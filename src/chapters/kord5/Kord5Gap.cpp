@@ -64,7 +64,7 @@ constexpr kord5::ExampleAndFormula kGapExample{
 } // namespace
 
 void TBild5::Button2Click() {
-    beginDiagramOf(Diagram::FibreGap);
+    beginDiagram(Button2);
     switch (Abstandsstufe) {
     case 0:
         drawGapSetup();

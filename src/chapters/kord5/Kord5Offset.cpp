@@ -52,7 +52,7 @@ constexpr kord5::ExampleAndFormula kOffsetExample{
 } // namespace
 
 void TBild5::Button1Click() {
-    beginDiagramOf(Diagram::AxialOffset);
+    beginDiagram(Button1);
     switch (Versatzstufe) {
     case 0:
         drawOffsetSetup();

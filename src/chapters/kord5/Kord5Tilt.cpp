@@ -42,7 +42,7 @@ QString angleText(int degrees) {
 } // namespace
 
 void TBild5::Button3Click() {
-    beginDiagramOf(Diagram::Tilt);
+    beginDiagram(Button3);
     switch (Kippstufe) {
     case 0:
         drawTiltIntro();

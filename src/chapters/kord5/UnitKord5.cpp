@@ -3,6 +3,7 @@
 
 #include "UnitKord5.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kord::chapters {
@@ -69,7 +70,7 @@ struct Preparation {
     TrackBarOnStart trackBar;
     bool restartCounter;
 };
-// By diagram: axial offset, fibre gap, tilt.
+// By diagram button: axial offset, fibre gap, tilt.
 constexpr std::array<Preparation, 3> kPreparations{{
     {TrackBarOnStart::HideAtFive, false},
     {TrackBarOnStart::Keep, false},
@@ -137,13 +138,16 @@ void TBild5::FormCreate() {
     Textseite = 1;
 }
 
-void TBild5::beginDiagramOf(Diagram diagram) {
-    // Every timer stops. Those of the pressed button's own diagram are already off whenever
-    // the button can be pressed (it is disabled while its run or delay lasts), except for the
-    // running offset example, which the press pauses anyway.
-    beginDiagram();
-    const auto index = static_cast<std::size_t>(diagram);
-    const Preparation& p = kPreparations[index];
+// Every timer has stopped. Those of the pressed button's own diagram are already off whenever
+// the button can be pressed (it is disabled while its run or delay lasts), except for the
+// running offset example, which the press pauses anyway.
+void TBild5::onDiagramStart(const forms::Button* pressed) {
+    const std::array<const forms::Button*, 3> diagramButtons{Button1, Button2, Button3};
+    const auto found = std::find(diagramButtons.begin(), diagramButtons.end(), pressed);
+    if (found == diagramButtons.end()) {
+        return;
+    }
+    const Preparation& p = kPreparations[static_cast<std::size_t>(found - diagramButtons.begin())];
     if (p.trackBar != TrackBarOnStart::Keep) {
         TrackBar1->hide();
         StaticText1->hide();
@@ -151,8 +155,6 @@ void TBild5::beginDiagramOf(Diagram diagram) {
     if (p.trackBar == TrackBarOnStart::HideAtFive) {
         TrackBar1->setPosition(kTrackBarStart);
     }
-    const std::array<const StageButton*, 3> own{versatz_, abstand_, kipp_};
-    resetStagesExcept(own[index]);
     if (p.restartCounter) {
         Zaehler = 0;
     }

@@ -54,17 +54,14 @@ public:
 
 protected:
     void resetForPage() override;
+    // Each diagram button's own start, whatever its stage (see kPreparations).
+    void onDiagramStart(const forms::Button* pressed) override;
 
 private:
     // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
     // `underlineEnd`, in the pen style then in force.
     void drawHeading(const char* heading, int underlineEnd);
     void drawPicturePanel();
-    // What each diagram button does first, whatever its stage: the steps every diagram start
-    // shares, then this diagram's own (see kPreparations).
-    enum class Diagram { AxialOffset, FibreGap, Tilt };
-    void beginDiagramOf(Diagram diagram);
-
     void drawOffsetSetup();
     // One tick of the offset animation: the moving fibre one pixel lower, the next piece of
     // the curve; yA is where the wiping arc of the cross-section starts and ends.

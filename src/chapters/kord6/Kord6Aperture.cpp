@@ -64,7 +64,7 @@ constexpr TextLine kApertureLabels[] = {
 } // namespace
 
 void TBild6::Button2Click() {
-    beginDiagramOf(aperture_);
+    beginDiagram(Button2);
     const int stage = Aperturstufe;
     if (stage == 0) {
         drawApertureSetup();

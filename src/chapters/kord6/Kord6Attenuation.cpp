@@ -86,7 +86,7 @@ constexpr TextLine kLoopCaveat[] = {
 } // namespace
 
 void TBild6::Button1Click() {
-    beginDiagramOf(attenuation_);
+    beginDiagram(Button1);
     drawAttenuationPage(Seite);
 }
 

@@ -99,7 +99,7 @@ QString blanks(int count) {
 } // namespace
 
 void TBild6::Button3Click() {
-    beginDiagramOf(faultLocation_);
+    beginDiagram(Button3);
     const int stage = Ortungsstufe;
     if (stage == 0) {
         drawFaultLocationPrinciple();

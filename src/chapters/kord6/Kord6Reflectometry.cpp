@@ -82,7 +82,7 @@ constexpr const char* kSectionCaption = "Reflektometrie";
 } // namespace
 
 void TBild6::Button4Click() {
-    beginDiagramOf(reflectometry_);
+    beginDiagram(Button4);
     const int stage = Reflexstufe;
     if (stage == 0) {
         drawReflectometer();

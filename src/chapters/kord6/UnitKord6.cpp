@@ -94,11 +94,6 @@ void TBild6::resetForPage() {
     Schritt5 = 0;
 }
 
-void TBild6::beginDiagramOf(const StageButton* section) {
-    resetStagesExcept(section);
-    beginDiagram();
-}
-
 void TBild6::drawHeading(const char* heading, int underlineEnd) {
     canvas().setPenStyle(psSolid);
     framework::drawHeading(canvas(), heading, underlineEnd);

@@ -57,9 +57,6 @@ protected:
     void resetForPage() override;
 
 private:
-    // What every section button does first: the other sections back to their first stage,
-    // timers off, the surface shown.
-    void beginDiagramOf(const StageButton* section);
     // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
     // `underlineEnd`.
     void drawHeading(const char* heading, int underlineEnd);

@@ -44,7 +44,7 @@ public:
     }
 
     void Button1Click() {
-        beginDiagram();
+        beginDiagram(Button1);
         Button1->setEnabled(false);
         canvas().setBrushColour(clSilver);
         canvas().FillRect(0, 0, 792, 573);
@@ -53,7 +53,7 @@ public:
     }
 
     void Button2Click() {
-        beginDiagram();
+        beginDiagram(Button2);
         canvas().setBrushColour(clYellow);
         canvas().FillRect(0, 0, 792, 573);
     }

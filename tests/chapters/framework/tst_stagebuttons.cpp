@@ -42,10 +42,9 @@ public:
     }
 
     void Button1Click() {
-        resetStagesExcept(Stage1);
         switch (Versatz) {
         case 0:
-            beginDiagram();
+            beginDiagram(Button1);
             Stage1->moveTo(1, QStringLiteral("Start"));
             break;
         case 1:
@@ -67,8 +66,7 @@ public:
     }
 
     void Button2Click() {
-        resetStagesExcept(Stage2);
-        beginDiagram();
+        beginDiagram(Button2);
         Stage2->moveTo(Seite + 1, QStringLiteral("Fortsetzung %1").arg(Seite + 1));
     }
 
@@ -76,6 +74,14 @@ public:
         if (++Zaehler == 30) {
             handOver(Timer1, Timer2);
         }
+    }
+
+    // Records which button started each diagram, and what the shared steps had done by then.
+    void onDiagramStart(const forms::Button* pressed) override {
+        starts << QStringLiteral("%1 %2 %3")
+                      .arg(pressed->objectName())
+                      .arg(Image1->isHidden() ? QStringLiteral("page") : QStringLiteral("surface"))
+                      .arg(enabledTimers());
     }
 
     void Timer2Timer() {
@@ -90,6 +96,7 @@ public:
     chapters::StageButton* Stage2;
     forms::Timer* Timer1;
     forms::Timer* Timer2;
+    QStringList starts;
 };
 
 using Fixture = chaptertest::ChapterFixture<StagedChapter>;
@@ -111,6 +118,7 @@ private slots:
     void captionsAndStagesFollowThePresses();
     void pausedAnimationResumesWithItsCounterAndInterval();
     void handOverStartsTheNextTimerAFullIntervalLater();
+    void everyDiagramStartReachesTheChapterAfterTheSharedSteps();
 };
 
 void TestStageButtons::captionsAndStagesFollowThePresses_data() {
@@ -187,6 +195,19 @@ void TestStageButtons::handOverStartsTheNextTimerAFullIntervalLater() {
     QCOMPARE(f.beeps(), 1);
     QVERIFY(f.playToEnd(0));
     QCOMPARE(f.beeps(), 1);
+}
+
+void TestStageButtons::everyDiagramStartReachesTheChapterAfterTheSharedSteps() {
+    Fixture f;
+    // Button1's set-up starts its diagram; its start and stop presses do not. A running
+    // animation is stopped before the chapter hears of the next start.
+    press(f, "11");
+    f.play(50);
+    press(f, "2");
+    press(f, "1");
+    QCOMPARE(f.bild->starts,
+             (QStringList{QStringLiteral("Button1 surface 0"), QStringLiteral("Button2 surface 0"),
+                          QStringLiteral("Button1 surface 0")}));
 }
 
 QTEST_MAIN(TestStageButtons)
