@@ -69,6 +69,10 @@ void ChapterScreen::Pfeil1(int x, int y, int d) {
     framework::arrow(canvas(), x, y, d);
 }
 
+void ChapterScreen::drawHeading(const char* heading, int underlineEnd) {
+    framework::drawHeading(canvas(), heading, underlineEnd);
+}
+
 void ChapterScreen::disableAllTimers() {
     for (forms::Timer* timer : timers_) {
         timer->setEnabled(false);

@@ -48,6 +48,9 @@ public:
     void Pfeil(int x, int y, int d);
     // The same arrowhead with a 15-pixel shaft: a free-standing arrow.
     void Pfeil1(int x, int y, int d);
+    // A diagram page's top: silver over the painted band, the heading in navy Arial 14 pt and
+    // its solid underline up to x `underlineEnd`.
+    void drawHeading(const char* heading, int underlineEnd);
 
     const std::vector<forms::Label*>& labels() const { return labels_; }
     const std::vector<forms::Timer*>& timers() const { return timers_; }

@@ -75,10 +75,11 @@ inline void drawRectangles(draw::Surface& c, std::span<const draw::Box> boxes) {
 
 // The top of a diagram page: silver from row `top` down to the buttons' row (clipped to the
 // surface's 792 columns; 540 and below keeps what the screen painted there), the 14 pt Arial
-// heading in `colour` and its underline from x 30 to underlineEnd, drawn in the pen style then
-// in force.
+// heading in `colour` and its underline from x 30 to underlineEnd. The underline is solid
+// whatever the diagram before left, and the solid pen stays in force.
 inline void drawHeading(draw::Surface& c, const char* heading, int underlineEnd,
                         Colour colour = clNavy, int top = 0) {
+    c.setPenStyle(psSolid);
     c.setBrushColour(clSilver);
     c.FillRect(0, top, 800, 540);
     useFont(c, colour, "Arial", 14);

@@ -82,7 +82,6 @@ void polygon(draw::Surface& c, const std::array<draw::Point, 4>& p) {
 
 void TBild5::drawTiltComparison() {
     draw::Surface& c = canvas();
-    c.setPenStyle(psSolid);
     drawHeading("5.3. Verkippung und Fehlwinkel 2", 310);
     c.setBrushColour(clWhite);
     c.FillRect(5, 250, 788, 540);

@@ -127,7 +127,6 @@ void TBild5::labelGapFibres() {
 
 void TBild5::drawGapSetup() {
     draw::Surface& c = canvas();
-    c.setPenStyle(psSolid);
     drawHeading("5.2. Faserabstand", 250);
 
     c.setFontSize(11);

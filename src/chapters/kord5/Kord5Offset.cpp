@@ -73,10 +73,6 @@ void TBild5::Button1Click() {
     }
 }
 
-void TBild5::drawHeading(const char* heading, int underlineEnd) {
-    framework::drawHeading(canvas(), heading, underlineEnd);
-}
-
 // The white picture panel of the offset and gap diagrams with its three headings in black:
 // the fibres in longitudinal section, the cross-section at the joint, the attenuation curve.
 void TBild5::drawPicturePanel() {

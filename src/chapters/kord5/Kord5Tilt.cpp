@@ -77,7 +77,6 @@ void TBild5::Timer3Timer() {
 
 void TBild5::drawTiltIntro() {
     draw::Surface& c = canvas();
-    c.setPenStyle(psSolid);
     drawHeading("5.3. Verkippung und Fehlwinkel", 295);
     c.setBrushColour(clWhite);
     c.FillRect(5, 200, 788, 540);

@@ -58,9 +58,6 @@ protected:
     void onDiagramStart(const forms::Button* pressed) override;
 
 private:
-    // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
-    // `underlineEnd`, in the pen style then in force.
-    void drawHeading(const char* heading, int underlineEnd);
     void drawPicturePanel();
     void drawOffsetSetup();
     // One tick of the offset animation: the moving fibre one pixel lower, the next piece of

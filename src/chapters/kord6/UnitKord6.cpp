@@ -94,9 +94,4 @@ void TBild6::resetForPage() {
     Schritt5 = 0;
 }
 
-void TBild6::drawHeading(const char* heading, int underlineEnd) {
-    canvas().setPenStyle(psSolid);
-    framework::drawHeading(canvas(), heading, underlineEnd);
-}
-
 } // namespace kord::chapters

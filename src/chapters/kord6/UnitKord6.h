@@ -57,10 +57,6 @@ protected:
     void resetForPage() override;
 
 private:
-    // Silver over the painted band, the heading in navy Arial 14 pt and its underline up to x
-    // `underlineEnd`.
-    void drawHeading(const char* heading, int underlineEnd);
-
     // Attenuation pages.
     // Page 0, 1 or 2: its heading and leading text, then Timer5 completes it.
     void drawAttenuationPage(int index);
