@@ -177,18 +177,20 @@ std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
                                            : reason);
     }
     passOn(started.messages);
-    // A forced scale (--scale, or QT_SCALE_FACTOR from the environment) may ask for windows
-    // larger than the screen, whose buttons would then lie beyond its edge. The factor can
-    // only be set before the window system starts, so it starts once more at one that fits.
-    const QByteArray forced = qgetenv("QT_SCALE_FACTOR");
-    if (forced.isEmpty() || windowsFit(*screen)) {
+    // A forced scale (--scale, or QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS from the
+    // environment) may ask for windows larger than the screen, whose buttons would then lie
+    // beyond its edge. The factor can only be set before the window system starts, so it
+    // starts once more at one that fits.
+    const bool forced = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
+                        qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+    if (!forced || windowsFit(*screen)) {
         return std::move(started.qtApp);
     }
     const int fitting = largestFittingFactor(*screen);
     std::fprintf(stderr,
                  "kordalin: At scale %s the 800 x 600 windows would not fit the screen; showing "
                  "them at scale %d.\n",
-                 forced.left(16).constData(), fitting);
+                 qPrintable(QString::number(screen->devicePixelRatio())), fitting);
     started.qtApp.reset();
     forceScaleFactor(fitting);
     StartedWindowSystem again = startHoldingMessages(argc, argv);

@@ -250,25 +250,34 @@ void TestFieldFaults::noSessionBusLeavesNoProcessBehind() {
 
 void TestFieldFaults::scaleTooLargeForTheScreenIsLowered_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("scaleFactor"); // QT_SCALE_FACTOR, if not empty
-    QTest::addColumn<QSize>("clientSize");
+    QTest::addColumn<QString>("variable"); // a scale from the environment, if not empty
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("askedScale"); // as the message names it
     // The server's screen is 1024 x 768: only scale 1 fits the 800 x 600 windows.
     QTest::addRow("--scale 4") << QStringList{QStringLiteral("--scale"), QStringLiteral("4")}
-                               << QString() << QSize(792, 573);
-    QTest::addRow("QT_SCALE_FACTOR=3") << QStringList() << QStringLiteral("3") << QSize(792, 573);
+                               << QString() << QString() << QByteArray("4");
+    QTest::addRow("QT_SCALE_FACTOR=3") << QStringList() << QStringLiteral("QT_SCALE_FACTOR")
+                                       << QStringLiteral("3") << QByteArray("3");
+    QTest::addRow("QT_SCREEN_SCALE_FACTORS=4")
+        << QStringList() << QStringLiteral("QT_SCREEN_SCALE_FACTORS") << QStringLiteral("4")
+        << QByteArray("4");
+    QTest::addRow("QT_SCREEN_SCALE_FACTORS by screen name")
+        << QStringList() << QStringLiteral("QT_SCREEN_SCALE_FACTORS")
+        << QStringLiteral("screen=2;other=3") << QByteArray("2");
 }
 
 void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
     QFETCH(QStringList, args);
-    QFETCH(QString, scaleFactor);
-    QFETCH(QSize, clientSize);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, askedScale);
     apptest::PrivateXServer server;
     if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
         QSKIP(skip.constData());
     }
     QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir_);
-    if (!scaleFactor.isEmpty()) {
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
+    if (!variable.isEmpty()) {
+        env.insert(variable, value);
     }
     QProcess program;
     QVERIFY(apptest::startWithTest(program, kProgram, env, args));
@@ -278,16 +287,12 @@ void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
                                        QStringLiteral("^Lichtwellenleiter Vorspann$"),
                                        QStringLiteral("getwindowgeometry")});
     QVERIFY(geometry);
-    QVERIFY2(geometry->contains(QStringLiteral("Geometry: %1x%2")
-                                    .arg(clientSize.width())
-                                    .arg(clientSize.height())
-                                    .toLatin1()),
-             geometry->constData());
+    QVERIFY2(geometry->contains("Geometry: 792x573"), geometry->constData());
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
     QVERIFY2(lines.size() == 1, lines.join('\n').constData());
-    QVERIFY2(lines.first().startsWith("kordalin: At scale ") &&
+    QVERIFY2(lines.first().startsWith("kordalin: At scale " + askedScale + " the") &&
                  lines.first().endsWith("would not fit the screen; showing them at scale 1."),
              lines.first().constData());
 }
