@@ -12,115 +12,33 @@ namespace kord::chapters {
 
 namespace {
 
+using framework::TextLine;
 using kord2::FibrePicture;
-using kord2::Step;
-
-constexpr Step text(int x, int y, const char* s) {
-    return {Step::Text, {x, y}, s, psSolid};
-}
-constexpr Step line(int x1, int y1, int x2, int y2) {
-    return {Step::Line, {x1, y1, x2, y2}, nullptr, psSolid};
-}
-constexpr Step lineTo(int x, int y) {
-    return {Step::LineTo, {x, y}, nullptr, psSolid};
-}
-constexpr Step style(draw::PenStyle s) {
-    return {Step::Style, {}, nullptr, s};
-}
-constexpr Step arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-    return {Step::Arc, {x1, y1, x2, y2, x3, y3, x4, y4}, nullptr, psSolid};
-}
 
 // clang-format off
 
-// ---- Step-index ------------------------------------------------------------------------
-
-// Radii in µm of cladding (125) and core (100) of the first example, S 250/200.
-constexpr Step kStepIndexT[] = {
-    text(522, 144, "125"),
-    line(548, 170, 550, 170), text(522, 164, "100"),
-    text(535, 195, "0"),
-    line(548, 230, 550, 230), text(522, 224, "100"),
-    text(522, 244, "125"),
+// A_N: the same subscripts serve the step-index and graded-index examples.
+constexpr TextLine kApertureQ[] = {
+    {157, 480, "Mantel"}, {302, 480, "Kern"}, {440, 480, "N"},
+    {157, 505, "Mantel"}, {302, 505, "Kern"}, {440, 505, "N"},
 };
-// The index jumps from the cladding's n_m to the core's n_k at the core's edge.
-constexpr Step kStepIndexP[] = {
-    style(psDot), line(547, 150, 600, 150),
-    style(psSolid), lineTo(600, 170),
-    style(psDot), lineTo(635, 170),
-    style(psSolid), lineTo(635, 230),
-    style(psDot), lineTo(600, 230),
-    style(psSolid), lineTo(600, 250),
-    style(psDot), lineTo(547, 250),
-    style(psSolid), line(600, 200, 600, 203),
-    text(595, 205, "n"), text(638, 205, "n"), text(604, 210, "m"), text(647, 210, "k"),
+constexpr TextLine kStepIndexU2[] = {
+    {238, 473, "m"}, {371, 473, "m"},
+    {239, 498, "m"}, {371, 498, "m"},
 };
-// A_N: the same subscripts serve the graded-index examples.
-constexpr Step kApertureQ[] = {
-    text(157, 480, "Mantel"), text(302, 480, "Kern"), text(440, 480, "N"),
-    text(157, 505, "Mantel"), text(302, 505, "Kern"), text(440, 505, "N"),
+constexpr TextLine kGradedU2[] = {
+    {238, 473, "m"}, {374, 473, "m"},
+    {238, 498, "m"}, {374, 498, "m"},
 };
-constexpr Step kStepIndexU2[] = {
-    text(238, 473, "m"), text(371, 473, "m"),
-    text(239, 498, "m"), text(371, 498, "m"),
-};
-
-// ---- Graded-index ----------------------------------------------------------------------
-
-// Radii of cladding (62.5) and core (25) of the second example, G 125/50.
-constexpr Step kGradedT[] = {
-    text(520, 144, "62.5"),
-    line(548, 180, 550, 180), text(525, 174, "25"),
-    text(535, 195, "0"),
-    line(548, 220, 550, 220), text(525, 214, "25"),
-    text(520, 244, "62.5"),
-};
-// The core's index rises towards the axis: the right half of the ellipse around (600, 200)
-// with half-axes 35 and 20.
-constexpr Step kGradedP[] = {
-    text(595, 205, "n"), text(636, 205, "n"), text(604, 210, "m"), text(645, 210, "k"),
-    style(psDot), line(547, 150, 600, 150),
-    style(psSolid), lineTo(600, 180),
-    arc(565, 220, 635, 180, 600, 220, 600, 180),
-    line(600, 220, 600, 250),
-    style(psDot), lineTo(547, 250),
-    style(psSolid), line(600, 200, 600, 203),
-};
-constexpr Step kGradedU2[] = {
-    text(238, 473, "m"), text(374, 473, "m"),
-    text(238, 498, "m"), text(374, 498, "m"),
-};
-
-// ---- Monomode --------------------------------------------------------------------------
-
-// Radii of cladding (62.5) and core (5) of the first example, E 125/10.
-constexpr Step kMonomodeT[] = {
-    text(522, 144, "62.5"),
-    line(548, 197, 550, 197), text(535, 183, "5"),
-    text(535, 195, "0"),
-    line(548, 203, 550, 203), text(535, 207, "5"),
-    text(522, 244, "62.5"),
-};
-constexpr Step kMonomodeP[] = {
-    style(psDot), line(547, 150, 600, 150),
-    style(psSolid), lineTo(600, 197),
-    style(psDot), lineTo(635, 197),
-    style(psSolid), lineTo(635, 203),
-    style(psDot), lineTo(600, 203),
-    style(psSolid), lineTo(600, 250),
-    style(psDot), lineTo(547, 250),
-    style(psSolid), line(600, 200, 600, 202),
-    text(602, 205, "n"), text(635, 205, "n"), text(611, 210, "m"), text(644, 210, "k"),
-};
-constexpr Step kMonomodeQ[] = {
-    text(157, 480, "Mantel"), text(302, 480, "Kern"), text(440, 480, "k"),
-    text(157, 505, "Mantel"), text(302, 505, "Kern"),
+constexpr TextLine kMonomodeQ[] = {
+    {157, 480, "Mantel"}, {302, 480, "Kern"}, {440, 480, "k"},
+    {157, 505, "Mantel"}, {302, 505, "Kern"},
 };
 // The first micro sign completes "1.55 µm" in the paragraph.
-constexpr Step kMonomodeU2[] = {
-    text(691, 378, "m"),
-    text(237, 473, "m"), text(373, 473, "m"),
-    text(237, 498, "m"), text(374, 498, "m"),
+constexpr TextLine kMonomodeU2[] = {
+    {691, 378, "m"},
+    {237, 473, "m"}, {373, 473, "m"},
+    {237, 498, "m"}, {374, 498, "m"},
 };
 
 // The runs of blanks in the example lines are exact: the subscripts Q and the micro signs U2
@@ -131,7 +49,7 @@ const std::array<FibrePicture, 3> kPictures{{
         170, 230, 377,
         {55, 230, 85, 170}, {415, 230, 445, 170},
         151, 153, 180, 183,
-        kStepIndexT, 655, kStepIndexP,
+        {"125", 522, {522, 164, "100"}, {522, 224, "100"}}, 655, {false, 595, 638, 203},
         {"Stufenindex-LWL waren ursprünglich der Prototyp der Glasfasern und wurden hauptsächlich im 1. Fenster,",
          "bei 820 nm Wellenlänge angewandt. Im Fernverkehr werden sie allerdings selten verwendet, da sie sowohl",
          "eine relativ hohe Dämpfung als auch eine große Modendispersion aufweisen. Im Nahbereich und als Poly-",
@@ -146,7 +64,7 @@ const std::array<FibrePicture, 3> kPictures{{
         180, 220, 377,
         {58, 220, 82, 180}, {418, 220, 442, 180},
         154, 157, 181, 184,
-        kGradedT, 657, kGradedP,
+        {"62.5", 520, {525, 174, "25"}, {525, 214, "25"}}, 657, {true, 595, 636, 203},
         {"Gradientenindex-LWL werden vorrangig für kurze Strecken, z.B. in lokalen Netzen (LAN) bzw. im Orts-",
          "netzbereich verwendet. Die Kernbrechzahl nimmt nach außen meistens nach einer quadratischen Funk-",
          "tion ab. Durch geschickte Wahl dieser Funktion können besonders dispersionsarme LWL hergestellt",
@@ -161,7 +79,7 @@ const std::array<FibrePicture, 3> kPictures{{
         197, 203, 375,
         {68, 204, 72, 196}, {428, 204, 432, 196},
         154, 157, 178, 181,
-        kMonomodeT, 655, kMonomodeP,
+        {"62.5", 522, {535, 183, "5"}, {535, 207, "5"}}, 655, {false, 602, 635, 202},
         {"Monomode-LWL sind in der Regel als Stufenindexfaser ausgeführt. Ob nur ein Modus ausbreitungsfähig",
          "ist, hängt vom Verhältnis Kerndurchmesser-Wellenlänge ab. Da vorrangig im 3. Fenster (1.55    m) gear-",
          "beitet wird, ist auch die Dämpfung sehr gering. Deshalb werden Monomode-LWL vorrangig für Weit-",
@@ -183,26 +101,60 @@ const std::array<FibrePicture, 3>& kord2::pictures() {
     return kPictures;
 }
 
-void TBild2::runSteps(std::span<const Step> steps) {
+// The cladding's radius at the top and bottom of the radius axis, the core's radius beside the
+// ticks at its edges, and 0 at the axis.
+void TBild2::drawRadiusMarks(const FibrePicture& p) {
     draw::Surface& c = canvas();
-    for (const Step& s : steps) {
-        switch (s.kind) {
-        case Step::Text:
-            c.TextOut(s.c[0], s.c[1], s.text);
-            break;
-        case Step::Line:
-            Linie(s.c[0], s.c[1], s.c[2], s.c[3]);
-            break;
-        case Step::LineTo:
-            c.LineTo(s.c[0], s.c[1]);
-            break;
-        case Step::Style:
-            c.setPenStyle(s.style);
-            break;
-        case Step::Arc:
-            c.Arc(s.c[0], s.c[1], s.c[2], s.c[3], s.c[4], s.c[5], s.c[6], s.c[7]);
-            break;
-        }
+    const kord2::RadiusMarks& m = p.T;
+    c.TextOut(m.claddingX, 144, m.cladding);
+    Linie(548, p.C1, 550, p.C1);
+    c.TextOut(m.coreTop.x, m.coreTop.y, m.coreTop.text);
+    c.TextOut(535, 195, "0");
+    Linie(548, p.C2, 550, p.C2);
+    c.TextOut(m.coreBottom.x, m.coreBottom.y, m.coreBottom.text);
+    c.TextOut(m.claddingX, 244, m.cladding);
+}
+
+// The cladding's index n_m is the dotted line at x 600 from the top and bottom of the radius
+// axis; the core's index n_k rises above it between the core's edges, as a step to x 635 or,
+// graded, as the right half of the ellipse around (600, 200) through x 635. Solid segments
+// are the layers' indices, dotted ones lead to them. The graded arc runs through the label
+// n_m, so there the labels come first and the arc stays visible over them.
+void TBild2::drawIndexProfile(const FibrePicture& p) {
+    draw::Surface& c = canvas();
+    const kord2::Profile& f = p.P;
+    const TextLine labels[] = {
+        {f.nm, 205, "n"},
+        {f.nk, 205, "n"},
+        {f.nm + 9, 210, "m"},
+        {f.nk + 9, 210, "k"},
+    };
+    if (f.graded) {
+        framework::writeLines(c, labels);
+    }
+    c.setPenStyle(psDot);
+    Linie(547, 150, 600, 150);
+    c.setPenStyle(psSolid);
+    c.LineTo(600, p.C1);
+    if (f.graded) {
+        c.Arc(565, p.C2, 635, p.C1, 600, p.C2, 600, p.C1);
+        Linie(600, p.C2, 600, 250);
+    } else {
+        c.setPenStyle(psDot);
+        c.LineTo(635, p.C1);
+        c.setPenStyle(psSolid);
+        c.LineTo(635, p.C2);
+        c.setPenStyle(psDot);
+        c.LineTo(600, p.C2);
+        c.setPenStyle(psSolid);
+        c.LineTo(600, 250);
+    }
+    c.setPenStyle(psDot);
+    c.LineTo(547, 250);
+    c.setPenStyle(psSolid);
+    Linie(600, 200, 600, f.tickEnd);
+    if (!f.graded) {
+        framework::writeLines(c, labels);
     }
 }
 
@@ -302,15 +254,14 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.TextOut(525, 116, "m");
     c.setFontName(QStringLiteral("arial"));
     c.setFontSize(8);
-    runSteps(p.T);
+    drawRadiusMarks(p);
     Linie(565, 200, 565, 203);
     c.TextOut(555, 205, "1.45");
     Linie(665, 200, 665, 203);
     c.TextOut(p.X15, 205, "1.5");
     c.TextOut(685, 205, "n");
 
-    // The index profile: solid segments are the layers' indices, dotted ones the steps.
-    runSteps(p.P);
+    drawIndexProfile(p);
 
     // The paragraph and the two examples, on silver under the panel.
     c.setFontSize(12);
@@ -323,10 +274,10 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.TextOut(50, 475, p.S1);
     c.TextOut(50, 500, p.S2);
     c.setFontSize(10);
-    runSteps(p.Q);
+    framework::writeLines(c, p.Q);
     c.setFontSize(13);
     c.setFontName(QStringLiteral("Symbol"));
-    runSteps(p.U2);
+    framework::writeLines(c, p.U2);
 }
 
 } // namespace kord::chapters

@@ -15,7 +15,6 @@ namespace kord::chapters {
 
 namespace kord2 {
 struct FibrePicture;
-struct Step;
 } // namespace kord2
 
 // Chapter 2, the structure of the three kinds of fibre: a text page and three still pictures
@@ -42,7 +41,9 @@ private:
     void showPicture(const forms::Button* pressed, int index);
     // Draws one picture over the whole surface.
     void drawFibrePicture(const kord2::FibrePicture& p);
-    void runSteps(std::span<const kord2::Step> steps);
+    // The radius marks and the index profile of the picture's fibre.
+    void drawRadiusMarks(const kord2::FibrePicture& p);
+    void drawIndexProfile(const kord2::FibrePicture& p);
 };
 
 namespace UnitKord2 {

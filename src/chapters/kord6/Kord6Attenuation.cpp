@@ -16,6 +16,9 @@ using namespace UnitKord6;
 
 namespace {
 
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
 using framework::TextLine;
 
 constexpr TextLine kThroughLeading[] = {
@@ -83,6 +86,93 @@ constexpr TextLine kLoopCaveat[] = {
      "berücksichtigt."},
 };
 
+// The α that fills the blanks left for it in the cut-back page's leading text.
+constexpr StyledText kAlpha[] = {{340, 49, "a", clRed, kSymbol, 11}};
+
+// Page 1's sentence on the through measurement, begun at step 0 and ended at step 3.
+constexpr StyledText kThroughSentence[] = {
+    {30, 95, "Bei der", clNavy, kArial, 11},
+    {225, 95, "wird an einer Stelle des Übertragungsweges", clNavy, kArial, 11},
+    {518, 95, "ein definiertes optisches Signal", clNavy, kArial, 11},
+    {80, 95, "Durchgangsmessung ", clBlue, kArial, 11},
+    {730, 95, "P", clFuchsia, kArial, 11},
+    {740, 100, "1", clFuchsia, kArial, 8},
+    {30, 115, "eingespeist", clNavy, kArial, 11},
+};
+constexpr StyledText kThroughSentenceEnd[] = {
+    {110, 115, "und dieses mit der am Ausgang vorhandenen Lichtleistung", clNavy, kArial, 11},
+    {500, 115, "P", clFuchsia, kArial, 11},
+    {510, 120, "2", clFuchsia, kArial, 8},
+    {520, 115, "verglichen. ", clNavy, kArial, 11},
+};
+
+// The cut-back page: its headings, the powers of the two measurements, the marks of the cut
+// and the formula α L' = a_dBr = 10 lg(P'2 / P2).
+constexpr StyledText kCutBackHeadings[] = {
+    {50, 230, "Beispiel:", clRed, kArial, 11},
+    {50, 250, "Abschneideverfahren", clNavy, kArial, 11},
+    {50, 275, "1. Messung:", clNavy, kArial, 11},
+};
+constexpr StyledText kFirstMeasurementPowers[] = {
+    {210, 340, "P", clFuchsia, kArial, 11},
+    {420, 340, "P", clFuchsia, kArial, 11},
+    {220, 347, "1", clFuchsia, kArial, 8},
+    {430, 347, "2", clFuchsia, kArial, 8},
+};
+constexpr StyledText kCutLengths[] = {
+    {235, 340, "l", clRed, kArial, 11},
+    {360, 340, "L'=L-l", clRed, kArial, 11},
+    {525, 340, "l=1...3m", clRed, kArial, 11},
+};
+constexpr StyledText kSecondMeasurementPowers[] = {
+    {210, 410, "P", clFuchsia, kArial, 11},
+    {240, 410, "P'", clFuchsia, kArial, 11},
+    {220, 417, "1", clFuchsia, kArial, 8},
+    {250, 417, "2", clFuchsia, kArial, 8},
+};
+constexpr StyledText kCutBackFormula[] = {
+    {333, 490, "a", clRed, kSymbol, 11},
+    {343, 490, "*L' = a      = 10*lg(     )", clRed, kArial, 11},
+    {465, 480, "P'", clRed, kArial, 11},
+    {465, 500, "P", clRed, kArial, 11},
+    {386, 495, "dBr", clRed, kArial, 8},
+    {475, 485, "2", clRed, kArial, 8},
+    {475, 505, "2", clRed, kArial, 8},
+};
+
+// A power P with its index in fuchsia: P_1 fed into a fibre, P_2 leaving it.
+void writePower(draw::Surface& c, int x, int y, const char* index) {
+    const StyledText pieces[] = {
+        {x, y, "P", clFuchsia, kArial, 11},
+        {x + 10, y + 5, index, clFuchsia, kArial, 8},
+    };
+    framework::writeStyled(c, pieces);
+}
+
+// The level formula a_dBr = `formula` in red on its yellow box, the fraction P1 / P2 set into
+// the blanks of its brackets. The pen is black again afterwards.
+void writeLevelFormula(draw::Surface& c, const char* formula) {
+    const StyledText pieces[] = {
+        {340, 490, formula, clRed, kArial, 11}, {420, 480, "P", clRed, kArial, 11},
+        {420, 500, "P", clRed, kArial, 11},     {350, 495, "dBr", clRed, kArial, 8},
+        {430, 485, "1", clRed, kArial, 8},      {430, 505, "2", clRed, kArial, 8},
+    };
+    framework::writeStyled(c, pieces);
+    c.setPenColour(clRed);
+    c.Linie(418, 498, 438, 498);
+    c.setPenColour(clBlack);
+}
+
+// A coil of six loops of the fibre under test, each loop `width` wide and 31 high, one beside
+// the other 10 pixels apart. The brush is clear from here on: the loops must not cover each
+// other.
+void drawCoil(draw::Surface& c, int left, int top, int width) {
+    c.setBrushStyle(bsClear);
+    for (int i = 0; i <= 5; ++i) {
+        c.Ellipse(left + 10 * i, top, left + width + 10 * i, top + 31);
+    }
+}
+
 } // namespace
 
 void TBild6::Button1Click() {
@@ -95,13 +185,10 @@ void TBild6::drawAttenuationPage(int index) {
     draw::Surface& c = canvas();
     drawHeading(page.heading, page.underlineEnd);
     c.setFontSize(11);
-    framework::writeLines(canvas(), page.leading);
+    framework::writeLines(c, page.leading);
     if (index == 2) {
-        c.setFontColour(clRed);
-        c.setFontName(QStringLiteral("symbol"));
-        c.TextOut(340, 49, "a");
-        c.setFontName(QStringLiteral("arial"));
-        c.setFontColour(clNavy);
+        framework::writeStyled(c, kAlpha);
+        framework::useFont(c, clNavy, kArial, 11);
     }
     // The panel the set-up is drawn in.
     c.setBrushColour(clWhite);
@@ -136,23 +223,16 @@ void TBild6::drawSender() {
     c.Rectangle(150, 310, 200, 350);
     c.TextOut(300, 280, "Übertragungsstrecke");
     Linie(200, 330, 540, 330);
-    c.setBrushStyle(bsClear);
-    for (int i = 0; i <= 5; ++i) {
-        c.Ellipse(330 + 10 * i, 300, 361 + 10 * i, 331);
-    }
+    drawCoil(c, 330, 300, 31);
 }
 
 // The power P1 fed into the link.
 void TBild6::drawInputPower() {
     draw::Surface& c = canvas();
-    c.setFontColour(clFuchsia);
     c.setPenColour(clFuchsia);
     Pfeil1(220, 330, 1);
     c.setBrushColour(clWhite);
-    c.setFontSize(11);
-    c.TextOut(210, 340, "P");
-    c.setFontSize(8);
-    c.TextOut(220, 345, "1");
+    writePower(c, 210, 340, "1");
     c.setBrushColour(clSilver);
     c.setFontColour(clNavy);
     c.setFontSize(11);
@@ -163,13 +243,9 @@ void TBild6::drawInputPower() {
 void TBild6::drawOutputPowerMeter() {
     draw::Surface& c = canvas();
     Pfeil1(520, 330, 1);
-    c.setFontColour(clFuchsia);
     c.setPenColour(clBlack);
     c.setBrushColour(clWhite);
-    c.setFontSize(11);
-    c.TextOut(520, 340, "P");
-    c.setFontSize(8);
-    c.TextOut(530, 345, "2");
+    writePower(c, 520, 340, "2");
     c.Rectangle(540, 310, 590, 350);
     c.setFontColour(clNavy);
     c.setFontSize(11);
@@ -181,20 +257,9 @@ void TBild6::attenuationStep(int step) {
     draw::Surface& c = canvas();
     switch (step) {
     // ---- Page 1: the through measurement. ----
-    case 0: // the sentence begins, in the navy 11 pt of the press
+    case 0: // the sentence begins
         c.setBrushColour(clSilver);
-        c.TextOut(30, 95, "Bei der");
-        c.TextOut(225, 95, "wird an einer Stelle des Übertragungsweges");
-        c.TextOut(518, 95, "ein definiertes optisches Signal");
-        c.setFontColour(clBlue);
-        c.TextOut(80, 95, "Durchgangsmessung ");
-        c.setFontColour(clFuchsia);
-        c.TextOut(730, 95, "P");
-        c.setFontSize(8);
-        c.TextOut(740, 100, "1");
-        c.setFontColour(clNavy);
-        c.setFontSize(11);
-        c.TextOut(30, 115, "eingespeist");
+        framework::writeStyled(c, kThroughSentence);
         break;
     case 1:
         drawSender();
@@ -202,16 +267,8 @@ void TBild6::attenuationStep(int step) {
     case 2:
         drawInputPower();
         break;
-    case 3: // the sentence ends
-        c.TextOut(110, 115, "und dieses mit der am Ausgang vorhandenen Lichtleistung");
-        c.setFontColour(clFuchsia);
-        c.TextOut(500, 115, "P");
-        c.setFontSize(8);
-        c.TextOut(510, 120, "2");
-        c.setBrushColour(clSilver);
-        c.setFontColour(clNavy);
-        c.setFontSize(11);
-        c.TextOut(520, 115, "verglichen. ");
+    case 3: // the sentence ends, on the silver the input power left
+        framework::writeStyled(c, kThroughSentenceEnd);
         c.setBrushColour(clWhite);
         break;
     case 4:
@@ -220,7 +277,7 @@ void TBild6::attenuationStep(int step) {
         break;
     case 5:
         c.setBrushColour(clSilver);
-        framework::writeLines(canvas(), kTotalAttenuation);
+        framework::writeLines(c, kTotalAttenuation);
         Timer5->setInterval(1000);
         break;
     case 6:
@@ -228,18 +285,8 @@ void TBild6::attenuationStep(int step) {
         c.setBrushColour(clYellow);
         c.Rectangle(330, 475, 465, 520);
         break;
-    case 7: // a_dBr = 10 lg(P1 / P2)
-        c.setFontColour(clRed);
-        c.TextOut(340, 490, "a     = 10*lg(     )");
-        c.TextOut(420, 480, "P");
-        c.TextOut(420, 500, "P");
-        c.setFontSize(8);
-        c.TextOut(350, 495, "dBr");
-        c.TextOut(430, 485, "1");
-        c.TextOut(430, 505, "2");
-        c.setPenColour(clRed);
-        Linie(418, 498, 438, 498);
-        c.setPenColour(clBlack);
+    case 7:
+        writeLevelFormula(c, "a     = 10*lg(     )");
         Timer5->setEnabled(false);
         Button1->setEnabled(true);
         break;
@@ -249,7 +296,7 @@ void TBild6::attenuationStep(int step) {
         c.setFontSize(11);
         c.setFontColour(clNavy);
         c.setBrushColour(clSilver);
-        framework::writeLines(canvas(), kLoopTotalAttenuation);
+        framework::writeLines(c, kLoopTotalAttenuation);
         Timer5->setInterval(1000);
         break;
     case 9: // a level meter at the sending end and the return fibre
@@ -257,10 +304,7 @@ void TBild6::attenuationStep(int step) {
         c.setBrushColour(clWhite);
         c.Rectangle(150, 380, 200, 420);
         Linie(505, 400, 200, 400);
-        c.setBrushStyle(bsClear);
-        for (int i = 0; i <= 5; ++i) {
-            c.Ellipse(330 + 10 * i, 370, 361 + 10 * i, 401);
-        }
+        drawCoil(c, 330, 370, 31);
         c.TextOut(75, 360, "Optischer Pegelmesser");
         break;
     case 10: // the far-end meter goes, the loop closes at x 505
@@ -271,31 +315,18 @@ void TBild6::attenuationStep(int step) {
         c.setPenColour(clFuchsia);
         Linie(505, 330, 505, 401);
         Pfeil1(210, 400, 2);
-        c.setFontColour(clFuchsia);
-        c.TextOut(210, 410, "P");
-        c.setFontSize(8);
-        c.TextOut(220, 415, "2");
+        writePower(c, 210, 410, "2");
         Timer5->setInterval(2000);
         break;
-    case 11: // the caveat and a_dBr = (10 lg(P1 / P2)) / 2
+    case 11: // the caveat, and the formula halved
         c.setFontSize(11);
         c.setBrushColour(clSilver);
         c.setFontColour(clBlue);
-        framework::writeLines(canvas(), kLoopCaveat);
+        framework::writeLines(c, kLoopCaveat);
         c.setPenColour(clBlack);
         c.setBrushColour(clYellow);
         c.Rectangle(330, 475, 475, 520);
-        c.setFontColour(clRed);
-        c.TextOut(340, 490, "a     =(10*lg(      ))/2");
-        c.TextOut(420, 480, "P");
-        c.TextOut(420, 500, "P");
-        c.setFontSize(8);
-        c.TextOut(350, 495, "dBr");
-        c.TextOut(430, 485, "1");
-        c.TextOut(430, 505, "2");
-        c.setPenColour(clRed);
-        Linie(418, 498, 438, 498);
-        c.setPenColour(clBlack);
+        writeLevelFormula(c, "a     =(10*lg(      ))/2");
         Timer5->setEnabled(false);
         Button1->setEnabled(true);
         break;
@@ -304,40 +335,24 @@ void TBild6::attenuationStep(int step) {
     // shapes unfilled, texts transparent. ----
     case 12: // first measurement, through the whole length L
         c.setBrushColour(clWhite);
-        c.setFontColour(clRed);
-        c.TextOut(50, 230, "Beispiel:");
-        c.setFontColour(clNavy);
-        c.TextOut(50, 250, "Abschneideverfahren");
-        c.TextOut(50, 275, "1. Messung:");
+        framework::writeStyled(c, kCutBackHeadings);
         c.setPenColour(clBlack);
         c.Rectangle(150, 310, 200, 350);
         Linie(200, 330, 440, 330);
-        c.setBrushStyle(bsClear);
-        for (int i = 0; i <= 5; ++i) {
-            c.Ellipse(280 + 10 * i, 300, 316 + 10 * i, 331);
-        }
+        drawCoil(c, 280, 300, 36);
         c.Rectangle(440, 310, 490, 350);
         c.TextOut(320, 340, "L");
         c.setPenColour(clFuchsia);
         Pfeil1(220, 330, 1);
         Pfeil1(430, 330, 1);
-        c.setFontColour(clFuchsia);
-        c.TextOut(210, 340, "P");
-        c.TextOut(420, 340, "P");
-        c.setFontSize(8);
-        c.TextOut(220, 347, "1");
-        c.TextOut(430, 347, "2");
+        framework::writeStyled(c, kFirstMeasurementPowers);
         Timer5->setInterval(2000);
         break;
     case 13: // the cut, leaving a short piece l
         c.setPenColour(clRed);
         Linie(260, 327, 260, 333);
         Linie(262, 327, 262, 333);
-        c.setFontSize(11);
-        c.setFontColour(clRed);
-        c.TextOut(235, 340, "l");
-        c.TextOut(360, 340, "L'=L-l");
-        c.TextOut(525, 340, "l=1...3m");
+        framework::writeStyled(c, kCutLengths);
         break;
     case 14: // second measurement, through the short piece
         c.setFontColour(clNavy);
@@ -349,12 +364,7 @@ void TBild6::attenuationStep(int step) {
         c.setPenColour(clFuchsia);
         Pfeil1(220, 400, 1);
         Pfeil1(255, 400, 1);
-        c.setFontColour(clFuchsia);
-        c.TextOut(210, 410, "P");
-        c.TextOut(240, 410, "P'");
-        c.setFontSize(8);
-        c.TextOut(220, 417, "1");
-        c.TextOut(250, 417, "2");
+        framework::writeStyled(c, kSecondMeasurementPowers);
         c.setBrushColour(clSilver);
         c.setFontSize(11);
         c.setFontColour(clBlack);
@@ -364,18 +374,8 @@ void TBild6::attenuationStep(int step) {
         c.Rectangle(300, 475, 501, 521);
         Timer5->setInterval(1000);
         break;
-    case 15: // α L' = a_dBr = 10 lg(P'2 / P2)
-        c.setFontColour(clRed);
-        c.setFontName(QStringLiteral("symbol"));
-        c.TextOut(333, 490, "a");
-        c.setFontName(QStringLiteral("arial"));
-        c.TextOut(343, 490, "*L' = a      = 10*lg(     )");
-        c.TextOut(465, 480, "P'");
-        c.TextOut(465, 500, "P");
-        c.setFontSize(8);
-        c.TextOut(386, 495, "dBr");
-        c.TextOut(475, 485, "2");
-        c.TextOut(475, 505, "2");
+    case 15:
+        framework::writeStyled(c, kCutBackFormula);
         c.setPenColour(clRed);
         Linie(460, 500, 480, 500);
         break;

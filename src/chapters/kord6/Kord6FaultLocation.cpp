@@ -18,6 +18,9 @@ using UnitKord4::Zaehler;
 
 namespace {
 
+using framework::kArial;
+using framework::Segment;
+using framework::StyledText;
 using framework::TextLine;
 
 constexpr TextLine kPrincipleText[] = {
@@ -39,6 +42,48 @@ constexpr TextLine kPrincipleText[] = {
     {30, 150, "genität nach der Beziehung"},
     {600, 190, "berechnet werden."},
 };
+// s = c t / (2 n_k) in its yellow box, in the 11 pt of the text.
+constexpr TextLine kDistanceFormula[] = {
+    {410, 155, "c*t"},
+    {375, 165, "s ="},
+    {405, 175, "2*n"},
+    {430, 180, "k"},
+};
+// Trigger, pulse laser, broadband amplifier, photo receiver.
+constexpr draw::Box kLocatorBlocks[] = {
+    {175, 325, 225, 375},
+    {275, 325, 325, 375},
+    {175, 400, 225, 450},
+    {350, 400, 400, 450},
+};
+// On the oscillograph's screen: a tall launch pulse and a smaller echo.
+constexpr Segment kScreenTrace[] = {
+    {60, 435, 65, 435},   {65, 435, 67, 400},   {67, 400, 69, 435},   {69, 435, 100, 435},
+    {100, 435, 102, 420}, {102, 420, 104, 435}, {104, 435, 115, 435},
+};
+// A joint in the fibre, then the electrical connections: trigger to laser, amplifier to
+// receiver, oscillograph to trigger (down and across), oscillograph to amplifier.
+constexpr Segment kJointAndWiring[] = {
+    {599, 348, 599, 352}, {601, 348, 601, 352}, {225, 350, 275, 350}, {225, 425, 350, 425},
+    {87, 350, 87, 385},   {87, 350, 175, 350},  {125, 425, 175, 425},
+};
+// The optical paths: down from the beam splitter to the receiver, and the fibre on both sides
+// of the joint.
+constexpr Segment kOpticalPaths[] = {
+    {375, 350, 375, 400},
+    {325, 350, 599, 350},
+    {601, 350, 700, 350},
+};
+// The names of the two instruments, of the beam splitter, the fibre and its length, and the
+// oscillograph's time axis.
+constexpr StyledText kPrincipleNames[] = {
+    {185, 295, "Optisches Fehlerortungsgerät", clNavy, kArial, 12},
+    {45, 295, "Oszillograf", clNavy, kArial, 12},
+    {345, 320, "Strahlteiler", clNavy, kArial, 10},
+    {500, 365, "S", clNavy, kArial, 10},
+    {487, 320, "LWL", clNavy, kArial, 10},
+    {55, 450, "t", clNavy, kArial, 8},
+};
 constexpr TextLine kPrincipleBoxLabels[] = {
     {180, 340, "Trigger"}, {280, 335, "Impuls-"}, {280, 350, "laser"},    {352, 410, "Fotoemp-"},
     {355, 425, "fänger"},  {180, 405, "Breit-"},  {180, 420, "bandver-"}, {180, 435, "stärker"},
@@ -58,6 +103,17 @@ constexpr TextLine kExampleSmallLabels[] = {
     {125, 350, "opt."},
     {265, 375, "(z.B. Steckverbinder, Faserbruch oä.)"},
 };
+// The fibre's walls; its core is the white rows 350 and 351.
+constexpr Segment kFibreWalls[] = {
+    {150, 349, 700, 349},
+    {150, 352, 700, 352},
+};
+// The cable from the oscillograph, the line between the locator's electrical and optical
+// halves, and the mark of the inhomogeneity across the fibre at x 350.
+constexpr Segment kExampleWiring[] = {
+    {80, 350, 100, 350},  {100, 369, 150, 330}, {348, 347, 352, 347},
+    {348, 353, 352, 353}, {350, 347, 350, 353},
+};
 // Beside the oscillograph: pale while a pulse travels, navy when an echo is recorded.
 constexpr TextLine kRecordingCaption[] = {
     {5, 380, "Aufzeichnung des"},
@@ -74,6 +130,14 @@ constexpr int kAtFibreEnd = 552;        // the second echo starts back
 constexpr int kPastInhomogeneity = 904; // the second echo has passed the mark
 constexpr int kSecondEchoBack = 1102;   // and is recorded
 constexpr int kFade = 1120;             // the recording fades; the clock starts over
+
+// The recorded launch pulse, the beam's track and both echoes, greyed when the recording fades.
+constexpr Segment kFadedRecording[] = {
+    {32, 360, 32, 335},
+    {32, 360, 76, 360},
+    {48, 360, 48, 345},
+    {76, 360, 76, 350},
+};
 
 // The three pulses as (x of the block drawn) = offset + direction * Z; each tick erases the
 // block it drew on the previous tick, two columns behind.
@@ -94,6 +158,16 @@ int erasedAt(const Pulse& p, int z) {
 
 QString blanks(int count) {
     return QString(count, QLatin1Char(' '));
+}
+
+// P with the index LWL and the direction H (out) or R (back) below it: the power in the fibre.
+void writeFibrePower(draw::Surface& c, int x, int y, Colour colour, const char* direction) {
+    const StyledText pieces[] = {
+        {x, y, "P", colour, kArial, 12},
+        {x + 10, y + 8, "LWL", colour, kArial, 8},
+        {x + 35, y + 11, direction, colour, kArial, 8},
+    };
+    framework::writeStyled(c, pieces);
 }
 
 } // namespace
@@ -121,111 +195,53 @@ void TBild6::drawFaultLocationPrinciple() {
     draw::Surface& c = canvas();
     drawHeading("6.3. Fehlerortung", 220);
     c.setFontSize(11);
-    framework::writeLines(canvas(), kPrincipleText);
+    framework::writeLines(c, kPrincipleText);
 
     c.setBrushColour(clYellow);
     c.Rectangle(350, 152, 465, 198);
     c.setFontColour(clRed);
-    c.TextOut(410, 155, "c*t");
-    c.TextOut(375, 165, "s =");
-    c.TextOut(405, 175, "2*n");
-    c.TextOut(430, 180, "k");
+    framework::writeLines(c, kDistanceFormula);
     c.setPenColour(clRed);
     Linie(400, 173, 440, 173);
 
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 210, 788, 490);
-    c.setFontColour(clBlue);
-    c.setFontSize(12);
-    c.TextOut(30, 215, "Prinzip der Fehlerortung an Glasfaserkabeln:");
-
-    // Trigger, pulse laser, broadband amplifier, photo receiver.
+    drawPanel(210, 490, "Prinzip der Fehlerortung an Glasfaserkabeln:", clBlue);
     c.setPenColour(clBlack);
-    c.Rectangle(175, 325, 225, 375);
-    c.Rectangle(275, 325, 325, 375);
-    c.Rectangle(175, 400, 225, 450);
-    c.Rectangle(350, 400, 400, 450);
+    framework::drawRectangles(c, kLocatorBlocks);
 
-    // The oscillograph with a tall launch pulse and a smaller echo on its screen.
+    // The oscillograph and the trace on its screen.
     c.setBrushColour(clTeal);
     c.FillRect(50, 385, 125, 450);
     c.Rectangle(50, 385, 125, 450);
     c.setBrushColour(clWhite);
     c.setPenColour(clAqua);
-    Linie(60, 435, 65, 435);
-    Linie(65, 435, 67, 400);
-    Linie(67, 400, 69, 435);
-    Linie(69, 435, 100, 435);
-    Linie(100, 435, 102, 420);
-    Linie(102, 420, 104, 435);
-    Linie(104, 435, 115, 435);
+    framework::drawSegments(c, kScreenTrace);
 
-    // A joint in the fibre and the electrical connections.
     c.setPenColour(clBlack);
-    Linie(599, 348, 599, 352);
-    Linie(601, 348, 601, 352);
-    Linie(225, 350, 275, 350);
-    Linie(225, 425, 350, 425);
-    Linie(87, 350, 87, 385);
-    Linie(87, 350, 175, 350);
-    Linie(125, 425, 175, 425);
-
-    // The optical paths: down from the beam splitter, the fibre and its drum.
+    framework::drawSegments(c, kJointAndWiring);
     c.setPenColour(clTeal);
-    Linie(375, 350, 375, 400);
-    Linie(325, 350, 599, 350);
-    Linie(601, 350, 700, 350);
-    c.Ellipse(475, 300, 525, 350);
+    framework::drawSegments(c, kOpticalPaths);
+    c.Ellipse(475, 300, 525, 350); // the fibre drum
+    drawBeamSplitter(370, 355, 380, 345, 2);
 
-    // The beam splitter.
-    c.setPenColour(clFuchsia);
-    c.setPenWidth(2);
-    Linie(370, 355, 380, 345);
-    c.setPenWidth(1);
-    c.setPenColour(clBlack);
-
-    c.setFontColour(clNavy);
-    c.TextOut(185, 295, "Optisches Fehlerortungsgerät");
-    c.TextOut(45, 295, "Oszillograf");
-    c.setFontSize(10);
-    c.TextOut(345, 320, "Strahlteiler");
-    c.TextOut(500, 365, "S");
-    c.TextOut(487, 320, "LWL");
-    c.setFontSize(8);
-    c.TextOut(55, 450, "t");
+    framework::writeStyled(c, kPrincipleNames);
     c.setPenColour(clNavy);
     Pfeil1(75, 456, 1);
-    framework::writeLines(canvas(), kPrincipleBoxLabels);
+    framework::writeLines(c, kPrincipleBoxLabels);
 
-    // The outgoing power P_LWL,H over the fibre.
-    c.setFontColour(clRed);
-    c.setFontSize(12);
-    c.TextOut(420, 314, "P");
-    c.setFontSize(8);
-    c.TextOut(430, 322, "LWL");
-    c.TextOut(455, 325, "H");
+    // The outgoing power over the fibre, the returning power under it and turned down into
+    // the receiver.
+    writeFibrePower(c, 420, 314, clRed, "H");
     c.setPenColour(clRed);
     Pfeil1(450, 340, 1);
-
-    // The returning power P_LWL,R under the fibre and turned down into the receiver.
-    c.setFontColour(clBlue);
+    writeFibrePower(c, 552, 362, clBlue, "R");
     c.setPenColour(clBlue);
-    c.setFontSize(12);
-    c.TextOut(552, 362, "P");
-    c.setFontSize(8);
-    c.TextOut(562, 370, "LWL");
-    c.TextOut(587, 373, "R");
     Pfeil1(560, 360, 2);
-    c.setFontSize(12);
-    c.TextOut(385, 375, "P");
-    c.setFontSize(8);
-    c.TextOut(395, 383, "LWL");
-    c.TextOut(420, 386, "R");
+    writeFibrePower(c, 385, 375, clBlue, "R");
     Pfeil1(385, 370, 4);
 
     c.setBrushColour(clSilver);
     c.setFontSize(11);
-    framework::writeLines(canvas(), kPrincipleClosing);
+    framework::writeLines(c, kPrincipleClosing);
 
     faultLocation_->moveTo(1, QStringLiteral("Funktionsbeispiel"));
 }
@@ -234,12 +250,7 @@ void TBild6::drawFaultLocationPrinciple() {
 // with an inhomogeneity at x 350 and its end at x 700; then the animation starts.
 void TBild6::drawFaultLocationExample() {
     draw::Surface& c = canvas();
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 210, 788, 490);
-    c.setFontColour(clNavy);
-    c.setFontSize(12);
-    c.TextOut(30, 215, "Funktion der Fehlerortung (Funktionsbeispiel):");
-
+    drawPanel(210, 490, "Funktion der Fehlerortung (Funktionsbeispiel):", clNavy);
     c.setPenColour(clBlack);
     c.setBrushColour(clSilver);
     c.Rectangle(30, 330, 80, 370);
@@ -247,21 +258,14 @@ void TBild6::drawFaultLocationExample() {
     c.Rectangle(100, 330, 150, 370);
 
     c.setFontSize(10);
-    framework::writeLines(canvas(), kExampleLabels);
+    framework::writeLines(c, kExampleLabels);
     c.setFontSize(8);
-    framework::writeLines(canvas(), kExampleSmallLabels);
+    framework::writeLines(c, kExampleSmallLabels);
 
-    // The fibre's walls; its core is the white rows 350 and 351.
     c.setPenColour(clTeal);
-    Linie(150, 349, 700, 349);
-    Linie(150, 352, 700, 352);
-
+    framework::drawSegments(c, kFibreWalls);
     c.setPenColour(clBlack);
-    Linie(80, 350, 100, 350);
-    Linie(100, 369, 150, 330); // the instrument's electrical and optical halves
-    Linie(348, 347, 352, 347);
-    Linie(348, 353, 352, 353);
-    Linie(350, 347, 350, 353);
+    framework::drawSegments(c, kExampleWiring);
     c.Ellipse(146, 353, 151, 348); // the optical port
 
     faultLocation_->moveTo(2, QStringLiteral("Stop"));
@@ -309,7 +313,7 @@ void TBild6::faultLocationTick(int z) {
         c.Ellipse(146, 353, 151, 348);
         c.setFontColour(clSilver);
         c.TextOut(125, 390, "Laserimpuls");
-        framework::writeLines(canvas(), kRecordingCaption);
+        framework::writeLines(c, kRecordingCaption);
         c.setFontSize(10);
         c.setFontColour(clNavy);
         c.TextOut(300, 420, "Ausbreitung des Lichtimpulses im LWL");
@@ -339,7 +343,7 @@ void TBild6::faultLocationTick(int z) {
     } else if (z == kFirstEchoBack) {
         c.TextOut(250, 390, blanks(40));
         c.setFontColour(clNavy);
-        framework::writeLines(canvas(), kRecordingCaption);
+        framework::writeLines(c, kRecordingCaption);
         pulse(erasedAt(kInhomogeneityEcho, z), clWhite);
         pulse(drawnAt(kOutgoing, z), clFuchsia);
         pulse(erasedAt(kOutgoing, z), clWhite);
@@ -371,12 +375,9 @@ void TBild6::faultLocationTick(int z) {
     } else if (z == kFade) {
         Timer1->setInterval(500);
         c.setFontColour(clSilver);
-        framework::writeLines(canvas(), kRecordingCaption);
+        framework::writeLines(c, kRecordingCaption);
         c.setPenColour(clGray);
-        Linie(32, 360, 32, 335);
-        Linie(32, 360, 76, 360);
-        Linie(48, 360, 48, 345);
-        Linie(76, 360, 76, 350);
+        framework::drawSegments(c, kFadedRecording);
         Zaehler = -2;
         c.setFontColour(clNavy);
         c.setFontSize(11);

@@ -8,12 +8,17 @@
 #include "UnitKord6.h"
 #include "chapters/framework/DrawingHelpers.h"
 
+#include <iterator>
+
 namespace kord::chapters {
 
 using namespace UnitKord6;
 
 namespace {
 
+using framework::kArial;
+using framework::Segment;
+using framework::StyledText;
 using framework::TextLine;
 
 constexpr TextLine kReflectometerText[] = {
@@ -38,6 +43,42 @@ constexpr TextLine kReflectometerText[] = {
     {30, 170,
      "ten Bordrechner, Bildschirm bzw. LCD-Display, Diskettenlaufwerk und Plotter zur Ausgabe der "
      "Messergebnisse."},
+};
+// Trigger, pulse laser, amplifier, photo receiver, on-board computer, plotter and disk drive.
+constexpr draw::Box kReflectometerBlocks[] = {
+    {235, 325, 285, 375}, {305, 325, 355, 375}, {235, 400, 285, 450}, {370, 400, 420, 450},
+    {165, 325, 215, 450}, {95, 325, 145, 360},  {95, 365, 145, 400},
+};
+// The connections: trigger to laser, receiver to amplifier, amplifier and trigger to the
+// computer, the computer to plotter, disk drive and display.
+constexpr Segment kReflectometerWiring[] = {
+    {285, 350, 305, 350}, {285, 425, 370, 425}, {215, 425, 235, 425}, {215, 350, 235, 350},
+    {145, 342, 165, 342}, {145, 382, 165, 382}, {145, 427, 165, 427},
+};
+// A backscatter trace on the display: its axis, the start pulse, two reflections on the
+// falling level and the fall to the noise, over the base line.
+constexpr Segment kDisplayTrace[] = {
+    {98, 410, 98, 445},   {98, 415, 100, 416},  {100, 416, 101, 428}, {101, 428, 119, 432},
+    {119, 432, 120, 426}, {120, 426, 122, 426}, {122, 426, 123, 435}, {123, 435, 135, 438},
+    {135, 438, 136, 433}, {136, 433, 138, 433}, {138, 433, 140, 445}, {98, 445, 143, 445},
+};
+// The fibre end's mark.
+constexpr Segment kFibreEndMark[] = {
+    {701, 348, 701, 352},
+    {703, 348, 703, 352},
+};
+// The optical paths: down from the beam splitter to the receiver, and along the fibre.
+constexpr Segment kReflectometerPaths[] = {
+    {395, 350, 395, 400},
+    {355, 350, 700, 350},
+};
+// Where each connection's signal goes: an arrowhead at its tip (direction as for Pfeil).
+struct ArrowTip {
+    int x, y, direction;
+};
+constexpr ArrowTip kSignalDirections[] = {
+    {295, 350, 1}, {225, 350, 1}, {225, 425, 2}, {155, 342, 2},
+    {155, 382, 2}, {155, 427, 2}, {327, 425, 2},
 };
 constexpr TextLine kReflectometerSubscripts[] = {
     {480, 327, "LWL"}, {505, 333, "H"},   {630, 362, "LWL"},
@@ -77,6 +118,97 @@ constexpr TextLine kBackscatterText[] = {
     {200, 230, "- Kernbrechzahl."},
 };
 
+// The example trace as its pieces: corners of a polyline in the frame.
+constexpr draw::Point kStartPulse[] = {{151, 355}, {153, 355}, {155, 385}};
+constexpr draw::Point kFirstSection[] = {{155, 385}, {220, 390}};
+// The reflection and the loss at a connector.
+constexpr draw::Point kConnector[] = {{220, 390}, {221, 365}, {223, 365}, {227, 404}};
+constexpr draw::Point kSecondSection[] = {{228, 405}, {358, 410}};
+// The loss step at a splice.
+constexpr draw::Point kSplice[] = {{359, 411}, {362, 416}};
+constexpr draw::Point kThirdSection[] = {{363, 417}, {475, 425}};
+// The reflection at the fibre end and the fall to the noise.
+constexpr draw::Point kFibreEndFall[] = {{476, 424}, {477, 411}, {479, 410}, {484, 474}};
+// A ghost of a multiple reflection in the second section.
+constexpr draw::Point kGhostPeak[] = {{290, 407}, {292, 395}, {293, 395}, {295, 408}};
+// The third section as an apparent gain, from the splice on.
+constexpr draw::Point kApparentGain[] = {{359, 411}, {360, 390}, {362, 408}, {475, 412},
+                                         {477, 401}, {479, 400}, {484, 474}};
+
+// The labels of the example, in the 8 pt the timer sets for each step.
+constexpr StyledText kStartLabel[] = {{151, 330, "Startimpuls", clNavy, kArial, 8}};
+constexpr StyledText kFirstSectionLabel[] = {{152, 415, "1.LWL-Abschnitt", clNavy, kArial, 8}};
+constexpr StyledText kSlopeNote[] = {
+    {160, 445, "  (die Steilheit der Linie entspricht", clRed, kArial, 8},
+    {160, 460, "   der kilometrischen Dämpfung)", clRed, kArial, 8},
+};
+constexpr StyledText kConnectorLabel[] = {
+    {210, 335, "Steckverbinder,", clNavy, kArial, 8},
+    {210, 350, "Riss, Blase o.ä.", clNavy, kArial, 8},
+};
+constexpr StyledText kSecondSectionLabel[] = {{255, 425, "2.LWL-Abschnitt", clNavy, kArial, 8}};
+constexpr StyledText kSpliceLabel[] = {
+    {340, 345, "Spleiß oder", clNavy, kArial, 8},
+    {340, 360, "Knickstelle", clNavy, kArial, 8},
+};
+constexpr StyledText kThirdSectionLabel[] = {{375, 435, "3.LWL-Abschnitt", clNavy, kArial, 8}};
+constexpr StyledText kFibreEndLabel[] = {{435, 370, "Faserende", clNavy, kArial, 8}};
+constexpr StyledText kGhostNote[] = {
+    {500, 300, "Phänomene:", clRed, kArial, 8},
+    {500, 320, "1.Eine Mehrfachreflexion von reflektierten Impulsen", clNavy, kArial, 8},
+    {510, 335, "kann zu", clNavy, kArial, 8},
+    {605, 335, "im Kurvenverlauf führen,", clNavy, kArial, 8},
+    {550, 335, "\"Geistern\"", clFuchsia, kArial, 8},
+};
+constexpr StyledText kGhostMark[] = {{290, 380, "1", clFuchsia, kArial, 8}};
+constexpr StyledText kGainNote[] = {
+    {500, 355, "2.Unterschiedliche LWL-Parameter, wie z.B.Typ,", clNavy, kArial, 8},
+    {510, 370, "Kerndurchmesser u.a. können einen", clNavy, kArial, 8},
+    {510, 385, "Dämpfungsverlauf vortäuschen.", clNavy, kArial, 8},
+    {690, 370, "negativen", clFuchsia, kArial, 8},
+};
+constexpr StyledText kGainMark[] = {{390, 380, "2", clFuchsia, kArial, 8}};
+
+// One step of the example: labels written first, then a piece of the trace in its pen, then
+// marks written on it; and the interval to the next step, where the step changes it.
+struct ExampleStep {
+    std::span<const StyledText> labels = {};
+    std::span<const draw::Point> trace = {};
+    Colour pen = clBlack;
+    draw::PenStyle style = psSolid;
+    std::span<const StyledText> marks = {};
+    int interval = 0;
+};
+// Each piece of the trace appears a quarter second before its label; the two pitfalls follow
+// after the whole trace.
+constexpr ExampleStep kExampleSteps[] = {
+    {.trace = kStartPulse, .interval = 250},
+    {.labels = kStartLabel, .interval = 1000},
+    {.trace = kFirstSection, .interval = 250},
+    {.labels = kFirstSectionLabel, .interval = 500},
+    {.labels = kSlopeNote, .interval = 1000},
+    {.trace = kConnector, .interval = 250},
+    {.labels = kConnectorLabel, .interval = 1000},
+    {.trace = kSecondSection, .interval = 250},
+    {.labels = kSecondSectionLabel, .interval = 1000},
+    {.trace = kSplice, .interval = 250},
+    {.labels = kSpliceLabel, .interval = 1000},
+    {.trace = kThirdSection, .interval = 250},
+    {.labels = kThirdSectionLabel, .interval = 1000},
+    {.trace = kFibreEndFall, .interval = 250},
+    {.labels = kFibreEndLabel, .interval = 2000},
+    {.labels = kGhostNote},
+    {.trace = kGhostPeak, .pen = clFuchsia, .marks = kGhostMark},
+    {.labels = kGainNote},
+    {.labels = kGainMark,
+     .trace = kApparentGain,
+     .pen = clFuchsia,
+     .style = psDashDot,
+     .interval = 250},
+};
+// The step after the last one ends the example.
+constexpr int kExampleEnd = static_cast<int>(std::size(kExampleSteps));
+
 constexpr const char* kSectionCaption = "Reflektometrie";
 
 } // namespace
@@ -102,13 +234,8 @@ void TBild6::drawReflectometer() {
     draw::Surface& c = canvas();
     drawHeading("6.4. Reflektometrie", 205);
     c.setFontSize(11);
-    framework::writeLines(canvas(), kReflectometerText);
-
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 210, 788, 490);
-    c.setFontSize(12);
-    c.setFontColour(clBlue);
-    c.TextOut(30, 215, "Aufbau eines Reflektometers (OTDR):");
+    framework::writeLines(c, kReflectometerText);
+    drawPanel(210, 490, "Aufbau eines Reflektometers (OTDR):", clBlue);
 
     // The instrument's outline.
     c.setPenColour(clBlack);
@@ -116,65 +243,23 @@ void TBild6::drawReflectometer() {
     c.Rectangle(70, 295, 455, 475);
     c.setPenStyle(psSolid);
 
-    // Trigger, pulse laser, amplifier, photo receiver, on-board computer, plotter, disk drive
-    // and the teal display.
-    c.Rectangle(235, 325, 285, 375);
-    c.Rectangle(305, 325, 355, 375);
-    c.Rectangle(235, 400, 285, 450);
-    c.Rectangle(370, 400, 420, 450);
-    c.Rectangle(165, 325, 215, 450);
-    c.Rectangle(95, 325, 145, 360);
-    c.Rectangle(95, 365, 145, 400);
+    framework::drawRectangles(c, kReflectometerBlocks);
     c.setBrushColour(clTeal);
-    c.Rectangle(95, 405, 145, 450);
+    c.Rectangle(95, 405, 145, 450); // the display
     c.setBrushColour(clWhite);
-
-    Linie(285, 350, 305, 350);
-    Linie(285, 425, 370, 425);
-    Linie(215, 425, 235, 425);
-    Linie(215, 350, 235, 350);
-    Linie(145, 342, 165, 342);
-    Linie(145, 382, 165, 382);
-    Linie(145, 427, 165, 427);
-
-    // A backscatter trace on the display.
+    framework::drawSegments(c, kReflectometerWiring);
     c.setPenColour(clAqua);
-    Linie(98, 410, 98, 445);
-    Linie(98, 415, 100, 416);
-    Linie(100, 416, 101, 428);
-    Linie(101, 428, 119, 432);
-    Linie(119, 432, 120, 426);
-    Linie(120, 426, 122, 426);
-    Linie(122, 426, 123, 435);
-    Linie(123, 435, 135, 438);
-    Linie(135, 438, 136, 433);
-    Linie(136, 433, 138, 433);
-    Linie(138, 433, 140, 445);
-    Linie(98, 445, 143, 445);
+    framework::drawSegments(c, kDisplayTrace);
 
-    // The fibre end, the paths to the receiver and along the fibre, the fibre drum.
     c.setPenColour(clBlack);
-    Linie(701, 348, 701, 352);
-    Linie(703, 348, 703, 352);
+    framework::drawSegments(c, kFibreEndMark);
     c.setPenColour(clTeal);
-    Linie(395, 350, 395, 400);
-    Linie(355, 350, 700, 350);
-    c.Ellipse(545, 300, 596, 351);
-
-    // The beam splitter.
-    c.setPenColour(clFuchsia);
-    c.setPenWidth(3);
-    Linie(385, 360, 405, 340);
-    c.setPenWidth(1);
-    c.setPenColour(clBlack);
-
-    Pfeil(295, 350, 1);
-    Pfeil(225, 350, 1);
-    Pfeil(225, 425, 2);
-    Pfeil(155, 342, 2);
-    Pfeil(155, 382, 2);
-    Pfeil(155, 427, 2);
-    Pfeil(327, 425, 2);
+    framework::drawSegments(c, kReflectometerPaths);
+    c.Ellipse(545, 300, 596, 351); // the fibre drum
+    drawBeamSplitter(385, 360, 405, 340, 3);
+    for (const ArrowTip& tip : kSignalDirections) {
+        Pfeil(tip.x, tip.y, tip.direction);
+    }
 
     // P_LWL,H out over the fibre, P_LWL,R back under it and down to the receiver.
     Pfeil1(495, 345, 1);
@@ -188,10 +273,10 @@ void TBild6::drawReflectometer() {
     c.TextOut(95, 300, "Rückstreumessgerät - Reflektometer");
     c.TextOut(555, 320, "LWL");
     c.setFontSize(8);
-    framework::writeLines(canvas(), kReflectometerSubscripts);
+    framework::writeLines(c, kReflectometerSubscripts);
 
     c.setFontColour(clNavy);
-    framework::writeLines(canvas(), kReflectometerBoxLabels);
+    framework::writeLines(c, kReflectometerBoxLabels);
 
     // The distance coordinate s.
     c.setFontColour(clRed);
@@ -210,13 +295,9 @@ void TBild6::drawBackscatterFrame() {
     drawHeading("6.4. Reflektometrie", 205);
     c.TextOut(250, 15, "(Fortsetzung)");
     c.setFontSize(11);
-    framework::writeLines(canvas(), kBackscatterText);
+    framework::writeLines(c, kBackscatterText);
 
-    c.setBrushColour(clWhite);
-    c.FillRect(5, 250, 788, 500);
-    c.setFontSize(12);
-    c.setFontColour(clBlue);
-    c.TextOut(30, 255, "Beispiel für eine Rückstreumesskurve:");
+    drawPanel(250, 500, "Beispiel für eine Rückstreumesskurve:", clBlue);
 
     c.setPenColour(clBlack);
     c.setFontSize(10);
@@ -240,129 +321,31 @@ void TBild6::Timer4Timer() {
     Schritt4 = Schritt4 + 1;
 }
 
-// One step of the example trace. The brush is white and the pen black and solid as the frame
-// left them, so texts stand on white; a piece of the trace begins where the previous one
-// ended or one pixel to the right of it.
+// One step of the example trace. The brush is white as the frame left it, so texts stand on
+// white; a piece of the trace begins where the previous one ended or one pixel to the right of
+// it. The pen keeps the colour of the last piece, solid.
 void TBild6::reflectometryStep(int step) {
-    draw::Surface& c = canvas();
-    switch (step) {
-    case 0: // the start pulse
-        c.setPenColour(clBlack);
-        Linie(151, 355, 153, 355);
-        c.LineTo(155, 385);
-        Timer4->setInterval(250);
-        break;
-    case 1:
-        c.setFontColour(clNavy);
-        c.TextOut(151, 330, "Startimpuls");
-        Timer4->setInterval(1000);
-        break;
-    case 2: // first fibre section
-        Linie(155, 385, 220, 390);
-        Timer4->setInterval(250);
-        break;
-    case 3:
-        c.TextOut(152, 415, "1.LWL-Abschnitt");
-        Timer4->setInterval(500);
-        break;
-    case 4:
-        c.setFontColour(clRed);
-        c.TextOut(160, 445, "  (die Steilheit der Linie entspricht");
-        c.TextOut(160, 460, "   der kilometrischen Dämpfung)");
-        Timer4->setInterval(1000);
-        break;
-    case 5: // reflection and loss at a connector
-        Linie(220, 390, 221, 365);
-        c.LineTo(223, 365);
-        c.LineTo(227, 404);
-        Timer4->setInterval(250);
-        break;
-    case 6:
-        c.setFontColour(clNavy);
-        c.TextOut(210, 335, "Steckverbinder,");
-        c.TextOut(210, 350, "Riss, Blase o.ä.");
-        Timer4->setInterval(1000);
-        break;
-    case 7: // second fibre section
-        Linie(228, 405, 358, 410);
-        Timer4->setInterval(250);
-        break;
-    case 8:
-        c.TextOut(255, 425, "2.LWL-Abschnitt");
-        Timer4->setInterval(1000);
-        break;
-    case 9: // loss step at a splice
-        Linie(359, 411, 362, 416);
-        Timer4->setInterval(250);
-        break;
-    case 10:
-        c.TextOut(340, 345, "Spleiß oder");
-        c.TextOut(340, 360, "Knickstelle");
-        Timer4->setInterval(1000);
-        break;
-    case 11: // third fibre section
-        Linie(363, 417, 475, 425);
-        Timer4->setInterval(250);
-        break;
-    case 12:
-        c.TextOut(375, 435, "3.LWL-Abschnitt");
-        Timer4->setInterval(1000);
-        break;
-    case 13: // the reflection at the fibre end and the fall to the noise
-        Linie(476, 424, 477, 411);
-        c.LineTo(479, 410);
-        c.LineTo(484, 474);
-        Timer4->setInterval(250);
-        break;
-    case 14:
-        c.TextOut(435, 370, "Faserende");
-        Timer4->setInterval(2000);
-        break;
-    case 15: // first pitfall: ghosts from multiple reflections
-        c.setFontColour(clRed);
-        c.TextOut(500, 300, "Phänomene:");
-        c.setFontColour(clNavy);
-        c.TextOut(500, 320, "1.Eine Mehrfachreflexion von reflektierten Impulsen");
-        c.TextOut(510, 335, "kann zu");
-        c.TextOut(605, 335, "im Kurvenverlauf führen,");
-        c.setFontColour(clFuchsia);
-        c.TextOut(550, 335, "\"Geistern\"");
-        break;
-    case 16: // a ghost peak in the second section
-        c.setPenColour(clFuchsia);
-        Linie(290, 407, 292, 395);
-        c.LineTo(293, 395);
-        c.LineTo(295, 408);
-        c.TextOut(290, 380, "1");
-        break;
-    case 17: // second pitfall: an apparent gain
-        c.setFontColour(clNavy);
-        c.TextOut(500, 355, "2.Unterschiedliche LWL-Parameter, wie z.B.Typ,");
-        c.TextOut(510, 370, "Kerndurchmesser u.a. können einen");
-        c.TextOut(510, 385, "Dämpfungsverlauf vortäuschen.");
-        c.setFontColour(clFuchsia);
-        c.TextOut(690, 370, "negativen");
-        break;
-    case 18: // the third section as the apparent gain, dash-dot from the splice on
-        c.TextOut(390, 380, "2");
-        c.setPenStyle(psDashDot);
-        c.setPenColour(clFuchsia);
-        Linie(359, 411, 360, 390);
-        c.LineTo(362, 408);
-        c.LineTo(475, 412);
-        c.LineTo(477, 401);
-        c.LineTo(479, 400);
-        c.LineTo(484, 474);
-        c.setPenStyle(psSolid);
-        Timer4->setInterval(250);
-        break;
-    case 19:
+    if (step >= 0 && step < kExampleEnd) {
+        const ExampleStep& s = kExampleSteps[static_cast<std::size_t>(step)];
+        draw::Surface& c = canvas();
+        framework::writeStyled(c, s.labels);
+        if (!s.trace.empty()) {
+            c.setPenColour(s.pen);
+            c.setPenStyle(s.style);
+            c.MoveTo(s.trace.front().x, s.trace.front().y);
+            for (const draw::Point& corner : s.trace.subspan(1)) {
+                c.LineTo(corner.x, corner.y);
+            }
+            c.setPenStyle(psSolid);
+        }
+        framework::writeStyled(c, s.marks);
+        if (s.interval != 0) {
+            Timer4->setInterval(s.interval);
+        }
+    } else if (step == kExampleEnd) {
         Timer4->setInterval(1000);
         Timer4->setEnabled(false);
         Button4->setEnabled(true);
-        break;
-    default:
-        break;
     }
 }
 

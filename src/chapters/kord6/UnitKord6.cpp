@@ -94,4 +94,22 @@ void TBild6::resetForPage() {
     Schritt5 = 0;
 }
 
+void TBild6::drawPanel(int top, int bottom, const char* title, Colour titleColour) {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clWhite);
+    c.FillRect(5, top, 788, bottom);
+    c.setFontColour(titleColour);
+    c.setFontSize(12);
+    c.TextOut(30, top + 5, title);
+}
+
+void TBild6::drawBeamSplitter(int x1, int y1, int x2, int y2, int width) {
+    draw::Surface& c = canvas();
+    c.setPenColour(clFuchsia);
+    c.setPenWidth(width);
+    Linie(x1, y1, x2, y2);
+    c.setPenWidth(1);
+    c.setPenColour(clBlack);
+}
+
 } // namespace kord::chapters

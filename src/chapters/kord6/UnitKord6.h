@@ -57,6 +57,13 @@ protected:
     void resetForPage() override;
 
 private:
+    // The white panel from row `top` to row `bottom` under a section's leading text, with its
+    // title in 12 pt at its top left.
+    void drawPanel(int top, int bottom, const char* title, Colour titleColour);
+    // The beam splitter of the fault locator and the reflectometer: a fuchsia mirror `width`
+    // pixels thick from (x1, y1) to (x2, y2). The pen is black and one pixel wide afterwards.
+    void drawBeamSplitter(int x1, int y1, int x2, int y2, int width);
+
     // Attenuation pages.
     // Page 0, 1 or 2: its heading and leading text, then Timer5 completes it.
     void drawAttenuationPage(int index);
