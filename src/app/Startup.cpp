@@ -7,22 +7,28 @@
 #include "UnitTitel1.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "forms/Application.h"
+#include "forms/FittingHold.h"
 
 namespace kord::app {
 
 void startProgram(forms::Application& app, std::optional<int> chapter, const RunLater& later) {
-    UnitTitel1::Vorspann = app.create<TVorspann>();
-    if (!chapter) {
-        UnitTitel1::Vorspann->Show();
-        // Nothing can reach chapter 1 before the learner has passed the intro, the title and the
-        // menu, so its hidden instance may come after the intro is on the screen.
-        later([&app] { chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>(); });
+    if (chapter) {
+        // The intro stays the main window, hidden, so closing the menu ends the program as usual.
+        UnitTitel1::Vorspann = app.create<TVorspann>();
+        chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>();
+        UnitLmenu::Menubild = app.create<TMenubild>();
+        UnitLmenu::Menubild->openChapter(*chapter);
         return;
     }
-    chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>();
-    // The intro stays the main window, so closing the menu ends the program as usual.
-    UnitLmenu::Menubild = app.create<TMenubild>();
-    UnitLmenu::Menubild->openChapter(*chapter);
+    {
+        // The intro appears first; its captions are fitted right after, before its first paint.
+        const forms::FittingHold hold;
+        UnitTitel1::Vorspann = app.create<TVorspann>();
+        UnitTitel1::Vorspann->Show();
+    }
+    // Nothing can reach chapter 1 before the learner has passed the intro, the title and the
+    // menu, so its hidden instance may come after the intro is on the screen.
+    later([&app] { chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>(); });
 }
 
 } // namespace kord::app

@@ -3,6 +3,7 @@
 
 #include "Button.h"
 
+#include "FittingHold.h"
 #include "Form.h"
 #include "draw/Fonts.h"
 
@@ -58,7 +59,8 @@ bool Button::captionFits(const QFont& font) const {
 void Button::fitCaption() {
     // A hidden button is fitted when it is shown: measuring loads its font, which a window
     // about to appear for the first time should not wait for.
-    if (fitting_ || text().isEmpty() || !isVisible()) {
+    if (fitting_ || text().isEmpty() || !isVisible() ||
+        fittingPutOff(this, [this] { fitCaption(); })) {
         return;
     }
     const QScopedValueRollback guard(fitting_, true);

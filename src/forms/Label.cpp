@@ -3,6 +3,7 @@
 
 #include "Label.h"
 
+#include "FittingHold.h"
 #include "Form.h"
 #include "draw/Fonts.h"
 
@@ -110,6 +111,9 @@ bool Label::wholeIn(const QFont& font) const {
 }
 
 void Label::fitWidthToLines() {
+    if (fittingPutOff(this, [this] { fitWidthToLines(); })) {
+        return;
+    }
     // Without a caption there is nothing to fit; asking the font for metrics would load a font
     // engine that the caption set next may never use.
     const QFont fitting = caption_.isEmpty()

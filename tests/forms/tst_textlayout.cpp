@@ -8,6 +8,7 @@
 #include "draw/Fonts.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
+#include "forms/FittingHold.h"
 #include "forms/Label.h"
 #include "forms/TextLayoutCases.h"
 
@@ -87,6 +88,7 @@ private slots:
     void narrowLetterWidths();
     void tooLongLabelLinesRunOnToTheRight_data();
     void tooLongLabelLinesRunOnToTheRight();
+    void heldFittingWaitsForTheLastHoldThenMatches();
 };
 
 void TestTextLayout::insertsLieInsideTheirBlankRuns_data() {
@@ -288,6 +290,36 @@ void TestTextLayout::tooLongLabelLinesRunOnToTheRight() {
     const int stretch = label.font().stretch(); // AnyStretch (0) unless condensed
     QCOMPARE(stretch != QFont::AnyStretch && stretch < QFont::Unstretched,
              shown == QLatin1String("condensed"));
+}
+
+void TestTextLayout::heldFittingWaitsForTheLastHoldThenMatches() {
+    const QString caption = QStringLiteral("mit unterschiedlicher Brechzahl (Dichte). Während Luft "
+                                           "(eigentlich Vakuum) die Brech-");
+    QWidget window;
+    window.resize(kSurfaceWidth, 573);
+    const auto makeLabel = [&window, &caption](const QString& name) {
+        auto* label = new forms::Label(&window, name);
+        label->setLabelFont(QStringLiteral("Arial"), 19);
+        label->setCaption(caption);
+        label->setBounds(50, 10, 680, 25);
+        return label;
+    };
+    const forms::Label* unheld = makeLabel(QStringLiteral("Unheld"));
+    QVERIFY(unheld->width() > 680); // the line runs on past the bounds
+
+    forms::Label* held = nullptr;
+    {
+        const forms::FittingHold outer;
+        {
+            const forms::FittingHold inner;
+            held = makeLabel(QStringLiteral("Held"));
+            // Gone before the hold ends: its put-off fitting must not run.
+            delete makeLabel(QStringLiteral("Gone"));
+        }
+        QCOMPARE(held->width(), 680);
+    }
+    QCOMPARE(held->width(), unheld->width());
+    QCOMPARE(held->font(), unheld->font());
 }
 
 QTEST_MAIN(TestTextLayout)

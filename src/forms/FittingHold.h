@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace kord::forms {
+
+// Fitting a caption to its control measures it, and the first measurement starts the font
+// system, which takes longer than everything else a first window needs. While a hold lasts,
+// labels and buttons put their fitting off; when the last hold ends, the window system is sent
+// the requests that wait (so a window shown under the hold appears now), and then every control
+// that asked fits once, in the order it first asked. Nothing is painted in between: painting
+// waits for the event loop.
+class FittingHold {
+public:
+    FittingHold();
+    ~FittingHold();
+    FittingHold(const FittingHold&) = delete;
+    FittingHold& operator=(const FittingHold&) = delete;
+};
+
+// False where no hold lasts: the control fits now. True while one lasts: `fit` runs when the
+// last hold ends, once per control however often it asked, unless the control is gone by then.
+bool fittingPutOff(QObject* control, std::function<void()> fit);
+
+} // namespace kord::forms
