@@ -9,8 +9,9 @@
 //
 //   kordalin-startup PROGRAM FLOOR [RUNS]
 //
-// Run it without a window manager (a bare Xvfb), inside a D-Bus session as on a desktop:
-//   xvfb-run -a dbus-run-session build/bench/bench/kordalin-startup \
+// Run it without a window manager (a bare Xvfb), inside a D-Bus session as on a desktop, with
+// one command:
+//   xvfb-run -a dbus-run-session build/bench/bench/kordalin-startup
 //       build/bench/src/kordalin build/bench/bench/kordalin-startup-floor 30
 
 #include <algorithm>
@@ -102,9 +103,11 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void report(const char* name, const std::vector<double>& values, const char* unit) {
-    std::printf("%-22s min %8.1f  median %8.1f  max %8.1f %s\n", name,
-                *std::min_element(values.begin(), values.end()), median(values),
+// `decimals` as the figure needs: a ratio is judged against 1.2, where one decimal hides 1.24.
+void report(const char* name, const std::vector<double>& values, const char* unit,
+            int decimals = 1) {
+    std::printf("%-22s min %8.*f  median %8.*f  max %8.*f %s\n", name, decimals,
+                *std::min_element(values.begin(), values.end()), decimals, median(values), decimals,
                 *std::max_element(values.begin(), values.end()), unit);
 }
 
@@ -150,7 +153,7 @@ int main(int argc, char* argv[]) {
     std::printf("%d starts each, taking turns\n", runs);
     report("program to window", programMs, "ms");
     report("floor to window", floorMs, "ms");
-    report("ratio program/floor", ratios, "");
+    report("ratio program/floor", ratios, "", 2);
     report("program resident", programKb, "MB");
     report("floor resident", floorKb, "MB");
     return 0;
