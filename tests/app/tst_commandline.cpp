@@ -180,8 +180,9 @@ void TestCommandLine::usableCommandLines_data() {
                                 << QByteArray("a b.pdf");
     QTest::addRow("--handout - (standard output)")
         << QStringList{"--handout", "-"} << int(R::Run) << 0 << 0 << QByteArray("-");
-    QTest::addRow("--handout in Latin-1") << QStringList{"--handout", argumentFrom("b\xe4d.pdf")}
-                                          << int(R::Run) << 0 << 0 << QByteArray("b\xe4d.pdf");
+    // "bäd.pdf" with the ä as one Latin-1 byte (octal 344): not UTF-8.
+    QTest::addRow("--handout in Latin-1") << QStringList{"--handout", argumentFrom("b\344d.pdf")}
+                                          << int(R::Run) << 0 << 0 << QByteArray("b\344d.pdf");
 }
 
 void TestCommandLine::usableCommandLines() {
