@@ -160,14 +160,17 @@ void TBild5::drawSendingFibre(int x0) {
     c.setPenStyle(psSolid);
 }
 
-void TBild5::drawTiltExample() {
+void TBild5::drawExampleStart(std::span<const StyledText> labels, int x0) {
     draw::Surface& c = canvas();
     c.setBrushColour(clWhite);
-    writeStyled(c, kTiltExampleLabels);
-    c.setFontSize(11); // Timer4 writes the angle in navy Arial 11 pt
-    drawSendingFibre(100);
-
+    writeStyled(c, labels);
+    c.setFontSize(11); // the animation writes its angles in navy Arial 11 pt
+    drawSendingFibre(x0);
     Zaehler = 0;
+}
+
+void TBild5::drawTiltExample() {
+    drawExampleStart(kTiltExampleLabels, 100);
     Button3->setCaption(QStringLiteral("Fehlwinkel"));
     Button3->setEnabled(false);
     Timer3->setInterval(kDelay);
@@ -187,13 +190,7 @@ void TBild5::drawEndFaceText() {
 }
 
 void TBild5::drawEndFaceExample() {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clWhite);
-    writeStyled(c, kEndFaceExampleLabels);
-    c.setFontSize(11); // Timer5 writes the angle in navy Arial 11 pt
-    drawSendingFibre(450);
-
-    Zaehler = 0;
+    drawExampleStart(kEndFaceExampleLabels, 450);
     Button3->setCaption(QStringLiteral("Verkippung 2"));
     Button3->setEnabled(false);
     Timer5->setInterval(kTurnInterval);
