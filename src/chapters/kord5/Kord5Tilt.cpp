@@ -136,10 +136,15 @@ void TBild5::drawTiltIntro() {
     drawHeading("5.3. Verkippung und Fehlwinkel", 295);
     c.setBrushColour(clWhite);
     c.FillRect(5, 200, 788, 540);
-    c.setBrushColour(clSilver);
-    writeStyled(c, kTiltIntro);
+    writeTiltText(kTiltIntro, 0);
+}
 
-    Phase = 0;
+void TBild5::writeTiltText(std::span<const StyledText> text, int phase) {
+    draw::Surface& c = canvas();
+    c.setBrushColour(clSilver);
+    writeStyled(c, text);
+
+    Phase = phase;
     Button3->setCaption(QStringLiteral("Fortsetzen"));
     Button3->setEnabled(false);
     Timer3->setEnabled(true);
@@ -179,14 +184,7 @@ void TBild5::drawTiltExample() {
 }
 
 void TBild5::drawEndFaceText() {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    writeStyled(c, kEndFaceText);
-
-    Phase = 2;
-    Button3->setCaption(QStringLiteral("Fortsetzen"));
-    Button3->setEnabled(false);
-    Timer3->setEnabled(true);
+    writeTiltText(kEndFaceText, 2);
 }
 
 void TBild5::drawEndFaceExample() {

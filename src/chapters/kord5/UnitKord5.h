@@ -73,6 +73,9 @@ private:
     void startGapRun();
 
     void drawTiltIntro();
+    // A text of the tilt sequence on the silver page; then Button3 reads "Fortsetzen" and
+    // waits for Timer3's delay, after which `phase` makes the next step available.
+    void writeTiltText(std::span<const framework::StyledText> text, int phase);
     void drawSendingFibre(int x0);
     // An example's labels on the white picture and its sending fibre from x0; its animation
     // starts at Zaehler 0.
