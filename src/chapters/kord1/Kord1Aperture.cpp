@@ -17,7 +17,11 @@ namespace kord::chapters {
 
 using namespace UnitKord1;
 using draw::Point;
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
 using framework::useFont;
+using framework::writeStyled;
 using kord1::segment;
 
 namespace {
@@ -66,6 +70,70 @@ constexpr int kInCoreEnd = 350;
 constexpr int kReflectedEnd = 380;
 constexpr int kTimer10End = 381;
 
+// The numerical aperture A_N, named in blue within the black sentence.
+constexpr StyledText kNumericalAperture[] = {
+    {50, 265, "Daraus ergibt sich die", clBlack, kArial, 10},
+    {185, 265, "Numerische Apertur A", clBlue, kArial, 10},
+    {315, 270, "N", clBlue, kArial, 8},
+    {325, 265, "( Sinus des halben Öffnungswinkels ),", clBlack, kArial, 10},
+    {50, 285, "diese ist eine Kenngröße des LWL und für die Ein- und Auskopplung bedeutsam.",
+     clBlack, kArial, 10},
+};
+
+// The refractive indices of the three media: n0 (Luft: n0 = 1), nM = 1.46, nK = 1.47.
+constexpr StyledText kIndices[] = {
+    {50, 370, "Brechungsindex des externen", clBlack, kArial, 10},
+    {50, 385, "Mediums:n  ( Luft: n  = 1 )", clBlack, kArial, 10},
+    {655, 310, "n  = 1.46", clBlack, kArial, 10},
+    {655, 338, "n  = 1.47", clBlack, kArial, 10},
+    {275, 351, "n", clBlack, kArial, 10},
+    {285, 356, "0", clBlack, kArial, 8},
+    {116, 390, "0", clBlack, kArial, 8},
+    {167, 390, "0", clBlack, kArial, 8},
+    {663, 315, "M", clBlack, kArial, 8},
+    {663, 343, "K", clBlack, kArial, 8},
+};
+
+// The names of the opening angle Θ and the acceptance angle φA = Θ/2, at the left; then the
+// acceptance angle's mark at its arc.
+constexpr StyledText kAngleNames[] = {
+    {50, 310, "Öffnungswinkel:", clBlue, kArial, 10},
+    {50, 330, "Akzeptanzwinkel:      =    /2", clBlue, kArial, 10},
+    {167, 338, "A", clBlue, kArial, 8},
+    {155, 328, "j", clBlue, kSymbol, 11},
+    {145, 310, "Q", clBlue, kSymbol, 10},
+    {187, 330, "Q", clBlue, kSymbol, 10},
+};
+constexpr StyledText kAcceptanceAngleMark[] = {
+    {310, 325, "j", clBlue, kSymbol, 11},
+    {321, 335, "A", clBlue, kArial, 8},
+};
+
+// φg at the red ray's reflection point.
+constexpr StyledText kCriticalAngleMark[] = {
+    {582, 354, "j", clRed, kSymbol, 11},
+    {592, 364, "g", clRed, kArial, 9},
+};
+
+// A_N = sin φA = √(nK² − nM²) in red in the yellow box; the root sign is drawn over it.
+constexpr StyledText kSummaryFormula[] = {
+    {300, 445, "A    = sin       =   n  ² - n  ²", clRed, kArial, 10},
+    {358, 443, "j", clRed, kSymbol, 11},
+    {313, 453, "N", clRed, kArial, 8},
+    {368, 453, "A", clRed, kArial, 8},
+    {410, 453, "K", clRed, kArial, 8},
+    {441, 453, "M", clRed, kArial, 8},
+};
+// Its values for the indices above.
+constexpr StyledText kSummaryValues[] = {
+    {655, 430, "für o.a. Brechzahlen:", clRed, kArial, 10},
+    {655, 460, "A   = 0.1712", clBlack, kArial, 10},
+    {677, 483, "= 9.9°", clBlack, kArial, 10}, // arcsin 0.1712 = 9.86°
+    {655, 479, "j", clBlack, kSymbol, 11},
+    {665, 465, "N", clBlack, kArial, 8},
+    {665, 488, "A", clBlack, kArial, 8},
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -91,18 +159,8 @@ void TBild1::Timer9Timer() {
 }
 
 void TBild1::writeNumericalAperture() {
-    auto& c = canvas();
-    useFont(c, clBlack, "arial", 10); // on the silver brush of the cladding-modes text
-    c.TextOut(50, 265, "Daraus ergibt sich die");
-    c.setFontColour(clBlue);
-    c.TextOut(185, 265, "Numerische Apertur A");
-    c.setFontSize(8);
-    c.TextOut(315, 270, "N");
-    c.setFontSize(10);
-    c.setFontColour(clBlack);
-    c.TextOut(325, 265, "( Sinus des halben Öffnungswinkels ),");
-    c.TextOut(50, 285,
-              "diese ist eine Kenngröße des LWL und für die Ein- und Auskopplung bedeutsam.");
+    // On the silver brush of the cladding-modes text.
+    writeStyled(canvas(), kNumericalAperture);
 }
 
 // A short piece of fibre seen from the side, its end face at x 300 towards the external
@@ -128,19 +186,7 @@ void TBild1::drawFibreEnd() {
     c.setPenStyle(psDot);
     Linie(630, 310, 630, 390); // where the piece is cut off
 
-    // n0 (Luft: n0 = 1), nM = 1.46, nK = 1.47; the font is still black Arial 10 pt.
-    c.TextOut(50, 370, "Brechungsindex des externen");
-    c.TextOut(50, 385, "Mediums:n  ( Luft: n  = 1 )");
-    c.TextOut(655, 310, "n  = 1.46");
-    c.TextOut(655, 338, "n  = 1.47");
-    c.TextOut(275, 351, "n");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(285, 356, "0");
-    c.TextOut(116, 390, "0");
-    c.TextOut(167, 390, "0");
-    c.TextOut(663, 315, "M");
-    c.TextOut(663, 343, "K");
+    writeStyled(c, kIndices);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -184,18 +230,7 @@ void TBild1::Timer10Timer() {
 // the two continuations.
 void TBild1::markAcceptanceAngle() {
     auto& c = canvas();
-    c.setFontSize(10);
-    c.setFontColour(clBlue); // name "arial", brush silver
-    c.TextOut(50, 310, "Öffnungswinkel:");
-    c.TextOut(50, 330, "Akzeptanzwinkel:      =    /2");
-    c.setFontSize(8);
-    c.TextOut(167, 338, "A");
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(155, 328, "j");
-    c.setFontSize(10);
-    c.TextOut(145, 310, "Q");
-    c.TextOut(187, 330, "Q");
+    writeStyled(c, kAngleNames); // on the silver brush
 
     c.setBrushColour(clAqua);
     c.setPenColour(clBlue);
@@ -203,11 +238,7 @@ void TBild1::markAcceptanceAngle() {
     useFont(c, clBlue, "symbol", 12);
     c.TextOut(340, 340, "Q");
     c.Arc(305, 420, 445, 280, 250, 300, 250, 350); // radius 70: from the ray to the axis
-    c.setFontSize(11);
-    c.TextOut(310, 325, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(321, 335, "A");
+    writeStyled(c, kAcceptanceAngleMark);
 }
 
 // φg at the red ray's reflection point, and the continuations of both rays, now dotted lines
@@ -218,11 +249,7 @@ void TBild1::markReflectionOnFibreEnd() {
     c.setPenColour(clRed);
     Linie(600, 380, 600, 320);
     c.Arc(570, 410, 630, 350, 600, 320, 450, 350); // radius 30, from the normal to the ray
-    useFont(c, clRed, "symbol", 11);
-    c.TextOut(582, 354, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(9);
-    c.TextOut(592, 364, "g");
+    writeStyled(c, kCriticalAngleMark);
     Linie(300, 320, 375, 350);
     c.setPenColour(clFuchsia);
     Linie(300, 380, 375, 350);
@@ -239,26 +266,14 @@ void TBild1::Timer11Timer() {
 void TBild1::drawSummary() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
-    c.setFontColour(clBlack);
-    c.setFontSize(12); // name "arial"
+    useFont(c, clBlack, kArial, 12);
     c.TextOut(50, 425, "Zusammenhänge:");
 
     c.setPenStyle(psSolid);
     c.setPenColour(clRed);
     c.setBrushColour(clYellow);
     c.Rectangle(280, 430, 490, 470);
-    c.setFontColour(clRed);
-    c.setFontSize(10);
-    c.TextOut(300, 445, "A    = sin       =   n  ² - n  ²");
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(358, 443, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(313, 453, "N");
-    c.TextOut(368, 453, "A");
-    c.TextOut(410, 453, "K");
-    c.TextOut(441, 453, "M");
+    writeStyled(c, kSummaryFormula);
     // The root sign: a short tick, down, up, and the bar over nK² − nM².
     Linie(393, 445, 395, 445);
     c.LineTo(395, 460);
@@ -266,18 +281,7 @@ void TBild1::drawSummary() {
     c.LineTo(460, 440);
 
     c.setBrushColour(clSilver);
-    c.setFontSize(10);
-    c.TextOut(655, 430, "für o.a. Brechzahlen:");
-    c.setFontColour(clBlack);
-    c.TextOut(655, 460, "A   = 0.1712");
-    c.TextOut(677, 483, "= 9.9°"); // arcsin 0.1712 = 9.86°
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(655, 479, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(665, 465, "N");
-    c.TextOut(665, 488, "A");
+    writeStyled(c, kSummaryValues);
 }
 
 } // namespace kord::chapters

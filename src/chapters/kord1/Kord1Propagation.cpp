@@ -20,7 +20,11 @@ namespace kord::chapters {
 
 using namespace UnitKord1;
 using draw::Point;
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
 using framework::useFont;
+using framework::writeStyled;
 using kord1::segment;
 
 namespace {
@@ -75,20 +79,49 @@ constexpr CaseHeading kFirstCase{
 constexpr CaseHeading kSecondCase{
     85, "2. Der Einfallswinkel    ist kleiner als der Grenzwinkel      :", 364, 375, clBlue};
 
-// Writes a case heading in the font name in force; it leaves Symbol 11 pt in force.
+// Writes a case heading; it leaves Symbol 11 pt in force.
 void writeCaseHeading(draw::Surface& c, const CaseHeading& h) {
     c.setBrushColour(clSilver);
-    c.setFontColour(clBlack);
-    c.setFontSize(10);
-    c.TextOut(50, h.y, h.sentence);
-    c.setFontColour(clGreen);
-    c.setFontSize(8);
-    c.TextOut(h.subscriptX, h.y + 5, "g");
-    c.setFontSize(11);
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(h.phiX, h.y - 2, "j");
-    c.setFontColour(h.alphaColour);
-    c.TextOut(170, h.y - 2, "a");
+    const StyledText pieces[] = {
+        {50, h.y, h.sentence, clBlack, kArial, 10},
+        {h.subscriptX, h.y + 5, "g", clGreen, kArial, 8},
+        {h.phiX, h.y - 2, "j", clGreen, kSymbol, 11},
+        {170, h.y - 2, "a", h.alphaColour, kSymbol, 11},
+    };
+    writeStyled(c, pieces);
+}
+
+// What happens to each ray at the core boundary, beside the case's heading.
+constexpr StyledText kCoreReflectionNote[] = {
+    {390, 50, "Der eingespeiste Lichtstrahl wird an der Grenze Kern-Mantel", clBlack, kArial, 10},
+    {50, 67, "    reflektiert und pflanzt sich weiter im Kern des LWL fort.", clBlack, kArial, 10},
+};
+constexpr StyledText kCladdingRefractionNote[] = {
+    {390, 85, "Der eingespeiste Lichtstrahl wird in den Mantel gebrochen.", clBlack, kArial, 10},
+};
+
+// The gap of twenty-two blanks after "der" takes the blue word "Mantelmoden".
+constexpr StyledText kCladdingModes[] = {
+    {50, 110,
+     "    ====> Entstehung der                      ( die Fortpflanzung der Moden erfolgt "
+     "teilweise innerhalb des Mantels, teilweise ",
+     clBlack, kArial, 10},
+    {50, 125,
+     "    werden sie vom Primärcoating absorbiert und ein geringer Teil kann unkontrolliert in "
+     "den Kern zurückgebrochen werden).",
+     clBlack, kArial, 10},
+    {205, 110, "Mantelmoden", clBlue, kArial, 10},
+};
+
+// The normal at the ray's point x on the lower core boundary, dotted in the ray's pen, the
+// arc of radius 30 from the normal to the ray and α in the ray's colour.
+void markAngleOfIncidence(draw::Surface& c, int x, Colour colour) {
+    c.setBrushColour(clAqua); // the dots' gaps in the core's colour
+    c.setPenStyle(psDot);
+    c.Linie(x, 235, x, 165);
+    c.Arc(x - 30, 265, x + 30, 205, x, 165, 10, 200);
+    useFont(c, colour, kSymbol, 11);
+    c.TextOut(x - 15, 215, "a");
 }
 
 } // namespace
@@ -118,7 +151,7 @@ void TBild1::startPropagation() {
     Linie(15, 165, 780, 165);
     Linie(15, 235, 780, 235);
 
-    writeCaseHeading(c, kFirstCase); // the font name is still "Arial" from the heading
+    writeCaseHeading(c, kFirstCase);
 
     c.setPenColour(clRed);
     Phase = 1;
@@ -146,15 +179,8 @@ void TBild1::Timer5Timer() {
 void TBild1::markCoreReflection() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
-    useFont(c, clBlack, "arial", 10);
-    c.TextOut(390, 50, "Der eingespeiste Lichtstrahl wird an der Grenze Kern-Mantel");
-    c.TextOut(50, 67, "    reflektiert und pflanzt sich weiter im Kern des LWL fort.");
-    c.setBrushColour(clAqua); // the dots' gaps in the core's colour
-    c.setPenStyle(psDot);     // still red
-    Linie(315, 235, 315, 165);
-    c.Arc(285, 265, 345, 205, 315, 165, 10, 200); // radius 30, from the normal to the ray
-    useFont(c, clRed, "symbol", 11);
-    c.TextOut(300, 215, "a");
+    writeStyled(c, kCoreReflectionNote);
+    markAngleOfIncidence(c, 315, clRed); // the pen is still red
 }
 
 void TBild1::Timer6Timer() {
@@ -187,9 +213,7 @@ void TBild1::Timer7Timer() {
 }
 
 void TBild1::writeSecondCase() {
-    auto& c = canvas();
-    c.setFontName(QStringLiteral("arial"));
-    writeCaseHeading(c, kSecondCase);
+    writeCaseHeading(canvas(), kSecondCase);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,32 +243,17 @@ void TBild1::Timer8Timer() {
     ++Phase;
 }
 
+// The normal and α at the point of refraction (215, 235).
 void TBild1::markCladdingRefraction() {
     auto& c = canvas();
-    useFont(c, clBlack, "arial", 10); // on the silver brush left by the heading
-    c.TextOut(390, 85, "Der eingespeiste Lichtstrahl wird in den Mantel gebrochen.");
-    c.setBrushColour(clAqua);
-    c.setPenStyle(psDot);
-    Linie(215, 235, 215, 165); // the normal at the point of refraction
-    useFont(c, clBlue, "symbol", 11);
-    c.Arc(185, 265, 245, 205, 215, 165, 10, 200); // radius 30, from the normal to the ray
-    c.TextOut(200, 215, "a");
+    writeStyled(c, kCladdingRefractionNote); // on the silver brush left by the heading
+    markAngleOfIncidence(c, 215, clBlue);    // the pen is blue
 }
 
-// The gap of twenty-two blanks after "der" takes the blue word "Mantelmoden".
 void TBild1::writeCladdingModes() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
-    useFont(c, clBlack, "arial", 10);
-    c.TextOut(50, 110,
-              "    ====> Entstehung der                      ( die Fortpflanzung der Moden erfolgt "
-              "teilweise innerhalb des Mantels, teilweise ");
-    c.TextOut(
-        50, 125,
-        "    werden sie vom Primärcoating absorbiert und ein geringer Teil kann unkontrolliert "
-        "in den Kern zurückgebrochen werden).");
-    c.setFontColour(clBlue);
-    c.TextOut(205, 110, "Mantelmoden");
+    writeStyled(c, kCladdingModes);
 }
 
 } // namespace kord::chapters

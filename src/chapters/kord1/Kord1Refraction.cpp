@@ -16,7 +16,11 @@
 namespace kord::chapters {
 
 using namespace UnitKord1;
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
 using framework::useFont;
+using framework::writeStyled;
 using kord1::segment;
 using kord1::StraightRay;
 
@@ -50,6 +54,94 @@ constexpr int kMarkCriticalRefraction = 220; // β = 90°
 constexpr int kMarkTotalIncidence = 124;     // α > φg
 constexpr int kMarkTotalReflection = 150;    // β = α
 
+// The names of the two media, on their own colours: n1 on aqua, n2 and the condition n1 > n2
+// on white, each index in 8 pt.
+constexpr StyledText kMedium1Name[] = {
+    {50, 320, "Medium 1, Brechzahl: n", clBlack, kArial, 10},
+    {190, 325, "1", clBlack, kArial, 8},
+};
+constexpr StyledText kMedium2Name[] = {
+    {50, 375, "Medium 2, Brechzahl: n", clBlack, kArial, 10},
+    {50, 390, "Voraussetzung: n  > n", clBlack, kArial, 10},
+    {190, 380, "2", clBlack, kArial, 8},
+    {155, 395, "1", clBlack, kArial, 8},
+    {182, 395, "2", clBlack, kArial, 8},
+};
+
+// Text 1: the sentence, its red sample of the ray goes into the gap "(    )".
+constexpr StyledText kSnelliusSentence[] = {
+    {50, 25,
+     "1. Auftreffen eines Lichtstrahles (    ) auf die Grenze der beiden Medien und Fortsetzung "
+     "des",
+     clBlack, kArial, 10},
+    {50, 45, "    Lichtstrahles unter Berücksichtigung des Brechungsgesetzes von Snellius:",
+     clBlack, kArial, 10},
+};
+// Snell's law sin α / sin β = n2 / n1: the two sines, then (after the fraction bar) the
+// equals sign and the indices.
+constexpr StyledText kSnelliusSines[] = {
+    {620, 25, "sin       n", clRed, kArial, 10},
+    {620, 45, "sin       n", clRed, kArial, 10},
+    {640, 25, "a", clRed, kSymbol, 10},
+    {640, 45, "b", clRed, kSymbol, 10},
+};
+constexpr StyledText kSnelliusRatio[] = {
+    {650, 36, " = ", clRed, kSymbol, 10},
+    {675, 30, "2", clRed, kArial, 8},
+    {675, 50, "1", clRed, kArial, 8},
+};
+
+// Text 2: sin α = n2/n1 makes sin β = 1, β = 90°; α and the two β go into the sentence's
+// gaps. n2 over n1: with n1 > n2 only this quotient can be a sine, and Snell's law above gives
+// it.
+constexpr StyledText kCriticalCondition[] = {
+    {50, 65,
+     "2. Wird sin    = n  /n   (     ) , so wird sin    = 1 bzw.     = 90°. Es beginnt die "
+     "Reflexion des ankommenden Lichtstrahles.",
+     clBlack, kArial, 10},
+    {115, 65, "a", clBlack, kSymbol, 10},
+    {285, 65, "b", clBlack, kSymbol, 10},
+    {355, 65, "b", clBlack, kSymbol, 10},
+    {149, 70, "2", clBlack, kArial, 8},
+    {169, 70, "1", clBlack, kArial, 8},
+};
+
+// Text 3, its second line: the name of the effect in the green of its ray.
+constexpr StyledText kTotalReflectionName[] = {
+    {65, 125, "Hierbei ist der Reflexionswinkel gleich dem Einfallswinkel - es besteht", clBlack,
+     kArial, 10},
+    {470, 125, "\"Totalreflexion\".", clGreen, kArial, 10},
+};
+
+// The angle marks at the point of incidence: each Greek letter in 14 pt Symbol, its index in
+// 8 pt, its name in 10 pt, in the colour of its ray.
+constexpr StyledText kIncidenceMark[] = {
+    {368, 330, "a", clRed, kSymbol, 14},
+    {300, 230, "Einfallswinkel", clRed, kArial, 10},
+    {390, 190, "Einfallslot", clBlack, kArial, 10},
+};
+constexpr StyledText kRefractionMark[] = {
+    {390, 370, "b", clRed, kSymbol, 14},
+    {390, 480, "Ausfallswinkel", clRed, kArial, 10},
+};
+constexpr StyledText kCriticalIncidenceMark[] = {
+    {340, 302, "a=j", clFuchsia, kSymbol, 14},
+    {378, 312, "g", clFuchsia, kArial, 8},
+};
+constexpr StyledText kCriticalRefractionMark[] = {{390, 370, "b", clFuchsia, kSymbol, 14}};
+// The name of the critical angle, φg, in the text band under text 2.
+constexpr StyledText kCriticalAngleName[] = {
+    {65, 85, "Diesen Winkel nennt man auch den", clBlack, kArial, 10},
+    {275, 85, "Grenzwinkel", clFuchsia, kArial, 10},
+    {350, 84, "j  .", clFuchsia, kSymbol, 11},
+    {362, 90, "g", clFuchsia, kArial, 8},
+};
+constexpr StyledText kTotalIncidenceMark[] = {
+    {400, 230, "Reflexionsswinkel", clGreen, kArial, 10},
+    {340, 270, "a>j", clGreen, kSymbol, 14},
+    {378, 280, "g", clGreen, kArial, 8},
+};
+
 } // namespace
 
 void TBild1::startRefraction() {
@@ -64,21 +156,12 @@ void TBild1::startRefraction() {
     // Medium 1, optically denser, above the boundary.
     c.setBrushColour(clAqua);
     c.FillRect(15, 165, 780, 365);
-    useFont(c, clBlack, "Arial", 10);
-    c.TextOut(50, 320, "Medium 1, Brechzahl: n");
-    c.setFontSize(8);
-    c.TextOut(190, 325, "1");
+    writeStyled(c, kMedium1Name);
 
     // Medium 2 below it, with the condition n1 > n2.
     c.setBrushColour(clWhite);
     c.FillRect(15, 365, 780, 515);
-    c.setFontSize(10);
-    c.TextOut(50, 375, "Medium 2, Brechzahl: n");
-    c.TextOut(50, 390, "Voraussetzung: n  > n");
-    c.setFontSize(8);
-    c.TextOut(190, 380, "2");
-    c.TextOut(155, 395, "1");
-    c.TextOut(182, 395, "2");
+    writeStyled(c, kMedium2Name);
 
     // The band the explanations go into.
     c.setBrushColour(clSilver);
@@ -136,48 +219,22 @@ void TBild1::writeSnellius() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
     c.FillRect(15, 15, 780, 160);
-    // The font is still black Arial 10 pt from the set-up.
-    c.TextOut(50, 25,
-              "1. Auftreffen eines Lichtstrahles (    ) auf die Grenze der beiden Medien und "
-              "Fortsetzung des");
-    c.TextOut(50, 45,
-              "    Lichtstrahles unter Berücksichtigung des Brechungsgesetzes von Snellius:");
+    writeStyled(c, kSnelliusSentence);
     c.setPenColour(clRed);
     Linie(240, 34, 255, 34); // into the gap "(    )"
 
-    c.setFontColour(clRed);
-    c.TextOut(620, 25, "sin       n");
-    c.TextOut(620, 45, "sin       n");
-    c.setFontName(QStringLiteral("Symbol"));
-    c.TextOut(640, 25, "a");
-    c.TextOut(640, 45, "b");
-    Linie(620, 44, 685, 44); // fraction bar
-    c.TextOut(650, 36, " = ");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(675, 30, "2");
-    c.TextOut(675, 50, "1");
+    writeStyled(c, kSnelliusSines);
+    // One bar for both fractions: the equals sign, written after it on its silver box, cuts it
+    // in two.
+    Linie(620, 44, 685, 44);
+    writeStyled(c, kSnelliusRatio);
 }
 
 // 2. The condition of the critical angle: sin α = n2/n1 makes sin β = 1, β = 90°.
 void TBild1::writeCriticalCondition() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
-    c.setFontColour(clBlack);
-    c.setFontSize(10); // name still "arial"
-    c.TextOut(
-        50, 65,
-        "2. Wird sin    = n  /n   (     ) , so wird sin    = 1 bzw.     = 90°. Es beginnt die "
-        "Reflexion des ankommenden Lichtstrahles.");
-    c.setFontName(QStringLiteral("Symbol"));
-    c.TextOut(115, 65, "a");
-    c.TextOut(285, 65, "b");
-    c.TextOut(355, 65, "b");
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(8);
-    // n2 over n1: with n1 > n2 only this quotient can be a sine, and Snell's law above gives it.
-    c.TextOut(149, 70, "2");
-    c.TextOut(169, 70, "1");
+    writeStyled(c, kCriticalCondition);
     c.setPenColour(clFuchsia); // Timer3 draws its ray with this pen
     Linie(185, 74, 200, 74);   // into the gap "(     )"
 }
@@ -197,11 +254,7 @@ void TBild1::writeTotalReflection() {
 void TBild1::writeTotalReflectionName() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
-    c.setFontSize(10);
-    c.setFontColour(clBlack);
-    c.TextOut(65, 125, "Hierbei ist der Reflexionswinkel gleich dem Einfallswinkel - es besteht");
-    c.setFontColour(clGreen);
-    c.TextOut(470, 125, "\"Totalreflexion\".");
+    writeStyled(c, kTotalReflectionName);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -229,18 +282,13 @@ void TBild1::Timer2Timer() {
 }
 
 // The angle of incidence α and the normal; the normal is drawn after the first refracted
-// segment, so it runs through the point of incidence in black.
+// segment, so it runs through the point of incidence in black. The arc goes over α; the names
+// stand clear of it.
 void TBild1::markIncidence() {
     auto& c = canvas();
     c.setBrushColour(clAqua);
-    useFont(c, clRed, "Symbol", 14);
-    c.TextOut(368, 330, "a");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(10);
-    c.TextOut(300, 230, "Einfallswinkel");
+    writeStyled(c, kIncidenceMark);
     c.Arc(350, 330, 420, 400, 385, 165, 85, 165); // radius 35, from the normal to the ray
-    c.setFontColour(clBlack);
-    c.TextOut(390, 190, "Einfallslot");
     c.setPenColour(clBlack);
     Linie(385, 165, 385, 515); // the normal, across both media
 }
@@ -248,12 +296,8 @@ void TBild1::markIncidence() {
 void TBild1::markRefraction() {
     auto& c = canvas();
     c.setBrushColour(clWhite);
-    useFont(c, clRed, "Symbol", 14);
-    c.TextOut(390, 370, "b");
+    writeStyled(c, kRefractionMark);
     c.Arc(350, 330, 420, 400, 385, 565, 780, 498); // from the downward normal to the ray
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(10);
-    c.TextOut(390, 480, "Ausfallswinkel");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -282,11 +326,7 @@ void TBild1::Timer3Timer() {
 void TBild1::markCriticalIncidence() {
     auto& c = canvas();
     c.setBrushColour(clAqua);
-    useFont(c, clFuchsia, "Symbol", 14);
-    c.TextOut(340, 302, "a=j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(378, 312, "g");
+    writeStyled(c, kCriticalIncidenceMark);
     c.Arc(315, 295, 455, 435, 385, 165, 15, 180); // radius 70, from the normal to the ray
 }
 
@@ -297,19 +337,9 @@ void TBild1::markCriticalRefraction() {
     c.Arc(335, 315, 435, 415, 385, 565, 785, 365); // radius 50
     c.Arc(338, 318, 432, 412, 385, 565, 785, 365); // radius 47
     c.setBrushColour(clWhite);
-    useFont(c, clFuchsia, "Symbol", 14);
-    c.TextOut(390, 370, "b");
+    writeStyled(c, kCriticalRefractionMark);
     c.setBrushColour(clSilver);
-    useFont(c, clBlack, "arial", 10);
-    c.TextOut(65, 85, "Diesen Winkel nennt man auch den");
-    c.setFontColour(clFuchsia);
-    c.TextOut(275, 85, "Grenzwinkel");
-    c.setFontName(QStringLiteral("symbol"));
-    c.setFontSize(11);
-    c.TextOut(350, 84, "j  .");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(362, 90, "g");
+    writeStyled(c, kCriticalAngleName);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -338,15 +368,7 @@ void TBild1::Timer4Timer() {
 void TBild1::markTotalIncidence() {
     auto& c = canvas();
     c.setBrushColour(clAqua);
-    c.setFontColour(clGreen);
-    c.setFontSize(10); // name still "arial"
-    c.TextOut(400, 230, "Reflexionsswinkel");
-    c.setFontName(QStringLiteral("Symbol"));
-    c.setFontSize(14);
-    c.TextOut(340, 270, "a>j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(378, 280, "g");
+    writeStyled(c, kTotalIncidenceMark);
     c.Arc(285, 265, 485, 465, 385, 165, 15, 242); // radius 100, from the normal to the ray
 }
 

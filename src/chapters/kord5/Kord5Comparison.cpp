@@ -49,29 +49,62 @@ constexpr std::array<std::array<draw::Point, 4>, 3> kTiltedCores{{
     {{{658, 318}, {659, 316}, {703, 341}, {702, 343}}},
 }};
 
-using framework::TextLine;
-constexpr TextLine kExplanation[] = {
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
+
+// The explanation on the silver page: the two names in blue, the advantage of a wide opening
+// angle in red, then what the picture shows, at φ_K = 30°, "(stark übertrieben)" at the right
+// of that line.
+constexpr StyledText kExplanation[] = {
     {30, 50,
      "Wenn die Stirnflächen der LWL bei der Verbindung einen Winkel zueinander bilden, so spricht "
-     "man von einer"},
-    {110, 70, "oder vom"},
+     "man von einer",
+     clNavy, kArial, 11},
+    {110, 70, "oder vom", clNavy, kArial, 11},
     {30, 90,
      "Die Größe der Einfügedämpfung ist in diesem Falle sowohl vom Winkel zwischen den beiden "
-     "Fasern als auch"},
+     "Fasern als auch",
+     clNavy, kArial, 11},
     {30, 110,
      "von ihrer numerischen Apertur, d.h. vom Öffnungswinkel abhängig. Die Ursachen für die "
-     "Verluste sind zum"},
+     "Verluste sind zum",
+     clNavy, kArial, 11},
     {30, 130,
      "einen in der verminderten Aufnahmefähigkeit des Kerns gegenüber dem Lichtkegel, zum "
-     "anderen aber auch in"},
+     "anderen aber auch in",
+     clNavy, kArial, 11},
     {30, 150,
      "stärkeren Reflexionen an den nicht mehr parallel zueinander stehenden Stirnflächen der LWL "
-     "zu suchen."},
+     "zu suchen.",
+     clNavy, kArial, 11},
+    {30, 70, "Verkippung", clBlue, kArial, 11},
+    {175, 70, "Fehlwinkel.", clBlue, kArial, 11},
+    {30, 175,
+     "Im Gegensatz zum Fehlwinkel kann bei der Verkippung ein größerer Öffnungswinkel oftmals "
+     "günstiger sein.",
+     clRed, kArial, 11},
+    {30, 200,
+     "Das Bild zeigt die Verkippung und ihren Einfluß auf die Einfügedämpfung unterschiedlicher "
+     "LWL",
+     clNavy, kArial, 11},
+    {30, 220, "bei        = 30°: ", clNavy, kArial, 11},
+    {55, 218, "j", clNavy, kSymbol, 11},
+    {67, 225, "K", clNavy, kArial, 8},
+    {650, 200, "(stark übertrieben)", clRed, kArial, 11},
 };
-constexpr TextLine kAttenuations[] = {
-    {100, 370, "a      ~ 10 dB"},
-    {350, 370, "a      ~ 20 dB"},
-    {600, 370, "a      > 60 dB"},
+// a_Einf beside each picture, and the legend φ_K = Kippwinkel, hatch = Lichtverluste.
+constexpr StyledText kLegend[] = {
+    {100, 370, "a      ~ 10 dB", clNavy, kArial, 11},
+    {350, 370, "a      ~ 20 dB", clNavy, kArial, 11},
+    {600, 370, "a      > 60 dB", clNavy, kArial, 11},
+    {85, 425, "= Lichtverluste", clNavy, kArial, 11},
+    {85, 400, "= Kippwinkel", clNavy, kArial, 11},
+    {55, 398, "j", clNavy, kSymbol, 11},
+    {110, 375, "Einf", clNavy, kArial, 8},
+    {360, 375, "Einf", clNavy, kArial, 8},
+    {610, 375, "Einf", clNavy, kArial, 8},
+    {66, 407, "K", clNavy, kArial, 8},
 };
 
 void polygon(draw::Surface& c, const std::array<draw::Point, 4>& p) {
@@ -86,29 +119,7 @@ void TBild5::drawTiltComparison() {
     c.setBrushColour(clWhite);
     c.FillRect(5, 250, 788, 540);
     c.setBrushColour(clSilver);
-
-    c.setFontSize(11);
-    framework::writeLines(c, kExplanation);
-    c.setFontColour(clBlue);
-    c.TextOut(30, 70, "Verkippung");
-    c.TextOut(175, 70, "Fehlwinkel.");
-    c.setFontColour(clRed);
-    c.TextOut(30, 175,
-              "Im Gegensatz zum Fehlwinkel kann bei der Verkippung ein größerer Öffnungswinkel "
-              "oftmals günstiger sein.");
-    c.setFontColour(clNavy);
-    c.TextOut(30, 200,
-              "Das Bild zeigt die Verkippung und ihren Einfluß auf die Einfügedämpfung "
-              "unterschiedlicher LWL");
-    c.TextOut(30, 220, "bei        = 30°: ");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(55, 218, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(67, 225, "K");
-    c.setFontSize(11);
-    c.setFontColour(clRed);
-    c.TextOut(650, 200, "(stark übertrieben)");
+    framework::writeStyled(c, kExplanation);
     c.setFontColour(clNavy);
 
     c.setBrushColour(clWhite);
@@ -172,20 +183,9 @@ void TBild5::drawTiltComparison() {
         polygon(c, corners);
     }
 
-    // a_Einf beside each picture, and the legend φ_K = Kippwinkel, hatch = Lichtverluste.
+    // The legend's hatch sample follows the texts, on yellow.
     c.setBrushColour(clWhite);
-    c.setFontSize(11);
-    framework::writeLines(c, kAttenuations);
-    c.TextOut(85, 425, "= Lichtverluste");
-    c.TextOut(85, 400, "= Kippwinkel");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(55, 398, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    for (const TextLine& line : kAttenuations) {
-        c.TextOut(line.x + 10, 375, "Einf");
-    }
-    c.TextOut(66, 407, "K");
+    framework::writeStyled(c, kLegend);
     c.setBrushColour(clYellow);
     c.FillRect(50, 427, 75, 438);
     c.setPenColour(clFuchsia);

@@ -9,6 +9,7 @@
 
 #include "Kord5Angles.h"
 #include "UnitKord5.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "draw/Rounding.h"
 
 #include <cmath>
@@ -16,6 +17,10 @@
 namespace kord::chapters {
 
 using namespace UnitKord5;
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
+using framework::writeStyled;
 using kord5::radians;
 
 namespace {
@@ -32,6 +37,57 @@ constexpr int kDelay = 1000;
 // The columns of the ray plot: the tilt example runs further, past its tilted fibre.
 constexpr int kTiltColumns = 215;
 constexpr int kEndFaceColumns = 200;
+
+// The introduction on the silver page: what a tilt is, with its name in blue.
+constexpr StyledText kTiltIntro[] = {
+    {30, 50,
+     "Wenn die Achsen der LWL bei der Verbindung einen Winkel zueinander bilden, so spricht man "
+     "von",
+     clNavy, kArial, 11},
+    {680, 50, "Verkippung.", clBlue, kArial, 11},
+    {30, 70,
+     "In diesem Falle wird die Zusatzdämpfung an der Koppelstelle durch die Verschiebung der "
+     "Aufnahmefläche gegen-",
+     clNavy, kArial, 11},
+    {30, 90,
+     "über dem austretenden Lichtkegel sowie durch die an den Glas-Luft-Übergängen entstehenden "
+     "und durch die ",
+     clNavy, kArial, 11},
+    {30, 110, "Neigung noch verstärkten Reflexionen bestimmt.", clNavy, kArial, 11},
+};
+
+// The same for the end-face angle, below it.
+constexpr StyledText kEndFaceText[] = {
+    {30, 135,
+     "Bilden die Achsen allerdings eine Gerade, aber die Stirnflächen der zu verbindenden LWL "
+     "sind nicht parallel, so",
+     clNavy, kArial, 11},
+    {30, 155, "spricht man vom", clNavy, kArial, 11},
+    {150, 155, "Fehlwinkel.", clBlue, kArial, 11},
+    {230, 155, "Die in diesem Falle auftretenden Verluste können ähnlich denen der Verkippung",
+     clNavy, kArial, 11},
+    {30, 175, "bestimmt werden.", clNavy, kArial, 11},
+};
+
+// The labels of the two examples on the white picture: the example's name, the legend
+// φ_K = ... at the bottom and φ_K above the joint, where the animation writes the angle.
+constexpr StyledText kTiltExampleLabels[] = {
+    {100, 240, "Beispiele:", clNavy, kArial, 11},
+    {100, 260, "1. Verkippung:", clNavy, kArial, 11},
+    {120, 450, "= Kippwinkel", clNavy, kArial, 11},
+    {100, 445, "j", clNavy, kSymbol, 11},
+    {192, 285, "j", clNavy, kSymbol, 11},
+    {110, 455, "K", clNavy, kArial, 8},
+    {202, 295, "K", clNavy, kArial, 8},
+};
+constexpr StyledText kEndFaceExampleLabels[] = {
+    {450, 260, "2. Fehlwinkel:", clNavy, kArial, 11},
+    {475, 450, "= Fehlwinkel", clNavy, kArial, 11},
+    {450, 445, "j", clNavy, kSymbol, 11},
+    {540, 285, "j", clNavy, kSymbol, 11},
+    {460, 455, "K", clNavy, kArial, 8},
+    {551, 295, "K", clNavy, kArial, 8},
+};
 
 // The angle text beside φ_K: "=" with the angle and the degree sign.
 QString angleText(int degrees) {
@@ -80,24 +136,15 @@ void TBild5::drawTiltIntro() {
     drawHeading("5.3. Verkippung und Fehlwinkel", 295);
     c.setBrushColour(clWhite);
     c.FillRect(5, 200, 788, 540);
+    writeTiltText(kTiltIntro, 0);
+}
+
+void TBild5::writeTiltText(std::span<const StyledText> text, int phase) {
+    draw::Surface& c = canvas();
     c.setBrushColour(clSilver);
+    writeStyled(c, text);
 
-    c.setFontSize(11);
-    c.TextOut(30, 50,
-              "Wenn die Achsen der LWL bei der Verbindung einen Winkel zueinander bilden, so "
-              "spricht man von");
-    c.setFontColour(clBlue);
-    c.TextOut(680, 50, "Verkippung.");
-    c.setFontColour(clNavy);
-    c.TextOut(30, 70,
-              "In diesem Falle wird die Zusatzdämpfung an der Koppelstelle durch die Verschiebung "
-              "der Aufnahmefläche gegen-");
-    c.TextOut(30, 90,
-              "über dem austretenden Lichtkegel sowie durch die an den Glas-Luft-Übergängen "
-              "entstehenden und durch die ");
-    c.TextOut(30, 110, "Neigung noch verstärkten Reflexionen bestimmt.");
-
-    Phase = 0;
+    Phase = phase;
     Button3->setCaption(QStringLiteral("Fortsetzen"));
     Button3->setEnabled(false);
     Timer3->setEnabled(true);
@@ -118,24 +165,17 @@ void TBild5::drawSendingFibre(int x0) {
     c.setPenStyle(psSolid);
 }
 
-void TBild5::drawTiltExample() {
-    // Navy Arial 11 pt, as the introduction left it.
+void TBild5::drawExampleStart(std::span<const StyledText> labels, int x0) {
     draw::Surface& c = canvas();
     c.setBrushColour(clWhite);
-    c.TextOut(100, 240, "Beispiele:");
-    c.TextOut(100, 260, "1. Verkippung:");
-    c.TextOut(120, 450, "= Kippwinkel");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(100, 445, "j");
-    c.TextOut(192, 285, "j");
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontSize(8);
-    c.TextOut(110, 455, "K");
-    c.TextOut(202, 295, "K");
-    c.setFontSize(11);
-    drawSendingFibre(100);
-
+    writeStyled(c, labels);
+    c.setFontSize(11); // the animation writes its angles in navy Arial 11 pt
+    drawSendingFibre(x0);
     Zaehler = 0;
+}
+
+void TBild5::drawTiltExample() {
+    drawExampleStart(kTiltExampleLabels, 100);
     Button3->setCaption(QStringLiteral("Fehlwinkel"));
     Button3->setEnabled(false);
     Timer3->setInterval(kDelay);
@@ -144,44 +184,11 @@ void TBild5::drawTiltExample() {
 }
 
 void TBild5::drawEndFaceText() {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clSilver);
-    c.setFontSize(11);
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontColour(clNavy);
-    c.TextOut(30, 135,
-              "Bilden die Achsen allerdings eine Gerade, aber die Stirnflächen der zu verbindenden "
-              "LWL sind nicht parallel, so");
-    c.TextOut(30, 155, "spricht man vom");
-    c.setFontColour(clBlue);
-    c.TextOut(150, 155, "Fehlwinkel.");
-    c.setFontColour(clNavy);
-    c.TextOut(230, 155,
-              "Die in diesem Falle auftretenden Verluste können ähnlich denen der Verkippung");
-    c.TextOut(30, 175, "bestimmt werden.");
-
-    Phase = 2;
-    Button3->setCaption(QStringLiteral("Fortsetzen"));
-    Button3->setEnabled(false);
-    Timer3->setEnabled(true);
+    writeTiltText(kEndFaceText, 2);
 }
 
 void TBild5::drawEndFaceExample() {
-    draw::Surface& c = canvas();
-    c.setBrushColour(clWhite);
-    c.TextOut(450, 260, "2. Fehlwinkel:");
-    c.TextOut(475, 450, "= Fehlwinkel");
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(450, 445, "j");
-    c.TextOut(540, 285, "j");
-    c.setFontSize(8);
-    c.setFontName(QStringLiteral("arial"));
-    c.TextOut(460, 455, "K");
-    c.TextOut(551, 295, "K");
-    c.setFontSize(11);
-    drawSendingFibre(450);
-
-    Zaehler = 0;
+    drawExampleStart(kEndFaceExampleLabels, 450);
     Button3->setCaption(QStringLiteral("Verkippung 2"));
     Button3->setEnabled(false);
     Timer5->setInterval(kTurnInterval);

@@ -6,10 +6,12 @@
 #include "UnitKord5State.h"
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "chapters/framework/DrawingHelpers.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
 
 #include <QPointer>
+#include <span>
 
 namespace kord::chapters {
 
@@ -71,7 +73,13 @@ private:
     void startGapRun();
 
     void drawTiltIntro();
+    // A text of the tilt sequence on the silver page; then Button3 reads "Fortsetzen" and
+    // waits for Timer3's delay, after which `phase` makes the next step available.
+    void writeTiltText(std::span<const framework::StyledText> text, int phase);
     void drawSendingFibre(int x0);
+    // An example's labels on the white picture and its sending fibre from x0; its animation
+    // starts at Zaehler 0.
+    void drawExampleStart(std::span<const framework::StyledText> labels, int x0);
     void drawTiltExample();
     void drawEndFaceText();
     void drawEndFaceExample();

@@ -45,13 +45,37 @@ void drawProbeMark(draw::Surface& c, int x, int y, Colour colour) {
     }
 }
 
+using framework::kArial;
+using framework::kSymbol;
+using framework::StyledText;
 using framework::TextLine;
 
-constexpr TextLine kFarFieldText[] = {
+// The explanation on the silver page, around the far-field condition L > 2a²/λ, which stands
+// in red in its yellow box; the headings of the two halves of the white picture in blue.
+constexpr StyledText kMeasurementIntro[] = {
+    {50, 80,
+     "   Die numerische Apertur von LWL kann durch Ausmessen des Fernfeldes eines "
+     "Lichtwellenleiters mittels ",
+     clNavy, kArial, 11},
+    {50, 100, "   einer Sonde erfolgen. Dabei wird in einem Abstand von", clNavy, kArial, 11},
+};
+// The fraction bar of 2a²/λ is drawn after it.
+constexpr StyledText kFarFieldCondition[] = {
+    {395, 121, "2a²", clRed, kArial, 11},
+    {370, 130, "L >", clRed, kArial, 11},
+    {400, 139, "l", clRed, kSymbol, 12},
+};
+constexpr StyledText kFarFieldText[] = {
+    {450, 130, "(a = Kernradius)", clNavy, kArial, 11},
     {50, 170,
      "   um den fest eingespannten LWL herum (Fernfeldbedingung) eine Sonde (Fotodiode oder LWL) "
-     "bewegt,"},
-    {50, 190, "   die mit einem Verstärker und einem Messgerät verbunden ist."},
+     "bewegt,",
+     clNavy, kArial, 11},
+    {50, 190, "   die mit einem Verstärker und einem Messgerät verbunden ist.", clNavy, kArial, 11},
+};
+constexpr StyledText kPictureHeadings[] = {
+    {50, 220, "   Messanordnung:", clBlue, kArial, 11},
+    {500, 220, "   Messergebnis:", clBlue, kArial, 11},
 };
 constexpr TextLine kApertureLabels[] = {
     {580, 300, "1"},
@@ -101,34 +125,18 @@ void TBild6::drawApertureSetup() {
     c.setBrushColour(clWhite);
     c.FillRect(5, 210, 788, 465);
     c.setBrushColour(clSilver);
-    c.setFontSize(11);
-    c.TextOut(50, 80,
-              "   Die numerische Apertur von LWL kann durch Ausmessen des Fernfeldes eines "
-              "Lichtwellenleiters mittels ");
-    c.TextOut(50, 100, "   einer Sonde erfolgen. Dabei wird in einem Abstand von");
+    framework::writeStyled(c, kMeasurementIntro);
 
-    // L > 2a²/λ in a yellow box.
     c.setBrushColour(clYellow);
     c.Rectangle(350, 120, 440, 160);
-    c.setFontColour(clRed);
+    framework::writeStyled(c, kFarFieldCondition);
     c.setPenColour(clRed);
-    c.TextOut(395, 121, "2a²");
-    c.TextOut(370, 130, "L >");
-    c.setFontSize(12);
-    c.setFontName(QStringLiteral("symbol"));
-    c.TextOut(400, 139, "l");
     Linie(395, 138, 420, 138);
 
     c.setBrushColour(clSilver);
-    c.setFontSize(11);
-    c.setFontName(QStringLiteral("arial"));
-    c.setFontColour(clNavy);
-    c.TextOut(450, 130, "(a = Kernradius)");
-    framework::writeLines(canvas(), kFarFieldText);
+    framework::writeStyled(c, kFarFieldText);
     c.setBrushColour(clWhite);
-    c.setFontColour(clBlue);
-    c.TextOut(50, 220, "   Messanordnung:");
-    c.TextOut(500, 220, "   Messergebnis:");
+    framework::writeStyled(c, kPictureHeadings);
 
     // Sender and measuring receiver.
     c.setPenColour(clBlack);
