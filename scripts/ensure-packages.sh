@@ -5,7 +5,7 @@
 # Sourced by run.sh and test.sh.
 set -euo pipefail
 
-KORD_PACKAGES=(cmake g++ make pkg-config git qt6-base-dev libxcb1-dev libjpeg-dev libcanberra-dev
+KORD_PACKAGES=(cmake g++ make pkg-config git qt6-base-dev libjpeg-dev libcanberra-dev
     qt6-svg-dev sound-theme-freedesktop fonts-liberation2 fonts-urw-base35)
 
 kord_ensure_packages() {

@@ -3,12 +3,10 @@
 
 #include "FittingHold.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
 #include <vector>
-#include <xcb/xcb.h>
 
 namespace kord::forms {
 
@@ -22,16 +20,6 @@ struct PutOff {
 int holds = 0;
 std::vector<PutOff> putOff;
 
-// Requests to the X server wait in a buffer until the event loop runs; a window shown under the
-// hold should not wait for the fitting as well. Other platforms answer with no connection.
-void sendWaitingRequests() {
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
-        xcb_flush(connection);
-    }
-}
-
 } // namespace
 
 FittingHold::FittingHold() {
@@ -42,7 +30,6 @@ FittingHold::~FittingHold() {
     if (--holds > 0) {
         return;
     }
-    sendWaitingRequests();
     for (PutOff& waiting : std::exchange(putOff, {})) {
         if (waiting.control) {
             waiting.fit();

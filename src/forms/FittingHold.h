@@ -10,10 +10,10 @@ namespace kord::forms {
 
 // Fitting a caption to its control measures it, and the first measurement starts the font
 // system, which takes longer than everything else a first window needs. While a hold lasts,
-// labels and buttons put their fitting off; when the last hold ends, the window system is sent
-// the requests that wait (so a window shown under the hold appears now), and then every control
-// that asked fits once, in the order it first asked. Nothing is painted in between: painting
-// waits for the event loop.
+// labels and buttons put their fitting off; when the last hold ends, every control that asked
+// fits once, in the order it first asked. A window shown under the hold is already on its way
+// to the screen by then (showing it sends the request), and nothing is painted in between:
+// painting waits for the event loop.
 class FittingHold {
 public:
     FittingHold();

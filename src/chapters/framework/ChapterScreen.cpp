@@ -89,9 +89,9 @@ StageButton* ChapterScreen::addStageButton(forms::Button* button, int& stage) {
     return stageButtons_.back().get();
 }
 
-void ChapterScreen::resetStagesExcept(const StageButton* keep) {
+void ChapterScreen::resetStagesExcept(const forms::Button* keep) {
     for (const auto& stageButton : stageButtons_) {
-        if (stageButton.get() != keep) {
+        if (stageButton->button != keep) {
             stageButton->reset();
         }
     }
@@ -111,9 +111,7 @@ void ChapterScreen::beginDiagram(const forms::Button* pressed) {
         backButton_->setCaption(QStringLiteral("Zurück"));
     }
     Textseite = 0;
-    const auto own = std::find_if(stageButtons_.begin(), stageButtons_.end(),
-                                  [pressed](const auto& s) { return s->button == pressed; });
-    resetStagesExcept(own == stageButtons_.end() ? nullptr : own->get());
+    resetStagesExcept(pressed);
     onDiagramStart(pressed);
 }
 

@@ -79,10 +79,8 @@ protected:
     static void handOver(forms::Timer* from, forms::Timer* to);
 
     // Makes `button` a stage button on the unit's `stage`. Stage buttons go back to their first
-    // stage when the page returns, and resetStagesExcept() sends the others back when one
-    // section starts.
+    // stage when the page returns, and all but the pressed one when a diagram starts.
     StageButton* addStageButton(forms::Button* button, int& stage);
-    void resetStagesExcept(const StageButton* keep);
 
     // The system beep, counted by the application.
     void beep();
@@ -108,6 +106,9 @@ protected:
     int& Textseite;
 
 private:
+    // Every stage button but the one on `keep` (none: all) back to its first stage.
+    void resetStagesExcept(const forms::Button* keep);
+
     std::vector<forms::Label*> labels_;
     std::vector<forms::Timer*> timers_;
     std::vector<std::unique_ptr<forms::Timer>> ownedTimers_;

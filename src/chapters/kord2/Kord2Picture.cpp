@@ -206,9 +206,9 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setPenStyle(psDot);
     Linie(70, p.C1, p.E, p.C1);
     Linie(70, p.C2, p.E, p.C2);
-    c.Ellipse(p.L.x1, p.L.y1, p.L.x2, p.L.y2);
+    c.Ellipse(p.L.left, p.L.top, p.L.right, p.L.bottom);
     c.setPenStyle(psSolid);
-    c.Ellipse(p.R.x1, p.R.y1, p.R.x2, p.R.y2);
+    c.Ellipse(p.R.left, p.R.top, p.R.right, p.R.bottom);
     // Axis: dashed inside the fibre, solid where it leaves the right end face.
     c.setPenStyle(psDash);
     c.setPenColour(clRed);

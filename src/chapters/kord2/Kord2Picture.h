@@ -12,10 +12,6 @@
 
 namespace kord::chapters::kord2 {
 
-struct Box {
-    int x1, y1, x2, y2;
-};
-
 // The labels of the profile's radius axis: the cladding's radius at its top and bottom, and
 // the core's radius beside the ticks at the core's edges.
 struct RadiusMarks {
@@ -40,7 +36,7 @@ struct FibrePicture {
     int U;                                   // right end of the heading's underline
     int C1, C2;                              // rows of the core's edges
     int E;                                   // where the core's edges end
-    Box L, R;                                // left and right core end faces
+    draw::Box L, R;                          // left and right core end faces
     int M1, M2, K1, K2;                      // rows of "Mantel n_m" and "Kern n_k"
     RadiusMarks T;                           // radius marks of the profile
     int X15;                                 // x of the index mark "1.5"
