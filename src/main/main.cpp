@@ -93,8 +93,11 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // Lets docks and task bars match the windows to the menu entry.
+    // Lets docks and task bars match the windows to the menu entry, and gives the windows the
+    // icon from bitmaps inside the program: searching the icon theme would load an icon engine
+    // and read the theme's index before the first window.
     QGuiApplication::setDesktopFileName(QStringLiteral("kordalin"));
+    QApplication::setWindowIcon(applicationIcon());
     kord::forms::EventLoopClock eventLoopClock;
     const QSize screen = QGuiApplication::primaryScreen()->size();
     kord::forms::Application app(eventLoopClock.clock(), screen);
@@ -105,11 +108,7 @@ int main(int argc, char* argv[]) {
     // What the first window does not need waits until the event loop runs, after it is up.
     kord::app::startProgram(app, commandLine.chapter,
                             [](std::function<void()> work) { QTimer::singleShot(0, work); });
-    // So does the font notice (looking for the symbol font loads it), and so does the windows'
-    // icon: reading its bitmaps starts the image reader, which looks through the image format
-    // plugins. Windows already shown take it over at once. It comes from bitmaps inside the
-    // program: searching the icon theme would load an icon engine and read the theme's index.
+    // So does the font notice (looking for the symbol font loads it).
     QTimer::singleShot(0, reportMissingFonts);
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(applicationIcon()); });
     return QApplication::exec();
 }
