@@ -98,11 +98,4 @@ QFont condensedToFit(QFont font, const std::function<bool(const QFont&)>& fits) 
     return font;
 }
 
-QString textForFont(const QString& fontName, const QString& text) {
-    if (isSymbolFontName(fontName) && !symbolFontIsInstalled()) {
-        return symbolTextToUnicode(text);
-    }
-    return text;
-}
-
 } // namespace kord::draw

@@ -20,13 +20,9 @@ bool isSymbolFontName(const QString& name);
 // Arial and the sans-serif system font, Standard Symbols PS for Symbol.
 QFont resolveFont(const QString& name, int pixelHeight, bool bold = false, bool underline = false);
 
-// Whether the Symbol font resolved to a font that shows Greek letters at the Latin codes. Where
-// it did not, texts in the Symbol font are translated to their Unicode letters before drawing.
+// Whether the Symbol font resolves to a font that shows Greek letters at the Latin codes. Where
+// it does not, resolveFont gives the sans-serif font for it.
 bool symbolFontIsInstalled();
-
-// A text as it must be handed to the resolved font: Symbol-font texts become Unicode Greek when
-// no symbol-encoded font is installed, everything else is unchanged.
-QString textForFont(const QString& fontName, const QString& text);
 
 // One sentence for each preferred font that is not installed: which it is, which Debian package
 // brings it and what stands in for it. Empty where both are installed.

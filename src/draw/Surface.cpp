@@ -4,22 +4,13 @@
 #include "Surface.h"
 
 #include "Fonts.h"
+#include "GlyphText.h"
 #include "SymbolLetters.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <utility>
 #include <vector>
 
 namespace kord::draw {
-
-namespace {
-
-QColor toQColor(Colour c) {
-    return QColor::fromRgb(static_cast<QRgb>(c));
-}
-
-} // namespace
 
 Surface::Surface(int width, int height)
     : buffer_(width, height, clWhite),
@@ -36,23 +27,22 @@ void Surface::setBrushColour(Colour colour) {
 void Surface::setFontName(const QString& name) {
     if (name != fontName_) {
         fontName_ = name;
-        fontValid_ = false;
+        face_ = nullptr;
     }
 }
 
 void Surface::setFontSize(int points) {
     if (points != fontSize_) {
         fontSize_ = points;
-        fontValid_ = false;
+        face_ = nullptr;
     }
 }
 
-const QFont& Surface::font() const {
-    if (!fontValid_) {
-        font_ = resolveFont(fontName_, pointsToPixels(fontSize_));
-        fontValid_ = true;
+const GlyphFace& Surface::face() const {
+    if (!face_) {
+        face_ = &faceFor({familyNamed(fontName_.toStdString()), pointsToPixels(fontSize_)});
     }
-    return font_;
+    return *face_;
 }
 
 void Surface::FillRect(int x1, int y1, int x2, int y2) {
@@ -91,17 +81,17 @@ void Surface::Pixels(int x, int y, Colour colour) {
 }
 
 int Surface::textWidth(const QString& text) const {
-    return QFontMetrics(font()).horizontalAdvance(textForFont(fontName_, text));
+    return textAdvance(face(), text.toStdU32String());
 }
 
 void Surface::TextOut(int x, int y, const QString& text) {
     if (text.isEmpty()) {
         return;
     }
-    const QString shown = textForFont(fontName_, text);
-    const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(shown);
-    const int height = metrics.ascent() + metrics.descent();
+    const std::u32string codes = text.toStdU32String();
+    const GlyphFace& glyphs = face();
+    const int width = textAdvance(glyphs, codes);
+    const int height = glyphs.ascent + glyphs.descent;
 
     // The character cells stand on an opaque box in the brush colour while the brush is
     // solid; this is how a text overwrites the previous one in the same band.
@@ -109,26 +99,13 @@ void Surface::TextOut(int x, int y, const QString& text) {
         buffer_.fill(x, y, x + width, y + height, brush_.colour);
     }
     texts_.before(buffer_, {x, y}, QRect(x, y, width, height));
-    QImage view = writableImage();
-    {
-        QPainter painter(&view);
-        painter.setFont(font());
-        painter.setPen(toQColor(fontColour_));
-        painter.drawText(x, y + metrics.ascent(), shown);
-    }
+    writeGlyphs(buffer_, glyphs, x, y + glyphs.ascent, codes, fontColour_);
     texts_.after(buffer_, isSymbolFontName(fontName_) ? symbolTextToUnicode(text) : text);
-    // Glyphs may overhang their advance a little (italic-like tails, accents above).
-    buffer_.markDirty(x - height, y - height, x + width + height, y + 2 * height);
     MoveTo(x + width, y);
 }
 
 void Surface::TextOut(int x, int y, const char* utf8) {
     TextOut(x, y, QString::fromUtf8(utf8));
-}
-
-QImage Surface::writableImage() {
-    return QImage(reinterpret_cast<uchar*>(buffer_.data()), buffer_.width(), buffer_.height(),
-                  buffer_.bytesPerLine(), QImage::Format_RGB32);
 }
 
 } // namespace kord::draw

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "DrawnTexts.h"
+#include "GlyphTable.h"
 #include "PenBrush.h"
 #include "PixelBuffer.h"
 #include "Rasteriser.h"
 
-#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -18,8 +18,8 @@ namespace kord::draw {
 
 // The bitmap a chapter draws its diagrams on, with the one drawing state (pen, brush, font,
 // current position) that carries over from operation to operation, tick to tick and diagram
-// to diagram. Shapes and lines go through the GDI-exact rasteriser; text goes through Qt's
-// font engine onto the same pixels.
+// to diagram. Shapes and lines go through the GDI-exact rasteriser, texts through the glyph
+// table that holds the fonts' black-and-white glyphs.
 class Surface {
 public:
     Surface(int width, int height);
@@ -77,10 +77,7 @@ public:
     const QImage& image() const { return view_; }
 
 private:
-    const QFont& font() const;
-
-    // Writable view for Qt's text drawing.
-    QImage writableImage();
+    const GlyphFace& face() const;
 
     PixelBuffer buffer_;
     QImage view_;
@@ -92,8 +89,7 @@ private:
     int fontSize_ = 8;
     Colour fontColour_ = clWindowText;
     Point position_;
-    mutable QFont font_;
-    mutable bool fontValid_ = false;
+    mutable const GlyphFace* face_ = nullptr;
 };
 
 } // namespace kord::draw

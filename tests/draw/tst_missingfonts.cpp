@@ -3,11 +3,13 @@
 
 // The program on a machine without its fonts: neither Arial nor its stand-in Liberation Sans,
 // neither Symbol nor Standard Symbols PS, only DejaVu Sans (some font Qt must have). Every
-// Greek letter the diagrams write in the Symbol font must still come out as a real letter.
+// Greek letter the diagrams write in the Symbol font must still come out as a real letter, and
+// every missing font is named with the package that brings it.
 
 #include "GlyphPicture.h"
 #include "StandInFont.h"
 #include "draw/Fonts.h"
+#include "draw/GlyphText.h"
 #include "draw/SymbolLetters.h"
 
 #include <QDir>
@@ -72,19 +74,18 @@ void TestMissingFonts::everyGreekLetterIsDrawn_data() {
 void TestMissingFonts::everyGreekLetterIsDrawn() {
     QFETCH(QString, code);
     QFETCH(uint, letter);
-    const QString text = draw::textForFont(QStringLiteral("Symbol"), code);
-    QCOMPARE(text, QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1));
-    const QFont font = draw::resolveFont(QStringLiteral("Symbol"), draw::pointsToPixels(14));
-    QVERIFY2(QFontMetrics(font).inFontUcs4(letter), "the resolved font has no such letter");
+    QCOMPARE(draw::symbolTextToUnicode(code),
+             QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1));
+    const draw::GlyphFace& face =
+        draw::faceFor({draw::FontFamily::Symbol, draw::pointsToPixels(14)});
+    QVERIFY2(face.find(code.front().unicode()), "the glyph table has no such letter");
 
-    // Drawn through the diagrams' own text path: ink, and not the box of a missing letter.
+    // Drawn through the diagrams' own text path: ink, from the table, whatever fonts there are
+    // (a letter outside the Symbol face would draw nothing at all).
     const QString symbol = QStringLiteral("Symbol");
     const QImage picture = glyphPicture(symbol, code);
     const QImage blank = glyphPicture(symbol, QStringLiteral(" "));
-    const QImage missing = glyphPicture(symbol, QString::fromUcs4(U"\U0010FFFD", 1));
-    QVERIFY2(missing != blank, "a missing letter must draw a box for this check to mean much");
     QVERIFY2(picture != blank, "the letter drew nothing");
-    QVERIFY2(picture != missing, "the letter drew the box of a missing one");
 }
 
 void TestMissingFonts::noticesNameEachMissingFontAndItsPackage() {

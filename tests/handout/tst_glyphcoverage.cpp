@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The glyph table against the program's own texts: the snapshot tour and the handout's walk
+// through every diagram write their texts while a log looks on; then every face asked for and
+// every character written must be in the table, and every text must come out exactly as the
+// font engine draws it.
+
+#include "draw/Fonts.h"
+#include "draw/GlyphText.h"
+#include "draw/Surface.h"
+#include "driver/ScreenDriver.h"
+#include "handout/ChapterWalk.h"
+#include "handout/HandoutTable.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+#include <tuple>
+
+using namespace kord;
+
+namespace {
+
+class TextLog : public draw::TextObserver {
+public:
+    struct Written {
+        const draw::GlyphFace* face;
+        std::u32string text;
+        bool underline;
+        auto operator<=>(const Written&) const = default;
+    };
+
+    void faceMissing(const draw::FaceRequest& asked) override {
+        missingFaces.insert({asked.family, asked.pixelHeight, asked.bold});
+    }
+    void textWritten(const draw::GlyphFace& face, std::u32string_view text,
+                     bool underline) override {
+        written.insert({&face, std::u32string(text), underline});
+    }
+
+    std::set<std::tuple<draw::FontFamily, int, bool>> missingFaces;
+    std::set<Written> written;
+};
+
+class NoPages : public handout::PageSink {
+    void textPage(const QString&, const std::vector<handout::TextBlock>&) override {}
+    void diagramPage(const QString&, const QString&, const QImage&) override {}
+};
+
+QString faceName(const draw::GlyphFace& face) {
+    return QStringLiteral("%1 %2 px%3")
+        .arg(face.family == draw::FontFamily::Symbol ? "Symbol" : "Sans")
+        .arg(face.pixelHeight)
+        .arg(face.bold ? " bold" : "");
+}
+
+// `text` as the font engine draws it and as the table does, black on white with the pen at
+// the same place.
+std::pair<QImage, QImage> bothWays(const TextLog::Written& written) {
+    const draw::GlyphFace& face = *written.face;
+    const int width = draw::textAdvance(face, written.text) + 4 * face.pixelHeight;
+    const int height = 3 * face.pixelHeight;
+    const int penX = face.pixelHeight;
+    const int baseline = 2 * face.pixelHeight;
+
+    QImage engine(width, height, QImage::Format_RGB32);
+    engine.fill(Qt::white);
+    {
+        QPainter painter(&engine);
+        painter.setFont(draw::resolveFont(face.family == draw::FontFamily::Symbol
+                                              ? QStringLiteral("Symbol")
+                                              : QStringLiteral("Arial"),
+                                          face.pixelHeight, face.bold, written.underline));
+        painter.setPen(Qt::black);
+        painter.drawText(penX, baseline, QString::fromStdU32String(written.text));
+    }
+
+    draw::PixelBuffer buffer(width, height);
+    draw::TextObserver* outside = draw::observeTexts(nullptr);
+    draw::writeGlyphs(buffer, face, penX, baseline, written.text, clBlack, written.underline);
+    draw::observeTexts(outside);
+    const QImage table(reinterpret_cast<const uchar*>(buffer.data()), width, height,
+                       buffer.bytesPerLine(), QImage::Format_RGB32);
+    return {engine, table.copy()};
+}
+
+} // namespace
+
+class TestGlyphCoverage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void theProgramWroteTexts();
+    void everyFaceAskedIsInTheTable();
+    void everyCharacterWrittenIsInTheTable();
+    void everyTextIsDrawnAsTheFontEngineDrawsIt();
+    void aCharacterOutsideTheTableIsSeenAndDrawnAsABox();
+
+private:
+    TextLog log_;
+};
+
+void TestGlyphCoverage::initTestCase() {
+    QVERIFY(draw::missingFontNotices().isEmpty());
+    draw::observeTexts(&log_);
+
+    QTemporaryDir shots;
+    QVERIFY(shots.isValid());
+    QFile tour(QStringLiteral(KORD_SNAPSHOT_TOUR));
+    QVERIFY(tour.open(QIODevice::ReadOnly | QIODevice::Text));
+    driver::ScreenDriver screens;
+    for (const QString& line : QString::fromUtf8(tour.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
+            QCOMPARE(screens.run(line, shots.path()), QString());
+        }
+    }
+
+    NoPages pages;
+    QCOMPARE(handout::walkChapters(handout::handoutChapters(), pages), QString());
+}
+
+void TestGlyphCoverage::cleanupTestCase() {
+    draw::observeTexts(nullptr);
+}
+
+void TestGlyphCoverage::theProgramWroteTexts() {
+    // Without this the checks below would pass over an empty log.
+    QVERIFY2(log_.written.size() > 100, qPrintable(QString::number(log_.written.size())));
+}
+
+void TestGlyphCoverage::everyFaceAskedIsInTheTable() {
+    QStringList missing;
+    for (const auto& [family, pixelHeight, bold] : log_.missingFaces) {
+        missing << QStringLiteral("%1 %2 px%3")
+                       .arg(family == draw::FontFamily::Symbol ? "Symbol" : "Sans")
+                       .arg(pixelHeight)
+                       .arg(bold ? " bold" : "");
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestGlyphCoverage::everyCharacterWrittenIsInTheTable() {
+    std::set<std::pair<QString, char32_t>> missing;
+    for (const TextLog::Written& written : log_.written) {
+        for (const char32_t code : written.text) {
+            if (!written.face->find(code)) {
+                missing.insert({faceName(*written.face), code});
+            }
+        }
+    }
+    QStringList list;
+    for (const auto& [face, code] : missing) {
+        list << QStringLiteral("U+%1 in %2").arg(uint(code), 4, 16, QLatin1Char('0')).arg(face);
+    }
+    QVERIFY2(list.isEmpty(), qPrintable(list.join(QStringLiteral(", "))));
+}
+
+void TestGlyphCoverage::everyTextIsDrawnAsTheFontEngineDrawsIt() {
+    for (const TextLog::Written& written : log_.written) {
+        const auto [engine, table] = bothWays(written);
+        QVERIFY2(engine == table, qPrintable(QStringLiteral("\"%1\" in %2")
+                                                 .arg(QString::fromStdU32String(written.text),
+                                                      faceName(*written.face))));
+    }
+}
+
+void TestGlyphCoverage::aCharacterOutsideTheTableIsSeenAndDrawnAsABox() {
+    TextLog probe;
+    draw::observeTexts(&probe);
+    draw::Surface surface(60, 30);
+    surface.setFontName(QStringLiteral("Arial"));
+    surface.setFontSize(10);
+    surface.setFontColour(clBlack);
+    const QString outside = QString::fromStdU32String(U"\U0010FFFD");
+    surface.TextOut(5, 5, outside);
+    draw::observeTexts(&log_);
+
+    QCOMPARE(probe.written.size(), std::size_t(1));
+    const TextLog::Written& written = *probe.written.begin();
+    QVERIFY(!written.face->find(written.text.front()));
+    // The face's box for a missing letter, as the font engine draws a letter no font has.
+    const auto [engine, table] = bothWays(written);
+    QVERIFY(engine == table);
+    QVERIFY2(engine != bothWays({written.face, U" ", false}).first, "the box drew nothing");
+}
+
+QTEST_MAIN(TestGlyphCoverage)
+#include "tst_glyphcoverage.moc"
