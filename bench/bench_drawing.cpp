@@ -77,13 +77,11 @@ void BenchDrawing::pixelAndPresent() {
 void BenchDrawing::textAndPresent() {
     DiagramWindow w;
     draw::Surface& canvas = w.image->canvas();
-    canvas.setFontName(QStringLiteral("Arial"));
+    canvas.setFontName("Arial");
     canvas.setFontSize(10);
     canvas.setFontColour(clBlack);
     QBENCHMARK {
-        canvas.TextOut(50, 65,
-                       QStringLiteral("Der eingespeiste Lichtstrahl wird in den Mantel "
-                                      "gebrochen."));
+        canvas.TextOut(50, 65, "Der eingespeiste Lichtstrahl wird in den Mantel gebrochen.");
         w.image->present();
         QApplication::processEvents();
     }

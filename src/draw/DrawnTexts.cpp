@@ -7,24 +7,37 @@
 
 namespace kord::draw {
 
-void DrawnTexts::before(const PixelBuffer& buffer, QPoint position, const QRect& cells) {
+namespace {
+
+// The middle row of the cells, as the line grouping below takes it.
+int middleRow(const Box& cells) {
+    return static_cast<int>((std::int64_t{cells.top} + cells.bottom - 1) / 2);
+}
+
+} // namespace
+
+void DrawnTexts::before(const PixelBuffer& buffer, Point position, const Box& cells) {
     position_ = position;
-    cells_ = cells.intersected(QRect(0, 0, buffer.width(), buffer.height()));
+    cells_ = {std::max(cells.left, 0), std::max(cells.top, 0),
+              std::min(cells.right, buffer.width()), std::min(cells.bottom, buffer.height())};
+    if (cells_.width() <= 0 || cells_.height() <= 0) {
+        cells_ = {};
+    }
     const auto rowLength = static_cast<std::size_t>(cells_.width());
     background_.resize(rowLength * static_cast<std::size_t>(cells_.height()));
     std::uint32_t* kept = background_.data();
-    for (int y = cells_.top(); y <= cells_.bottom(); ++y, kept += rowLength) {
-        const std::uint32_t* row = buffer.data() + y * buffer.width() + cells_.left();
+    for (int y = cells_.top; y < cells_.bottom; ++y, kept += rowLength) {
+        const std::uint32_t* row = buffer.data() + y * buffer.width() + cells_.left;
         std::copy_n(row, rowLength, kept);
     }
 }
 
-void DrawnTexts::after(const PixelBuffer& buffer, const QString& text) {
+void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text) {
     spareInk_.clear();
     const auto rowLength = static_cast<std::uint32_t>(cells_.width());
     const std::uint32_t* kept = background_.data();
-    for (int y = cells_.top(); y <= cells_.bottom(); ++y, kept += rowLength) {
-        const auto rowStart = static_cast<std::uint32_t>(y * buffer.width() + cells_.left());
+    for (int y = cells_.top; y < cells_.bottom; ++y, kept += rowLength) {
+        const auto rowStart = static_cast<std::uint32_t>(y * buffer.width() + cells_.left);
         const std::uint32_t* row = buffer.data() + rowStart;
         for (std::uint32_t x = 0; x < rowLength; ++x) {
             if (row[x] != kept[x]) {
@@ -66,7 +79,7 @@ void DrawnTexts::forgetGone(const PixelBuffer& buffer) {
     std::erase_if(texts_, [&](const Text& text) { return !isVisible(text, buffer); });
 }
 
-QStringList DrawnTexts::visible(const PixelBuffer& buffer) {
+std::vector<std::string> DrawnTexts::visible(const PixelBuffer& buffer) {
     forgetGone(buffer);
     std::vector<const Text*> order;
     order.reserve(texts_.size());
@@ -74,21 +87,20 @@ QStringList DrawnTexts::visible(const PixelBuffer& buffer) {
         order.push_back(&text);
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](const Text* a, const Text* b) { return a->cells.top() < b->cells.top(); });
+                     [](const Text* a, const Text* b) { return a->cells.top < b->cells.top; });
     // A line gathers the texts whose middle lies within the cells of its topmost text; a
     // subscript or a label a few pixels lower still reads as part of it.
-    QStringList lines;
+    std::vector<std::string> lines;
     auto first = order.begin();
     while (first != order.end()) {
-        const int lineBottom = (*first)->cells.bottom();
+        const int lineBottom = (*first)->cells.bottom - 1;
         auto end = std::find_if(first, order.end(), [&](const Text* text) {
-            return text->cells.center().y() > lineBottom;
+            return middleRow(text->cells) > lineBottom;
         });
-        std::stable_sort(first, end, [](const Text* a, const Text* b) {
-            return a->cells.left() < b->cells.left();
-        });
+        std::stable_sort(
+            first, end, [](const Text* a, const Text* b) { return a->cells.left < b->cells.left; });
         for (auto it = first; it != end; ++it) {
-            lines << (*it)->text;
+            lines.push_back((*it)->text);
         }
         first = end;
     }

@@ -3,14 +3,13 @@
 
 #pragma once
 
+#include "Box.h"
+#include "PenBrush.h"
 #include "PixelBuffer.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace kord::draw {
@@ -25,12 +24,12 @@ public:
     // character cells `cells` as they are, after() compares them with what the glyphs made of
     // them. A text that changed no pixel is not kept, and a text written at the position of an
     // earlier one replaces it.
-    void before(const PixelBuffer& buffer, QPoint position, const QRect& cells);
-    void after(const PixelBuffer& buffer, const QString& text);
+    void before(const PixelBuffer& buffer, Point position, const Box& cells);
+    void after(const PixelBuffer& buffer, const std::string& text);
 
-    // The visible texts in reading order: line by line from top to bottom, and from left to
-    // right within a line. Texts that are gone are forgotten.
-    QStringList visible(const PixelBuffer& buffer);
+    // The visible texts (UTF-8) in reading order: line by line from top to bottom, and from
+    // left to right within a line. Texts that are gone are forgotten.
+    std::vector<std::string> visible(const PixelBuffer& buffer);
 
     // How many texts are kept, visible or not (those that are gone are forgotten only when
     // visible() runs or the list has grown long).
@@ -42,9 +41,9 @@ private:
         std::uint32_t colour; // as the glyphs left it
     };
     struct Text {
-        QString text;
-        QPoint position;
-        QRect cells;
+        std::string text;
+        Point position;
+        Box cells;
         std::vector<Ink> ink;
     };
 
@@ -53,8 +52,8 @@ private:
 
     std::vector<Text> texts_;
     // Between before() and after(): the text being drawn and the pixels under it.
-    QPoint position_;
-    QRect cells_;
+    Point position_;
+    Box cells_;
     std::vector<std::uint32_t> background_;
     // The pixels of the text being drawn; see after().
     std::vector<Ink> spareInk_;

@@ -3,6 +3,8 @@
 
 #include "GlyphText.h"
 
+#include "Rounding.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -39,6 +41,10 @@ void writeInk(PixelBuffer& buffer, const Glyph& glyph, int x, int y, Colour colo
 }
 
 } // namespace
+
+int pointsToPixels(int points) {
+    return R(points * 96.0 / 72.0);
+}
 
 const Glyph* GlyphFace::find(char32_t code) const {
     const auto at = std::lower_bound(glyphs.begin(), glyphs.end(), code,

@@ -11,6 +11,9 @@
 
 namespace kord::draw {
 
+// Character height in pixels of a font size in points at 96 pixels per inch.
+int pointsToPixels(int points);
+
 // A face as the program asks for it: a font name ("Arial", "arial", "MS Sans Serif", "Symbol")
 // at a character height in pixels.
 struct FaceRequest {

@@ -3,19 +3,16 @@
 
 #include "Surface.h"
 
-#include "Fonts.h"
 #include "GlyphText.h"
 #include "SymbolLetters.h"
+#include "Utf8.h"
 
 #include <utility>
 #include <vector>
 
 namespace kord::draw {
 
-Surface::Surface(int width, int height)
-    : buffer_(width, height, clWhite),
-      view_(reinterpret_cast<const uchar*>(std::as_const(buffer_).data()), buffer_.width(),
-            buffer_.height(), buffer_.bytesPerLine(), QImage::Format_RGB32) {}
+Surface::Surface(int width, int height) : buffer_(width, height, clWhite) {}
 
 void Surface::setBrushColour(Colour colour) {
     brush_.colour = colour;
@@ -24,7 +21,7 @@ void Surface::setBrushColour(Colour colour) {
     }
 }
 
-void Surface::setFontName(const QString& name) {
+void Surface::setFontName(std::string_view name) {
     if (name != fontName_) {
         fontName_ = name;
         face_ = nullptr;
@@ -40,7 +37,7 @@ void Surface::setFontSize(int points) {
 
 const GlyphFace& Surface::face() const {
     if (!face_) {
-        face_ = &faceFor({familyNamed(fontName_.toStdString()), pointsToPixels(fontSize_)});
+        face_ = &faceFor({familyNamed(fontName_), pointsToPixels(fontSize_)});
     }
     return *face_;
 }
@@ -80,15 +77,15 @@ void Surface::Pixels(int x, int y, Colour colour) {
     rasteriser_.setPixel(x, y, colour);
 }
 
-int Surface::textWidth(const QString& text) const {
-    return textAdvance(face(), text.toStdU32String());
+int Surface::textWidth(std::string_view text) const {
+    return textAdvance(face(), decodeUtf8(text));
 }
 
-void Surface::TextOut(int x, int y, const QString& text) {
-    if (text.isEmpty()) {
+void Surface::TextOut(int x, int y, std::string_view text) {
+    if (text.empty()) {
         return;
     }
-    const std::u32string codes = text.toStdU32String();
+    const std::u32string codes = decodeUtf8(text);
     const GlyphFace& glyphs = face();
     const int width = textAdvance(glyphs, codes);
     const int height = glyphs.ascent + glyphs.descent;
@@ -98,14 +95,11 @@ void Surface::TextOut(int x, int y, const QString& text) {
     if (brush_.style == BrushStyle::Solid) {
         buffer_.fill(x, y, x + width, y + height, brush_.colour);
     }
-    texts_.before(buffer_, {x, y}, QRect(x, y, width, height));
+    texts_.before(buffer_, {x, y}, {x, y, x + width, y + height});
     writeGlyphs(buffer_, glyphs, x, y + glyphs.ascent, codes, fontColour_);
-    texts_.after(buffer_, isSymbolFontName(fontName_) ? symbolTextToUnicode(text) : text);
+    texts_.after(buffer_, glyphs.family == FontFamily::Symbol ? symbolTextToUnicode(text)
+                                                              : std::string(text));
     MoveTo(x + width, y);
-}
-
-void Surface::TextOut(int x, int y, const char* utf8) {
-    TextOut(x, y, QString::fromUtf8(utf8));
 }
 
 } // namespace kord::draw

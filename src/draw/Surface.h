@@ -9,10 +9,10 @@
 #include "PixelBuffer.h"
 #include "Rasteriser.h"
 
-#include <QImage>
-#include <QString>
-#include <QStringList>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kord::draw {
 
@@ -23,7 +23,7 @@ namespace kord::draw {
 class Surface {
 public:
     Surface(int width, int height);
-    // The image view points into the buffer, so a surface stays where it was made.
+    // Views of the pixels point into the buffer, so a surface stays where it was made.
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
@@ -37,13 +37,13 @@ public:
     // A colour given while the brush is clear makes it solid again, as on the classic canvas.
     void setBrushColour(Colour colour);
     void setBrushStyle(BrushStyle style) { brush_.style = style; }
-    void setFontName(const QString& name);
+    void setFontName(std::string_view name);
     void setFontSize(int points);
     void setFontColour(Colour colour) { fontColour_ = colour; }
 
     const Pen& pen() const { return pen_; }
     const Brush& brush() const { return brush_; }
-    const QString& fontName() const { return fontName_; }
+    const std::string& fontName() const { return fontName_; }
     int fontSize() const { return fontSize_; }
     Colour fontColour() const { return fontColour_; }
     Point penPos() const { return position_; }
@@ -57,35 +57,30 @@ public:
     void MoveTo(int x, int y) { position_ = {x, y}; }
     void LineTo(int x, int y);
     void Linie(int x1, int y1, int x2, int y2);
-    void TextOut(int x, int y, const QString& text);
-    // The same for a text written in UTF-8 in the source (umlauts, degree sign, µ).
-    void TextOut(int x, int y, const char* utf8);
+    // `text` in UTF-8 (umlauts, degree sign, µ).
+    void TextOut(int x, int y, std::string_view text);
     void Pixels(int x, int y, Colour colour);
 
     Colour pixel(int x, int y) const { return buffer_.at(x, y); }
-    int textWidth(const QString& text) const;
+    int textWidth(std::string_view text) const;
 
     // The texts that can still be read on the surface, in reading order, with the letters of
     // the Symbol font as the Greek letters they show.
-    QStringList visibleTexts() { return texts_.visible(buffer_); }
+    std::vector<std::string> visibleTexts() { return texts_.visible(buffer_); }
     const DrawnTexts& drawnTexts() const { return texts_; }
 
     PixelBuffer& buffer() { return buffer_; }
     const PixelBuffer& buffer() const { return buffer_; }
-    // A read-only view of the pixels (no copy) that follows every drawing operation; valid
-    // as long as the surface. Copy it (QImage::copy) to keep a picture.
-    const QImage& image() const { return view_; }
 
 private:
     const GlyphFace& face() const;
 
     PixelBuffer buffer_;
-    QImage view_;
     Rasteriser rasteriser_{buffer_};
     DrawnTexts texts_;
     Pen pen_;
     Brush brush_;
-    QString fontName_ = QStringLiteral("MS Sans Serif");
+    std::string fontName_ = "MS Sans Serif";
     int fontSize_ = 8;
     Colour fontColour_ = clWindowText;
     Point position_;

@@ -3,6 +3,8 @@
 
 #include "SymbolLetters.h"
 
+#include "Utf8.h"
+
 #include <array>
 
 namespace kord::draw {
@@ -42,16 +44,14 @@ char32_t symbolToUnicode(unsigned char code) {
     return code;
 }
 
-QString symbolTextToUnicode(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        const char32_t mapped = c.unicode() < 0x80
-                                    ? symbolToUnicode(static_cast<unsigned char>(c.unicode()))
-                                    : c.unicode();
-        result += QString::fromUcs4(&mapped, 1);
+std::string symbolTextToUnicode(std::string_view text) {
+    std::u32string letters = decodeUtf8(text);
+    for (char32_t& letter : letters) {
+        if (letter < 0x80) {
+            letter = symbolToUnicode(static_cast<unsigned char>(letter));
+        }
     }
-    return result;
+    return encodeUtf8(letters);
 }
 
 } // namespace kord::draw

@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace kord::draw {
 
@@ -11,6 +12,7 @@ namespace kord::draw {
 // encoding puts α at "a", φ at "j", Θ at "Q", µ at "m" and so on. Codes without a letter of
 // their own (digits, punctuation, blank) stand for themselves.
 char32_t symbolToUnicode(unsigned char code);
-QString symbolTextToUnicode(const QString& text);
+// A UTF-8 text in the Symbol font as the UTF-8 text of the letters it shows.
+std::string symbolTextToUnicode(std::string_view text);
 
 } // namespace kord::draw

@@ -10,6 +10,7 @@
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
+#include "forms/PixelView.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
 
@@ -204,7 +205,7 @@ QImage ScreenDriver::surfaceImage() const {
     if (!image || !image->hasCanvas()) {
         return {};
     }
-    return image->canvas().image().copy();
+    return forms::pixelView(image->canvas().buffer()).copy();
 }
 
 QString ScreenDriver::run(const QString& command, const QString& outDir) {

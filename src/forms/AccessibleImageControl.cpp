@@ -16,7 +16,11 @@ ImageControl* AccessibleImageControl::control() const {
 
 QString AccessibleImageControl::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && control()->hasCanvas()) {
-        return control()->canvas().visibleTexts().join(QLatin1Char('\n'));
+        QStringList lines;
+        for (const std::string& line : control()->canvas().visibleTexts()) {
+            lines << QString::fromStdString(line);
+        }
+        return lines.join(QLatin1Char('\n'));
     }
     return QAccessibleWidget::text(t);
 }

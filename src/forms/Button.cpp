@@ -5,7 +5,7 @@
 
 #include "FittingHold.h"
 #include "Form.h"
-#include "draw/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -66,7 +66,7 @@ void Button::fitCaption() {
     const QScopedValueRollback guard(fitting_, true);
     const QFont windowFont = parentWidget() ? parentWidget()->font() : font();
     const QFont fitting =
-        draw::condensedToFit(windowFont, [this](const QFont& font) { return captionFits(font); });
+        forms::condensedToFit(windowFont, [this](const QFont& font) { return captionFits(font); });
     if (fitting != windowFont) {
         setFont(fitting);
     } else if (testAttribute(Qt::WA_SetFont)) {

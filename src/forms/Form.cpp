@@ -5,7 +5,7 @@
 
 #include "Application.h"
 #include "Button.h"
-#include "draw/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -58,7 +58,7 @@ void Form::setBorderStyle(BorderStyle style) {
 }
 
 void Form::setFormFont(const QString& name, int pixelHeight) {
-    setFont(draw::resolveFont(name, pixelHeight));
+    setFont(forms::resolveFont(name, pixelHeight));
 }
 
 void Form::setBounds(int left, int top, int width, int height) {

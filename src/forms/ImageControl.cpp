@@ -3,6 +3,7 @@
 
 #include "ImageControl.h"
 
+#include "PixelView.h"
 #include "SurfaceAnnouncer.h"
 #include "SurfacePlacement.h"
 
@@ -36,7 +37,8 @@ void ImageControl::present() {
     }
     const draw::DirtyRect dirty = surface_->buffer().takeDirty();
     if (!dirty.empty()) {
-        const SurfacePlacement placement(surface_->image().size(), size(), devicePixelRatioF());
+        const SurfacePlacement placement(QSize(surface_->width(), surface_->height()), size(),
+                                         devicePixelRatioF());
         update(placement.controlAreaOf(
             QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top)));
         announceSurfaceChange(*this);
@@ -47,7 +49,7 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (surface_) {
         // Device pixels per window pixel of what is painted on: the screen's, or a grab's.
-        const QImage& image = surface_->image();
+        const QImage image = pixelView(surface_->buffer());
         const SurfacePlacement placement(image.size(), size(),
                                          painter.device()->devicePixelRatioF());
         const QRect pixels = placement.surfacePixelsIn(event->rect());

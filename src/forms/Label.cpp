@@ -5,7 +5,7 @@
 
 #include "FittingHold.h"
 #include "Form.h"
-#include "draw/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -49,7 +49,7 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::setLabelFont(const QString& name, int pixelHeight, bool bold, bool underline) {
-    designFont_ = draw::resolveFont(name, pixelHeight, bold, underline);
+    designFont_ = forms::resolveFont(name, pixelHeight, bold, underline);
     setFont(designFont_);
     fitWidthToLines();
     update();
@@ -118,7 +118,7 @@ void Label::fitWidthToLines() {
     // engine that the caption set next may never use.
     const QFont fitting = caption_.isEmpty()
                               ? designFont_
-                              : draw::condensedToFit(designFont_, [this](const QFont& font) {
+                              : forms::condensedToFit(designFont_, [this](const QFont& font) {
                                     return wholeIn(font);
                                 });
     if (fitting != font()) {

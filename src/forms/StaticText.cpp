@@ -3,7 +3,7 @@
 
 #include "StaticText.h"
 
-#include "draw/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QPalette>
 
@@ -35,7 +35,7 @@ void StaticText::setCentred() {
 }
 
 void StaticText::setTextFont(const QString& name, int pixelHeight) {
-    setFont(draw::resolveFont(name, pixelHeight));
+    setFont(forms::resolveFont(name, pixelHeight));
 }
 
 } // namespace kord::forms

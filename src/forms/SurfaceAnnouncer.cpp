@@ -52,7 +52,7 @@ void SurfaceAnnouncer::announceIfChanged() {
     if (clock_) {
         lastLook_ = clock_->now();
     }
-    QStringList texts = control_.canvas().visibleTexts();
+    std::vector<std::string> texts = control_.canvas().visibleTexts();
     if (texts == announced_) {
         return;
     }

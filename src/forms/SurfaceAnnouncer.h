@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAccessibleEvent;
 
@@ -40,7 +42,7 @@ private:
     Clock* clock_;
     std::optional<Timer> deferred_;
     std::optional<Clock::Ms> lastLook_;
-    QStringList announced_;
+    std::vector<std::string> announced_;
 };
 
 // Called whenever an image control has shown new drawing; does nothing unless assistive

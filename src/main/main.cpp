@@ -4,9 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/WindowSystem.h"
-#include "draw/Fonts.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
+#include "forms/Fonts.h"
 #include "forms/SystemBell.h"
 #include "handout/Handout.h"
 
@@ -37,7 +37,7 @@ extern "C" void endInterrupted(int signal) {
 // Said once a run, so that a program built on a machine without the preferred fonts explains
 // why its texts look different.
 void reportMissingFonts() {
-    for (const QString& notice : kord::draw::missingFontNotices()) {
+    for (const QString& notice : kord::forms::missingFontNotices()) {
         std::fprintf(stderr, "kordalin: %s\n", notice.toLocal8Bit().constData());
     }
 }

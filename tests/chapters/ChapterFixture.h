@@ -13,6 +13,7 @@
 #include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/PixelView.h"
 #include "forms/TrackBar.h"
 
 #include <QImage>
@@ -116,7 +117,7 @@ template <class Screen> struct ChapterFixture {
     const kord::draw::Surface& surface() const { return bild->canvas(); }
     kord::Colour pixel(int x, int y) const { return surface().pixel(x, y); }
     kord::draw::Surface& canvas() { return bild->canvas(); }
-    QImage picture() const { return surface().image().copy(); }
+    QImage picture() const { return kord::forms::pixelView(surface().buffer()).copy(); }
     int enabledTimer() const { return enabledTimerNumber(*bild); }
     kord::forms::Timer* timer(int number) const {
         return bild->timers()[static_cast<std::size_t>(number - 1)];

@@ -80,10 +80,10 @@ inline bool showsText(const kord::draw::Surface& canvas, int x, int y, const QSt
     kord::draw::Surface probe(canvas.width(), canvas.height());
     probe.setBrushColour(background);
     probe.FillRect(0, 0, probe.width(), probe.height());
-    probe.setFontName(fontName);
+    probe.setFontName(fontName.toStdString());
     probe.setFontSize(points);
     probe.setFontColour(colour);
-    probe.TextOut(x, y, text);
+    probe.TextOut(x, y, text.toStdString());
     QRect letters;
     for (int py = 0; py < probe.height(); ++py) {
         for (int px = 0; px < probe.width(); ++px) {

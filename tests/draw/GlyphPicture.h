@@ -5,6 +5,7 @@
 
 #include "draw/Colour.h"
 #include "draw/Surface.h"
+#include "forms/PixelView.h"
 
 #include <QImage>
 #include <QString>
@@ -16,11 +17,11 @@ namespace drawtest {
 inline QImage glyphPicture(const QString& fontName, const QString& text) {
     kord::draw::Surface s(40, 30);
     s.setBrushColour(kord::clWhite);
-    s.setFontName(fontName);
+    s.setFontName(fontName.toStdString());
     s.setFontSize(14);
     s.setFontColour(kord::clBlack);
-    s.TextOut(5, 2, text);
-    return s.image().copy();
+    s.TextOut(5, 2, text.toStdString());
+    return kord::forms::pixelView(s.buffer()).copy();
 }
 
 } // namespace drawtest

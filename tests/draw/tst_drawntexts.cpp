@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "VisibleTexts.h"
 #include "draw/Surface.h"
 
 #include <QTest>
@@ -18,7 +19,7 @@ struct Writing {
 using Writings = QList<Writing>;
 
 void useLabelFont(Surface& s) {
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.setFontSize(10);
     s.setFontColour(clBlack);
     s.setBrushColour(clWhite);
@@ -72,7 +73,7 @@ void TestDrawnTexts::readingOrderIsLineByLineLeftToRight() {
     for (const Writing& w : writings) {
         s.TextOut(w.x, w.y, w.text);
     }
-    QCOMPARE(s.visibleTexts(), order);
+    QCOMPARE(drawtest::visibleTexts(s), order);
 }
 
 void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
@@ -128,7 +129,7 @@ void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
         Surface s(300, 200);
         writeCoreAndCladding(s);
         c.then(s);
-        const QStringList visible = s.visibleTexts();
+        const QStringList visible = drawtest::visibleTexts(s);
         QVERIFY2(visible == c.visible,
                  qPrintable(QStringLiteral("%1: got \"%2\"")
                                 .arg(c.name, visible.join(QStringLiteral("\", \"")))));
@@ -138,12 +139,12 @@ void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
 void TestDrawnTexts::symbolLettersReadAsGreek() {
     Surface s(300, 100);
     useLabelFont(s);
-    s.setFontName(QStringLiteral("Symbol"));
+    s.setFontName("Symbol");
     s.TextOut(20, 20, "a");
     s.TextOut(60, 20, "Q");
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.TextOut(100, 20, "= 90°");
-    QCOMPARE(s.visibleTexts(), (QStringList{"α", "Θ", "= 90°"}));
+    QCOMPARE(drawtest::visibleTexts(s), (QStringList{"α", "Θ", "= 90°"}));
 }
 
 void TestDrawnTexts::aLongAnimationKeepsAShortList() {
@@ -154,10 +155,10 @@ void TestDrawnTexts::aLongAnimationKeepsAShortList() {
     constexpr int kWritten = 5000;
     for (int i = 0; i < kWritten; ++i) {
         s.FillRect(0, 0, 300, 200);
-        s.TextOut(10 + (i % 9) * 30, 10 + (i / 9 % 10) * 18, QString::number(i));
+        s.TextOut(10 + (i % 9) * 30, 10 + (i / 9 % 10) * 18, std::to_string(i));
     }
     QVERIFY2(s.drawnTexts().kept() < 200, qPrintable(QString::number(s.drawnTexts().kept())));
-    QCOMPARE(s.visibleTexts(), QStringList{QString::number(kWritten - 1)});
+    QCOMPARE(drawtest::visibleTexts(s), QStringList{QString::number(kWritten - 1)});
     QCOMPARE(s.drawnTexts().kept(), std::size_t{1});
 }
 

@@ -8,9 +8,9 @@
 
 #include "GlyphPicture.h"
 #include "StandInFont.h"
-#include "draw/Fonts.h"
 #include "draw/GlyphText.h"
 #include "draw/SymbolLetters.h"
+#include "forms/Fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +53,9 @@ void TestMissingFonts::initTestCase() {
 
 void TestMissingFonts::onlyTheStandInIsInstalled() {
     // Without this the test below would prove nothing about the fallback.
-    QVERIFY(!draw::symbolFontIsInstalled());
+    QVERIFY(!forms::symbolFontIsInstalled());
     for (const char* name : {"Arial", "Symbol", "MS Sans Serif"}) {
-        QCOMPARE(QFontInfo(draw::resolveFont(QString::fromLatin1(name), 19)).family(), kStandIn);
+        QCOMPARE(QFontInfo(forms::resolveFont(QString::fromLatin1(name), 19)).family(), kStandIn);
     }
 }
 
@@ -74,7 +74,7 @@ void TestMissingFonts::everyGreekLetterIsDrawn_data() {
 void TestMissingFonts::everyGreekLetterIsDrawn() {
     QFETCH(QString, code);
     QFETCH(uint, letter);
-    QCOMPARE(draw::symbolTextToUnicode(code),
+    QCOMPARE(QString::fromStdString(draw::symbolTextToUnicode(code.toStdString())),
              QString::fromUcs4(reinterpret_cast<const char32_t*>(&letter), 1));
     const draw::GlyphFace& face =
         draw::faceFor({draw::FontFamily::Symbol, draw::pointsToPixels(14)});
@@ -89,7 +89,7 @@ void TestMissingFonts::everyGreekLetterIsDrawn() {
 }
 
 void TestMissingFonts::noticesNameEachMissingFontAndItsPackage() {
-    const QStringList notices = draw::missingFontNotices();
+    const QStringList notices = forms::missingFontNotices();
     QCOMPARE(notices.size(), 2);
     QVERIFY2(notices[0].contains(QStringLiteral("\"Liberation Sans\" is missing")) &&
                  notices[0].contains(QStringLiteral("fonts-liberation2")) &&

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GlyphPicture.h"
-#include "draw/Fonts.h"
+#include "draw/GlyphText.h"
 #include "draw/Rounding.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
+#include "forms/Fonts.h"
+#include "forms/PixelView.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -122,19 +124,19 @@ void TestSurface::brushColourAfterClearMakesItSolidAgain() {
     s.setBrushStyle(bsClear);
     s.setBrushColour(clSilver);
     QCOMPARE(s.brush().style, bsSolid);
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.setFontSize(10);
-    s.TextOut(5, 5, QStringLiteral("i"));
+    s.TextOut(5, 5, "i");
     QCOMPARE(s.pixel(5, 5), clSilver); // the top-left of the character cell
 }
 
 void TestSurface::textStandsOnBoxInBrushColourAndMovesPosition() {
     Surface s(300, 60);
     s.setBrushColour(clSilver);
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.setFontSize(10);
     s.setFontColour(clRed);
-    const QString text = QStringLiteral("Medium 1, Brechzahl: n");
+    const std::string text = "Medium 1, Brechzahl: n";
     const int width = s.textWidth(text);
     s.TextOut(50, 20, text);
     QCOMPARE(s.penPos(), (draw::Point{50 + width, 20}));
@@ -155,29 +157,29 @@ void TestSurface::clearBrushTextLeavesBackground() {
     s.setBrushColour(clAqua);
     s.FillRect(0, 0, 100, 40);
     s.setBrushStyle(bsClear);
-    s.setFontName(QStringLiteral("arial"));
+    s.setFontName("arial");
     s.setFontSize(10);
     s.setFontColour(clBlack);
-    s.TextOut(5, 5, QStringLiteral("ab"));
+    s.TextOut(5, 5, "ab");
     QCOMPARE(s.pixel(5, 5), clAqua);
     QVERIFY(!inkBox(s, clAqua, QRect(0, 0, 100, 40)).isEmpty());
 }
 
-// The image control paints from image() after every handler, so the view must show shapes and
-// text drawn after it was taken, without copying the pixels.
+// The image control paints from a view of the pixels after every handler, so the view must show
+// shapes and text drawn after it was taken, without copying the pixels.
 void TestSurface::imageIsAViewThatFollowsTheDrawing() {
     Surface s(100, 40);
-    const QImage& view = s.image();
+    const QImage view = forms::pixelView(s.buffer());
     QCOMPARE(view.size(), QSize(100, 40));
     QCOMPARE(view.constBits(), reinterpret_cast<const uchar*>(s.buffer().data()));
     s.setPenColour(clRed);
     s.Linie(0, 2, 50, 2);
     QCOMPARE(view.pixel(10, 2), QColor(Qt::red).rgb());
     s.setBrushColour(clAqua);
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.setFontSize(10);
     s.setFontColour(clBlack);
-    s.TextOut(5, 10, QStringLiteral("ab"));
+    s.TextOut(5, 10, "ab");
     QCOMPARE(view.pixel(5, 10), QColor(Qt::cyan).rgb()); // the text's box
     bool glyphs = false;
     for (int y = 10; y < 30; ++y) {
@@ -244,7 +246,7 @@ void TestSurface::symbolCodesMapToGreek_data() {
 void TestSurface::symbolCodesMapToGreek() {
     QFETCH(QString, code);
     QFETCH(QString, letter);
-    QCOMPARE(draw::symbolTextToUnicode(code), letter);
+    QCOMPARE(QString::fromStdString(draw::symbolTextToUnicode(code.toStdString())), letter);
 }
 
 void TestSurface::symbolFontShowsGreekNotLatin_data() {
@@ -263,10 +265,10 @@ void TestSurface::symbolFontShowsGreekNotLatin() {
     QVERIFY(symbol != latin);
     const QImage blank = glyphPicture(QStringLiteral("Symbol"), QStringLiteral(" "));
     QVERIFY2(symbol != blank, "the Symbol letter drew nothing");
-    if (!draw::symbolFontIsInstalled()) {
+    if (!forms::symbolFontIsInstalled()) {
         QSKIP("no symbol-encoded font installed; the Unicode fallback is in use");
     }
-    const QFont font = draw::resolveFont(QStringLiteral("Symbol"), 19);
+    const QFont font = forms::resolveFont(QStringLiteral("Symbol"), 19);
     QVERIFY(QFontInfo(font).family().startsWith(QStringLiteral("Standard Symbols PS")));
 }
 
@@ -291,12 +293,10 @@ void TestSurface::charactersAdvanceByWholePixels() {
     QFETCH(int, points);
     QFETCH(int, blankWidth);
     Surface s(10, 10);
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.setFontSize(points);
-    QCOMPARE(s.textWidth(QString(17, QLatin1Char(' '))), 17 * blankWidth);
-    QCOMPARE(s.textWidth(QStringLiteral("n  = 1.46")), s.textWidth(QStringLiteral("n")) +
-                                                           2 * blankWidth +
-                                                           s.textWidth(QStringLiteral("= 1.46")));
+    QCOMPARE(s.textWidth(std::string(17, ' ')), 17 * blankWidth);
+    QCOMPARE(s.textWidth("n  = 1.46"), s.textWidth("n") + 2 * blankWidth + s.textWidth("= 1.46"));
 }
 
 QTEST_MAIN(TestSurface)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "draw/VisibleTexts.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
@@ -56,10 +57,10 @@ struct Window {
 
     void write(const QString& text) {
         draw::Surface& s = canvas();
-        s.setFontName(QStringLiteral("Arial"));
+        s.setFontName("Arial");
         s.setFontSize(10);
         s.setBrushColour(clWhite);
-        s.TextOut(20, 20, text);
+        s.TextOut(20, 20, text.toStdString());
     }
     // What a handler does at its end: shows what it drew.
     void show() { app.presentChanges(); }
@@ -91,7 +92,7 @@ void TestAccessibility::imageControlIsAGraphicNamedByItsTexts() {
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Graphic);
     draw::Surface& s = w.canvas();
-    s.setFontName(QStringLiteral("Arial"));
+    s.setFontName("Arial");
     s.setFontSize(10);
     s.TextOut(150, 60, "n1");
     s.TextOut(20, 20, "Kern");
@@ -159,7 +160,7 @@ void TestAccessibility::changesAreToldAtMostOnceASecond() {
         QCOMPARE(a.object, w.image);
     }
     QCOMPARE(times, told);
-    QCOMPARE(heard.last().name, w.canvas().visibleTexts().join(QLatin1Char('\n')));
+    QCOMPARE(heard.last().name, drawtest::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
     QCOMPARE(heard.last().name, lastText(steps));
 }
 

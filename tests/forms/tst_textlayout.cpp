@@ -5,10 +5,10 @@
 // blanks land inside those runs, long lines end inside the surface, a text ends before the next
 // one on its line, page labels show every line, and labels whose text is too long lose no word.
 
-#include "draw/Fonts.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
 #include "forms/FittingHold.h"
+#include "forms/Fonts.h"
 #include "forms/Label.h"
 #include "forms/TextLayoutCases.h"
 
@@ -26,9 +26,9 @@ constexpr int kSurfaceWidth = 792;
 // The advance width of `text` drawn on the canvas in `font` at `points`.
 int canvasWidth(const char* font, int points, const QString& text) {
     draw::Surface s(1, 1);
-    s.setFontName(QString::fromLatin1(font));
+    s.setFontName(font);
     s.setFontSize(points);
-    return s.textWidth(text);
+    return s.textWidth(text.toStdString());
 }
 
 int arialWidth(int points, const QString& text) {
@@ -41,7 +41,7 @@ QString describe(const Insert& insert) {
     }
     const QString text = QString::fromUtf8(insert.text);
     return QString::fromLatin1(insert.font) == QLatin1String("Symbol")
-               ? draw::symbolTextToUnicode(text).trimmed()
+               ? QString::fromStdString(draw::symbolTextToUnicode(insert.text)).trimmed()
                : text;
 }
 
@@ -51,7 +51,7 @@ QString shortened(const char* text, int length) {
 }
 
 QFont labelFont(const PageLabel& label) {
-    return draw::resolveFont(QStringLiteral("Arial"), label.pixelHeight, label.bold);
+    return forms::resolveFont(QStringLiteral("Arial"), label.pixelHeight, label.bold);
 }
 
 QStringList labelLines(const PageLabel& label) {

@@ -6,10 +6,10 @@
 // every character written must be in the table, and every text must come out exactly as the
 // font engine draws it.
 
-#include "draw/Fonts.h"
 #include "draw/GlyphText.h"
 #include "draw/Surface.h"
 #include "driver/ScreenDriver.h"
+#include "forms/Fonts.h"
 #include "handout/ChapterWalk.h"
 #include "handout/HandoutTable.h"
 
@@ -70,10 +70,10 @@ std::pair<QImage, QImage> bothWays(const TextLog::Written& written) {
     engine.fill(Qt::white);
     {
         QPainter painter(&engine);
-        painter.setFont(draw::resolveFont(face.family == draw::FontFamily::Symbol
-                                              ? QStringLiteral("Symbol")
-                                              : QStringLiteral("Arial"),
-                                          face.pixelHeight, face.bold, written.underline));
+        painter.setFont(forms::resolveFont(face.family == draw::FontFamily::Symbol
+                                               ? QStringLiteral("Symbol")
+                                               : QStringLiteral("Arial"),
+                                           face.pixelHeight, face.bold, written.underline));
         painter.setPen(Qt::black);
         painter.drawText(penX, baseline, QString::fromStdU32String(written.text));
     }
@@ -105,7 +105,7 @@ private:
 };
 
 void TestGlyphCoverage::initTestCase() {
-    QVERIFY(draw::missingFontNotices().isEmpty());
+    QVERIFY(forms::missingFontNotices().isEmpty());
     draw::observeTexts(&log_);
 
     QTemporaryDir shots;
@@ -172,11 +172,10 @@ void TestGlyphCoverage::aCharacterOutsideTheTableIsSeenAndDrawnAsABox() {
     TextLog probe;
     draw::observeTexts(&probe);
     draw::Surface surface(60, 30);
-    surface.setFontName(QStringLiteral("Arial"));
+    surface.setFontName("Arial");
     surface.setFontSize(10);
     surface.setFontColour(clBlack);
-    const QString outside = QString::fromStdU32String(U"\U0010FFFD");
-    surface.TextOut(5, 5, outside);
+    surface.TextOut(5, 5, "\U0010FFFD");
     draw::observeTexts(&log_);
 
     QCOMPARE(probe.written.size(), std::size_t(1));

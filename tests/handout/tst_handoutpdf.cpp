@@ -7,7 +7,7 @@
 
 #include "PopplerTools.h"
 #include "draw/Colour.h"
-#include "draw/Fonts.h"
+#include "forms/Fonts.h"
 #include "handout/HandoutPdf.h"
 
 #include <QFile>
@@ -38,7 +38,7 @@ QImage detailPicture(int seed) {
 }
 
 TextBlock block(int left, int top, QColor colour, QStringList lines) {
-    const QFont font = draw::resolveFont(QStringLiteral("Arial"), 19);
+    const QFont font = forms::resolveFont(QStringLiteral("Arial"), 19);
     return TextBlock{QPoint(left, top), font, 22, 17, colour, std::move(lines)};
 }
 

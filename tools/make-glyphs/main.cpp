@@ -8,7 +8,7 @@
 // (QT_QPA_PLATFORM=offscreen).
 
 #include "FaceList.h"
-#include "draw/Fonts.h"
+#include "forms/Fonts.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -55,8 +55,8 @@ QString programName(FontFamily family) {
 }
 
 QFont faceFont(const FaceSpec& spec, bool underline = false) {
-    return kord::draw::resolveFont(programName(spec.family), spec.pixelHeight, spec.bold,
-                                   underline);
+    return kord::forms::resolveFont(programName(spec.family), spec.pixelHeight, spec.bold,
+                                    underline);
 }
 
 // The canvas a character is drawn on: room for the widest glyph on both sides of the pen.
@@ -261,8 +261,8 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: make-glyphs OUT.cpp\n", stderr);
         return 2;
     }
-    if (!kord::draw::missingFontNotices().isEmpty()) {
-        for (const QString& notice : kord::draw::missingFontNotices()) {
+    if (!kord::forms::missingFontNotices().isEmpty()) {
+        for (const QString& notice : kord::forms::missingFontNotices()) {
             std::fprintf(stderr, "make-glyphs: %s\n", qPrintable(notice));
         }
         return 1;

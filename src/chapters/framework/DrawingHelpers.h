@@ -9,7 +9,6 @@
 #include "draw/Colour.h"
 #include "draw/Surface.h"
 
-#include <QString>
 #include <array>
 #include <span>
 
@@ -18,7 +17,7 @@ namespace kord::chapters::framework {
 // Colour, name and size of the font at once, for the steps that set all three.
 inline void useFont(draw::Surface& c, Colour colour, const char* name, int points) {
     c.setFontColour(colour);
-    c.setFontName(QString::fromLatin1(name));
+    c.setFontName(name);
     c.setFontSize(points);
 }
 

@@ -377,7 +377,7 @@ void TBild1::markTotalReflection() {
     c.setBrushColour(clAqua);
     useFont(c, clGreen, "Symbol", 14);
     c.TextOut(390, 270, "b=a");
-    c.setFontName(QStringLiteral("arial"));        // the size stays 14
+    c.setFontName("arial");                        // the size stays 14
     c.Arc(285, 265, 485, 465, 780, 233, 385, 165); // from the reflected ray to the normal
 }
 

@@ -165,7 +165,7 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 792, 573);
     c.setFontColour(clNavy);
-    c.setFontName(QStringLiteral("Arial"));
+    c.setFontName("Arial");
     c.setFontSize(16);
     c.TextOut(30, 15, p.H);
     c.setPenColour(clNavy);
@@ -217,7 +217,7 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     Linie(430, 200, 500, 200);
 
     // Layer names; "Mantel n_m" and "Kern n_k" with their subscripts written into the blanks.
-    c.setFontName(QStringLiteral("Arial"));
+    c.setFontName("Arial");
     c.setFontSize(11);
     c.setFontColour(clOlive);
     c.TextOut(130, 95, "Sekundärbeschichtung (Schutzschicht)");
@@ -250,9 +250,9 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.TextOut(533, 98, "r");
     Linie(525, 115, 545, 115);
     c.TextOut(535, 116, "m");
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(525, 116, "m");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.setFontSize(8);
     drawRadiusMarks(p);
     Linie(565, 200, 565, 203);
@@ -276,7 +276,7 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setFontSize(10);
     framework::writeLines(c, p.Q);
     c.setFontSize(13);
-    c.setFontName(QStringLiteral("Symbol"));
+    c.setFontName("Symbol");
     framework::writeLines(c, p.U2);
 }
 

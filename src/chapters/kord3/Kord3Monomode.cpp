@@ -79,9 +79,9 @@ void TBild3::writeMonomodeTexts() {
     c.setFontSize(10);
     framework::writeLines(canvas(), kMonomodeIntroduction);
     c.setFontSize(11);
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     framework::writeLines(canvas(), kMicroSigns);
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
 }
 
 void TBild3::Timer6Timer() {

@@ -3,7 +3,7 @@
 
 #include "Kord5Example.h"
 
-#include <QString>
+#include <string>
 
 namespace kord::chapters::kord5 {
 
@@ -15,9 +15,8 @@ void writeExampleAndFormula(draw::Surface& c, const ExampleAndFormula& example) 
     c.TextOut(30, 160, "Beispiel");
     useFont(c, clNavy, kArial, 11);
     c.TextOut(30, 180,
-              QStringLiteral("Das Bild zeigt %1 und seinen Einfluss auf die Einfügedämpfung von "
-                             "Stufenindex-LWL bei einem")
-                  .arg(QString::fromUtf8(example.quantity)));
+              std::string("Das Bild zeigt ") + example.quantity +
+                  " und seinen Einfluss auf die Einfügedämpfung von Stufenindex-LWL bei einem");
     framework::writeStyled(c, example.ratio);
 
     useFont(c, clNavy, kArial, 11);

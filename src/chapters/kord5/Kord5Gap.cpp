@@ -9,6 +9,7 @@
 #include "Kord5Angles.h"
 #include "Kord5Example.h"
 #include "UnitKord5.h"
+#include "chapters/framework/NumberText.h"
 #include "draw/Rounding.h"
 
 #include <array>
@@ -39,8 +40,10 @@ int curveRow(double x) {
     return 400 + R(130.29 * std::log(1.0 - x));
 }
 
+using framework::fixedText;
 using framework::kArial;
 using framework::kSymbol;
+using framework::rightJustified;
 
 // Δz/d_k = 0 ... 1, and a_dB = -10 lg(1 - Δz/(2 d_K) tan φ_A).
 constexpr framework::StyledText kGapRatio[] = {
@@ -85,8 +88,8 @@ void TBild5::Button2Click() {
 
 void TBild5::TrackBar1Change() {
     // Only the shown angle changes; a run reads the position when it starts.
-    Zahltext = QString::number(TrackBar1->position());
-    StaticText1->setCaption(Zahltext + QStringLiteral("°"));
+    Zahltext = std::to_string(TrackBar1->position());
+    StaticText1->setCaption(QString::fromStdString(Zahltext + "°"));
 }
 
 // Both cores touching at x 100, the cross-section at the joint, the axes of the diagram and
@@ -117,9 +120,9 @@ void TBild5::labelGapFibres() {
     c.TextOut(58, 350, "d");
     c.TextOut(65, 353, "k");
     c.TextOut(88, 330, "z");
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(79, 330, "D");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.setPenStyle(psDot);
     Linie(50, 350, 125, 350);
     c.setPenStyle(psSolid);
@@ -158,7 +161,7 @@ void TBild5::drawGapSetup() {
     Linie(640, 140, 660, 140);
     Pfeil(660, 140, 1);
     unendlich(667, 144);
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(596, 129, "D");
 
     kord5::writeExampleAndFormula(c, kGapExample);
@@ -174,18 +177,18 @@ void TBild5::drawGapSetup() {
     c.setFontColour(clBlack);
     for (int i = 1; i <= 5; ++i) {
         Linie(560 + 30 * i, 400, 560 + 30 * i, 403);
-        Zahltext = QString::number(i / 5.0, 'f', 1);
+        Zahltext = fixedText(i / 5.0, 1);
         c.TextOut(555 + 30 * i, 405, Zahltext);
         Linie(557, 400 - 15 * i, 560, 400 - 15 * i);
-        Zahltext = QString::number(i / 2.0, 'f', 1);
+        Zahltext = fixedText(i / 2.0, 1);
         c.TextOut(525, 395 - 15 * i, Zahltext);
     }
     c.TextOut(535, 285, "a");
     c.TextOut(532, 300, "dB");
     Linie(530, 300, 550, 300);
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(730, 401, "D");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.TextOut(740, 401, "z");
     c.TextOut(730, 416, "d");
     c.TextOut(740, 421, "k");
@@ -194,10 +197,10 @@ void TBild5::drawGapSetup() {
     // The outline of the cross-section, and φ_A left of the track bar, on a clear brush.
     c.setBrushStyle(bsClear);
     c.Ellipse(339, 320, 399, 380);
-    c.setFontName(QStringLiteral("Symbol"));
+    c.setFontName("Symbol");
     c.setFontSize(14);
     c.TextOut(210, 450, "j");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.setFontSize(12);
     c.TextOut(50, 455, "Bitte zuerst auswählen:");
     c.TextOut(225, 460, "A");
@@ -215,7 +218,7 @@ void TBild5::prepareNextCurve() {
     c.setBrushColour(clWhite);
     c.FillRect(5, 280, 450, 449);
     c.setFontColour(clBlack);
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.setFontSize(12);
     c.TextOut(50, 455, "Bitte zuerst auswählen:");
     c.setPenColour(clBlack);
@@ -244,9 +247,9 @@ void TBild5::startGapRun() {
     c.setBrushColour(clWhite);
     c.setFontColour(clBlack);
     c.setFontSize(11);
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(475, 432, "j   =");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.setFontSize(8);
     c.TextOut(485, 440, "A");
     c.setFontSize(10);
@@ -260,10 +263,10 @@ void TBild5::startGapRun() {
     const Colour colour = kCurveColours[static_cast<std::size_t>(Kurve)];
     c.setFontColour(colour);
     c.setFontSize(10);
-    Zahltext = QString::number(Winkel);
-    c.TextOut(510 + 50 * Kurve, 435, Zahltext + QStringLiteral("°,"));
-    Zahltext = QString::number(static_cast<double>(Apertur), 'f', 4).rightJustified(5);
-    c.TextOut(510 + 50 * Kurve, 455, Zahltext + QStringLiteral(","));
+    Zahltext = std::to_string(Winkel);
+    c.TextOut(510 + 50 * Kurve, 435, Zahltext + "°,");
+    Zahltext = rightJustified(fixedText(static_cast<double>(Apertur), 4), 5);
+    c.TextOut(510 + 50 * Kurve, 455, Zahltext + ",");
 
     Button2->setEnabled(false);
     Timer2->setEnabled(true);
@@ -305,9 +308,9 @@ void TBild5::Timer2Timer() {
             // The label Δz, in the gap once it is wide enough.
             c.setFontColour(clBlack);
             c.TextOut(125, 356, "z");
-            c.setFontName(QStringLiteral("symbol"));
+            c.setFontName("symbol");
             c.TextOut(115, 356, "D");
-            c.setFontName(QStringLiteral("arial"));
+            c.setFontName("arial");
         }
         if (e == 10) {
             // From now on the arrowheads point outwards from inside the gap.

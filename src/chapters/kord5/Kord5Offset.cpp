@@ -8,6 +8,7 @@
 #include "Kord5Example.h"
 #include "UnitKord5.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/NumberText.h"
 #include "draw/Rounding.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@ int curveRow(int z) {
     return 400 + R(65.145 * std::log(1.0 - z / 50.0));
 }
 
+using framework::fixedText;
 using framework::kArial;
 using framework::kSymbol;
 
@@ -107,7 +109,7 @@ void TBild5::drawOffsetSetup() {
     // Δd/d_k = 1 ; a → ∞ in the gaps of that line: the arrow and the infinity sign in the
     // navy pen, the circles filled silver.
     c.TextOut(640, 135, "k");
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(605, 129, "D");
     Linie(697, 139, 710, 139);
     Pfeil(710, 139, 1);
@@ -145,10 +147,10 @@ void TBild5::drawOffsetSetup() {
     c.setBrushColour(clWhite);
     for (int i = 1; i <= 5; ++i) {
         Linie(550 + 30 * i, 400, 550 + 30 * i, 403);
-        Zahltext = QString::number(i / 10.0, 'f', 1);
+        Zahltext = fixedText(i / 10.0, 1);
         c.TextOut(545 + 30 * i, 410, Zahltext);
         Linie(547, 400 - 15 * i, 550, 400 - 15 * i);
-        Zahltext = QString::number(i);
+        Zahltext = std::to_string(i);
         c.TextOut(530, 393 - 15 * i, Zahltext);
     }
     c.TextOut(530, 285, "a");
@@ -157,12 +159,12 @@ void TBild5::drawOffsetSetup() {
     c.TextOut(730, 405, "d");
     c.TextOut(722, 422, "d");
     c.TextOut(730, 427, "k");
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(720, 405, "D");
     // The label Δd inside the core, left of the joint.
     c.setBrushColour(clAqua);
     c.TextOut(130, 341, "D");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     Linie(715, 420, 740, 420);
     c.TextOut(140, 341, "d");
 

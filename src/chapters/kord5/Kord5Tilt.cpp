@@ -90,9 +90,9 @@ constexpr StyledText kEndFaceExampleLabels[] = {
 };
 
 // The angle text beside φ_K: "=" with the angle and the degree sign.
-QString angleText(int degrees) {
-    Zahltext = QString::number(degrees);
-    return QStringLiteral("=") + Zahltext + QStringLiteral("°");
+std::string angleText(int degrees) {
+    Zahltext = std::to_string(degrees);
+    return "=" + Zahltext + "°";
 }
 
 } // namespace

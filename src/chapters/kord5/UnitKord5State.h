@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The progress of chapter 5, at unit level: it outlives the screen instance and is shared by
 // every instance of the screen. All start at 0 (or empty) when the program starts.
@@ -41,5 +41,5 @@ inline int Y50 = 0;
 inline int X60 = 0;
 inline int Y60 = 0;
 // The number formatted for output last.
-inline QString Zahltext;
+inline std::string Zahltext;
 } // namespace kord::chapters::UnitKord5

@@ -159,11 +159,11 @@ void TBild6::drawApertureSetup() {
     Pfeil(680, 400, 1);
     Pfeil(590, 270, 3);
     c.setFontSize(11);
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(510, 401, "j");
     c.TextOut(665, 401, "j");
 
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
     c.setFontColour(clNavy);
     c.setFontSize(10);
     framework::writeLines(canvas(), kApertureLabels);
@@ -194,9 +194,9 @@ void TBild6::drawApertureSetup() {
     c.setBrushColour(clWhite);
     c.setFontColour(clFuchsia);
     c.setFontSize(11);
-    c.setFontName(QStringLiteral("symbol"));
+    c.setFontName("symbol");
     c.TextOut(225, 355, "j");
-    c.setFontName(QStringLiteral("arial"));
+    c.setFontName("arial");
 
     // The probe at +25° with its cable.
     c.setPenColour(clBlack);
@@ -296,7 +296,7 @@ void TBild6::apertureStep(int step) {
                   "Regel die Schnittpunkte der an");
         c.TextOut(50, 515, "   die Kurve gelegten Tangenten mit der Abszisse festgelegt.");
         c.setFontColour(clRed);
-        c.setFontName(QStringLiteral("symbol"));
+        c.setFontName("symbol");
         c.TextOut(240, 495, "Q");
         c.TextOut(445, 495, "Q");
         break;
@@ -317,7 +317,7 @@ void TBild6::apertureStep(int step) {
         c.setBrushColour(clWhite);
         c.setFontColour(clBlack);
         c.TextOut(586, 420, "Q");
-        c.setFontName(QStringLiteral("arial"));
+        c.setFontName("arial");
         break;
     case 6: // the 10 % points as an alternative
         c.setBrushColour(clSilver);
@@ -353,12 +353,12 @@ void TBild6::apertureStep(int step) {
         c.TextOut(455, 510, "A    = sin(    )");
         c.setFontSize(10);
         c.TextOut(469, 515, "N");
-        c.setFontName(QStringLiteral("symbol"));
+        c.setFontName("symbol");
         c.TextOut(520, 503, "Q");
         c.TextOut(521, 518, "2");
         c.setPenColour(clRed);
         Linie(518, 518, 530, 518);
-        c.setFontName(QStringLiteral("arial"));
+        c.setFontName("arial");
         Timer3->setInterval(1000);
         Timer3->setEnabled(false);
         Aperturstufe = 0;

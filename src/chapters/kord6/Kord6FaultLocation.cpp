@@ -156,8 +156,8 @@ int erasedAt(const Pulse& p, int z) {
     return drawnAt(p, z) - 2 * p.direction;
 }
 
-QString blanks(int count) {
-    return QString(count, QLatin1Char(' '));
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
 }
 
 // P with the index LWL and the direction H (out) or R (back) below it: the power in the fibre.

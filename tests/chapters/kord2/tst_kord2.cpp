@@ -6,8 +6,10 @@
 #include "chapters/ChapterFixture.h"
 #include "chapters/SurfaceChecks.h"
 #include "chapters/kord2/UnitKord2.h"
-#include "draw/Fonts.h"
+#include "draw/GlyphText.h"
 #include "draw/Surface.h"
+#include "forms/Fonts.h"
+#include "forms/PixelView.h"
 
 #include <QRegion>
 #include <QTest>
@@ -31,7 +33,7 @@ struct Fixture : chaptertest::ChapterFixture<TBild2> {
 QImage freshPicture(int picture) {
     Fixture f;
     f.pictureButton(picture)->click();
-    return f.surface().image().copy();
+    return forms::pixelView(f.surface().buffer()).copy();
 }
 
 const char* const kPictureNames[] = {"step-index", "graded-index", "monomode"};
@@ -173,8 +175,8 @@ void TestKord2::pictureButtonShowsPictureBackReturnsThenCloses() {
     QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Zurück"));
     // Drawn at once, with nothing left running.
     QCOMPARE(f.bild->enabledTimers(), 0);
-    QCOMPARE(f.surface().image(), direct);
-    const QImage shown = f.surface().image().copy();
+    QCOMPARE(forms::pixelView(f.surface().buffer()), direct);
+    const QImage shown = forms::pixelView(f.surface().buffer()).copy();
 
     f.bild->Button4->click();
     QCOMPARE(chapters::UnitKord6::Textseite, 1);
@@ -185,7 +187,7 @@ void TestKord2::pictureButtonShowsPictureBackReturnsThenCloses() {
     QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Zurück zum Menü"));
     QVERIFY(f.bild->isVisible());
     QCOMPARE(f.menuShown, 0);
-    QCOMPARE(f.surface().image(), shown); // kept while hidden
+    QCOMPARE(forms::pixelView(f.surface().buffer()), shown); // kept while hidden
 
     f.bild->Button4->click();
     QVERIFY(f.bild->isClosed());
@@ -370,14 +372,15 @@ void TestKord2::tableTextsAreDrawnAsGiven() {
     draw::Surface expected(792, 573);
     expected.setBrushColour(background);
     expected.FillRect(0, 0, 792, 573);
-    expected.setFontName(QStringLiteral("Arial"));
+    expected.setFontName("Arial");
     expected.setFontSize(points);
     expected.setFontColour(colour);
-    expected.TextOut(at.x(), at.y(), text);
-    const int width = expected.textWidth(text);
+    expected.TextOut(at.x(), at.y(), text.toStdString());
+    const int width = expected.textWidth(text.toStdString());
     const int height = draw::pointsToPixels(points);
     const QRect box(at.x(), at.y(), width, height);
-    QCOMPARE(f.surface().image().copy(box), expected.image().copy(box));
+    QCOMPARE(forms::pixelView(f.surface().buffer()).copy(box),
+             forms::pixelView(expected.buffer()).copy(box));
 }
 
 void TestKord2::laterPictureLeavesNothingOfEarlier_data() {
@@ -405,7 +408,7 @@ void TestKord2::laterPictureLeavesNothingOfEarlier() {
             f.pictureButton(p)->click();
         }
     }
-    const QImage shown = f.surface().image();
+    const QImage shown = forms::pixelView(f.surface().buffer());
     QCOMPARE(shown.size(), direct.size());
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {

@@ -134,7 +134,7 @@ void TestKord5Gap::runTellingValues() {
     QFETCH(QString, aperture);
     Fixture f;
     f.perform({"2", "t" + QString::number(angle), "2"});
-    QCOMPARE(U5::Zahltext, aperture);
+    QCOMPARE(QString::fromStdString(U5::Zahltext), aperture);
     f.play(kDrawingTicks * kTick);
     QVERIFY(f.bild->Timer2->enabled());
     QCOMPARE(f.surface().penPos(), (draw::Point{710, endY}));
@@ -253,7 +253,7 @@ void TestKord5Gap::fiveCurvesCollectWithTheirTable() {
         }
         QCOMPARE(U5::Kurve, kurve);
         f.perform({"t" + QString::number(angles[kurve]), "2"});
-        QCOMPARE(U5::Zahltext, apertures[kurve]);
+        QCOMPARE(QString::fromStdString(U5::Zahltext), apertures[kurve]);
         QVERIFY(f.playToEnd());
         QVERIFY(inkOf(f.surface(), tableColumn(kurve), kColours[std::size_t(kurve)]) > 20);
         QVERIFY(countPixels(f.surface(), kCurveArea, kColours[std::size_t(kurve)]) > 100);

@@ -110,7 +110,7 @@ void TestKord5Tilt::tiltAnimationTimeline() {
     QCOMPARE(f.enabledTimer(), 4);
     f.play(kTurning);
     QCOMPARE(U5::Zaehler, 9);
-    QCOMPARE(U5::Zahltext, QStringLiteral("40"));
+    QCOMPARE(QString::fromStdString(U5::Zahltext), QStringLiteral("40"));
     QCOMPARE(f.bild->Timer4->interval(), 250);
     f.play(250);
     QCOMPARE(U5::Zaehler, 10);
@@ -226,7 +226,7 @@ void TestKord5Tilt::endFaceAnimationTimeline() {
     QCOMPARE(f.enabledTimer(), 5);
     f.play(kTurning);
     QCOMPARE(U5::Zaehler, 9);
-    QCOMPARE(U5::Zahltext, QStringLiteral("40"));
+    QCOMPARE(QString::fromStdString(U5::Zahltext), QStringLiteral("40"));
     QCOMPARE(U5::X10, 559);
     QCOMPARE(U5::X50, 593);
     QCOMPARE(U5::X60, 601);

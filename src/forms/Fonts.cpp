@@ -3,13 +3,10 @@
 
 #include "Fonts.h"
 
-#include "Rounding.h"
-#include "SymbolLetters.h"
-
 #include <QFontInfo>
 #include <QStringList>
 
-namespace kord::draw {
+namespace kord::forms {
 
 namespace {
 
@@ -25,15 +22,11 @@ bool isSansName(const QString& name) {
            name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-int pointsToPixels(int points) {
-    return R(points * 96.0 / 72.0);
-}
-
 bool isSymbolFontName(const QString& name) {
     return name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
+
+} // namespace
 
 bool symbolFontIsInstalled() {
     static const bool installed = [] {
@@ -98,4 +91,4 @@ QFont condensedToFit(QFont font, const std::function<bool(const QFont&)>& fits) 
     return font;
 }
 
-} // namespace kord::draw
+} // namespace kord::forms

@@ -8,12 +8,9 @@
 #include <QStringList>
 #include <functional>
 
-namespace kord::draw {
-
-// Character height in pixels of a font size in points at 96 pixels per inch.
-int pointsToPixels(int points);
-
-bool isSymbolFontName(const QString& name);
+// The installed fonts the controls and the handout write with; the diagrams draw from the glyph
+// table instead (draw/GlyphTable.h), which was made from the same fonts.
+namespace kord::forms {
 
 // A font as the program names it ("Arial", "arial", "Symbol", "MS Sans Serif") at a character
 // height in pixels, resolved to the installed fonts with the same metrics: Liberation Sans for
@@ -33,4 +30,4 @@ QStringList missingFontNotices();
 // at a control's edge; the preferred fonts always fit, so they are never condensed.
 QFont condensedToFit(QFont font, const std::function<bool(const QFont&)>& fits);
 
-} // namespace kord::draw
+} // namespace kord::forms
