@@ -4,12 +4,13 @@
 # Installs what is missing, checks the format and the licence headers, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test (on Qt's offscreen
 # platform: no display needed; the tests that run the real program in real windows start an
-# Xvfb and openbox of their own), then builds the Debian package and has lintian check it.
+# Xvfb and openbox of their own), compiles the portable core to WebAssembly and runs its tests
+# under Node, then builds the Debian package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
-    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev
+    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 
@@ -21,4 +22,14 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# Emscripten's optimiser is run by Node and needs Debian's JavaScript modules, which a Node
+# from outside Debian finds only through NODE_PATH; Node is named as the emulator because
+# Emscripten's default one passes an option today's Node refuses.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+wasm=build/wasm
+emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+cmake --build "$wasm" -j"$(nproc)"
+ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"
 scripts/check-package.sh
