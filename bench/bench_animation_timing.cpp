@@ -8,7 +8,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Application.h"
 #include "forms/EventLoopClock.h"
-#include "forms/Timer.h"
+#include "timing/Timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,7 +70,7 @@ chapters::ChapterScreen* openChapter(forms::Application& app, const Animation& a
 }
 
 // Steps the clock until the screen's timers all stand still.
-void stepUntilStill(forms::Clock& clock, const chapters::ChapterScreen* screen) {
+void stepUntilStill(timing::Clock& clock, const chapters::ChapterScreen* screen) {
     while (screen->enabledTimers() > 0) {
         clock.advance(1);
     }
@@ -78,7 +78,7 @@ void stepUntilStill(forms::Clock& clock, const chapters::ChapterScreen* screen) 
 
 // Counts every tick of the screen's timers.
 void countTicks(chapters::ChapterScreen* screen, int& ticks) {
-    for (forms::Timer* timer : screen->timers()) {
+    for (timing::Timer* timer : screen->timers()) {
         timer->onTimer = [handler = timer->onTimer, &ticks] {
             ++ticks;
             handler();
@@ -88,7 +88,7 @@ void countTicks(chapters::ChapterScreen* screen, int& ticks) {
 
 // The ticks an endless animation gets in its nominal time, on a stepped clock.
 int endlessTicks(const Animation& animation) {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
@@ -106,7 +106,7 @@ qint64 steppedLength(const Animation& animation) {
     if (animation.endlessMs > 0) {
         return animation.endlessMs;
     }
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {

@@ -20,7 +20,7 @@ namespace {
 
 // A chapter-sized window holding one drawing surface, as a diagram shows it.
 struct DiagramWindow {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app{clock, QSize(1024, 768)};
     forms::Form* form = app.create<forms::Form>();
     forms::ImageControl* image = new forms::ImageControl(form, QStringLiteral("Image1"));
@@ -114,7 +114,7 @@ void BenchDrawing::startUpToFirstWindow() {
     // being on screen; once, as a learner starts the program once.
     QElapsedTimer elapsed;
     elapsed.start();
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     app::startProgram(app);
     QVERIFY(app.activeForm());

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "forms/Application.h"
-#include "forms/Clock.h"
+#include "timing/Clock.h"
 
 #include <QImage>
 #include <QSize>
@@ -30,7 +30,7 @@ public:
     ~ScreenDriver();
 
     forms::Application& application() { return app_; }
-    forms::Clock& clock() { return clock_; }
+    timing::Clock& clock() { return clock_; }
 
     // The window the user sees now (the newest visible one), or null once the program ended.
     forms::Form* activeForm() const;
@@ -82,7 +82,7 @@ private:
     };
 
     WindowEventDrain drain_; // first, so that it goes after the windows
-    forms::Clock clock_;
+    timing::Clock clock_;
     forms::Application app_;
 };
 

@@ -12,7 +12,7 @@
 
 namespace kord::forms {
 
-Application::Application(Clock& clock, QSize screenSize)
+Application::Application(timing::Clock& clock, QSize screenSize)
     : clock_(clock), screenSize_(screenSize), inputGate_(std::make_unique<InputGate>()) {
     clock_.setTickListener([this] { presentChanges(); });
     installAccessibleInterfaces();

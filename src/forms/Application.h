@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Clock.h"
+#include "timing/Clock.h"
 
 #include <QSize>
 #include <functional>
@@ -19,12 +19,12 @@ class InputGate;
 // is the main form: closing it ends the program once the handler that closed it has returned.
 class Application {
 public:
-    Application(Clock& clock, QSize screenSize);
+    Application(timing::Clock& clock, QSize screenSize);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    Clock& clock() { return clock_; }
+    timing::Clock& clock() { return clock_; }
     QSize screenSize() const { return screenSize_; }
 
     // Creates a form, runs its FormCreate and keeps it until the program ends (or until it
@@ -65,7 +65,7 @@ private:
     void adopt(std::unique_ptr<Form> form);
     void mainFormClosed();
 
-    Clock& clock_;
+    timing::Clock& clock_;
     QSize screenSize_;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mainForm_ = nullptr;

@@ -16,12 +16,12 @@ EventLoopClock::EventLoopClock() : clock_([this] { return elapsed_.elapsed(); })
 }
 
 void EventLoopClock::rearm() {
-    const Clock::Ms due = clock_.nextDue();
+    const timing::Clock::Ms due = clock_.nextDue();
     if (due < 0) {
         wakeUp_.stop();
         return;
     }
-    const Clock::Ms wait = std::max<Clock::Ms>(0, due - elapsed_.elapsed());
+    const timing::Clock::Ms wait = std::max<timing::Clock::Ms>(0, due - elapsed_.elapsed());
     wakeUp_.start(static_cast<int>(wait));
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Clock.h"
+#include "timing/Clock.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -19,14 +19,14 @@ class EventLoopClock : public QObject {
 public:
     EventLoopClock();
 
-    Clock& clock() { return clock_; }
+    timing::Clock& clock() { return clock_; }
 
 private:
     void rearm();
     void wake();
 
     QElapsedTimer elapsed_;
-    Clock clock_;
+    timing::Clock clock_;
     QTimer wakeUp_;
 };
 

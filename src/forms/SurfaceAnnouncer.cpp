@@ -18,14 +18,14 @@ std::function<void(QAccessibleEvent*)>& announcementHandler() {
     return handler;
 }
 
-Clock* clockOf(const ImageControl& control) {
+timing::Clock* clockOf(const ImageControl& control) {
     auto* form = qobject_cast<Form*>(control.window());
     return form ? &form->application().clock() : nullptr;
 }
 
 } // namespace
 
-SurfaceAnnouncer::SurfaceAnnouncer(ImageControl& control, Clock* clock)
+SurfaceAnnouncer::SurfaceAnnouncer(ImageControl& control, timing::Clock* clock)
     : QObject(&control), control_(control), clock_(clock) {
     if (clock_) {
         deferred_.emplace(*clock_);

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Clock.h"
-#include "Timer.h"
+#include "timing/Clock.h"
+#include "timing/Timer.h"
 
 #include <QObject>
 #include <QStringList>
@@ -27,10 +27,10 @@ class ImageControl;
 class SurfaceAnnouncer : public QObject {
     Q_OBJECT
 public:
-    static constexpr Clock::Ms kQuietTime = 1000;
+    static constexpr timing::Clock::Ms kQuietTime = 1000;
 
     // Without a clock (a control outside any form) every change is looked at at once.
-    SurfaceAnnouncer(ImageControl& control, Clock* clock);
+    SurfaceAnnouncer(ImageControl& control, timing::Clock* clock);
 
     // The surface shows something new.
     void surfaceChanged();
@@ -39,9 +39,9 @@ private:
     void announceIfChanged();
 
     ImageControl& control_;
-    Clock* clock_;
-    std::optional<Timer> deferred_;
-    std::optional<Clock::Ms> lastLook_;
+    timing::Clock* clock_;
+    std::optional<timing::Timer> deferred_;
+    std::optional<timing::Clock::Ms> lastLook_;
     std::vector<std::string> announced_;
 };
 

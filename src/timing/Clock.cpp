@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace kord::forms {
+namespace kord::timing {
 
 void Clock::attach(Timer* timer) {
     timers_.push_back(timer);
@@ -99,4 +99,4 @@ void Clock::catchUp(Ms time) {
     }
 }
 
-} // namespace kord::forms
+} // namespace kord::timing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kord::forms {
+namespace kord::timing {
 
 class Timer;
 
@@ -75,4 +75,4 @@ private:
     std::function<Ms()> realTime_;
 };
 
-} // namespace kord::forms
+} // namespace kord::timing

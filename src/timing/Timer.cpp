@@ -3,7 +3,7 @@
 
 #include "Timer.h"
 
-namespace kord::forms {
+namespace kord::timing {
 
 Timer::Timer(Clock& clock, int interval) : clock_(clock), interval_(interval) {
     clock_.attach(this);
@@ -54,4 +54,4 @@ void Timer::scheduleNext() {
     sequence_ = clock_.nextSequence_++;
 }
 
-} // namespace kord::forms
+} // namespace kord::timing

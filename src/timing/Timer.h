@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace kord::forms {
+namespace kord::timing {
 
 // A periodic timer with an interval in milliseconds and an enabled flag, ticking on a Clock.
 // Enabling starts the interval afresh, as does giving a running timer a new interval; from
@@ -40,4 +40,4 @@ private:
     std::uint64_t sequence_ = 0; // breaks ties between timers due at the same time
 };
 
-} // namespace kord::forms
+} // namespace kord::timing

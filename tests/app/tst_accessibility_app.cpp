@@ -109,7 +109,7 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
     toMenu(driver);
     QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
     struct Told {
-        forms::Clock::Ms at;
+        timing::Clock::Ms at;
         QObject* object;
         QString name;
     };
@@ -118,7 +118,7 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
         told.append({driver.clock().now(), event->object(),
                      event->accessibleInterface()->text(QAccessible::Name)});
     });
-    const forms::Clock::Ms start = driver.clock().now();
+    const timing::Clock::Ms start = driver.clock().now();
     QCOMPARE(driver.press(QStringLiteral("Stufenindexfaser")), QString());
     driver.advance(12000);
 

@@ -12,8 +12,8 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Application.h"
 #include "forms/BitmapButton.h"
-#include "forms/Clock.h"
 #include "forms/Form.h"
+#include "timing/Clock.h"
 
 #include <QTest>
 
@@ -53,7 +53,7 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt_data() {
 
 void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
     QFETCH(int, number);
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     app::startProgram(app, number);
 
@@ -84,7 +84,7 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
 }
 
 void TestChapterStart::menuWorksAsUsualAfterwards() {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     app::startProgram(app, 4);
     app.activeForm()->Close();

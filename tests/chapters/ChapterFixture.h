@@ -10,11 +10,11 @@
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Button.h"
-#include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/PixelView.h"
 #include "forms/TrackBar.h"
+#include "timing/Clock.h"
 
 #include <QImage>
 #include <QRect>
@@ -55,7 +55,7 @@ inline void verifyPageLabel(const kord::chapters::ChapterScreen& screen, const Q
 }
 
 template <class Screen> struct ChapterFixture {
-    kord::forms::Clock clock;
+    kord::timing::Clock clock;
     kord::forms::Application app{clock, QSize(1024, 768)};
     kord::forms::Form* menu = app.create<kord::forms::Form>();
     Screen* bild = app.create<Screen>();
@@ -119,7 +119,7 @@ template <class Screen> struct ChapterFixture {
     kord::draw::Surface& canvas() { return bild->canvas(); }
     QImage picture() const { return kord::forms::pixelView(surface().buffer()).copy(); }
     int enabledTimer() const { return enabledTimerNumber(*bild); }
-    kord::forms::Timer* timer(int number) const {
+    kord::timing::Timer* timer(int number) const {
         return bild->timers()[static_cast<std::size_t>(number - 1)];
     }
     // Whether every label of the page is shown (or, for `false`, hidden).

@@ -8,8 +8,8 @@
 #include "app/ChapterRegistry.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Application.h"
-#include "forms/Clock.h"
 #include "forms/Label.h"
+#include "timing/Clock.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -22,7 +22,7 @@ namespace {
 // The page labels of chapter `number`, checked by `check` while the screen is open as the menu
 // opens it.
 void withPageLabels(int number, const std::function<void(const forms::Label&)>& check) {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     chapters::ChapterScreen* screen = app::chapterNumbered(number)->open(app);
     screen->Show();

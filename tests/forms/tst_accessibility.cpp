@@ -13,7 +13,7 @@
 #include <memory>
 
 using namespace kord;
-using forms::Clock;
+using timing::Clock;
 
 namespace {
 

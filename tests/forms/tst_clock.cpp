@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/Clock.h"
-#include "forms/Timer.h"
+#include "timing/Clock.h"
+#include "timing/Timer.h"
 
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
-using kord::forms::Clock;
-using kord::forms::Timer;
+using kord::timing::Clock;
+using kord::timing::Timer;
 
 class TestClock : public QObject {
     Q_OBJECT

@@ -42,7 +42,7 @@ private slots:
     void glyphSplitsIntoTwoImagesWithTransparentBackground();
 
 private:
-    forms::Clock clock_;
+    timing::Clock clock_;
 };
 
 void TestForms::clientAreaIsOuterSizeLessFrame() {

@@ -5,10 +5,10 @@
 
 #include "driver/ScreenDriver.h"
 #include "forms/Application.h"
-#include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/LabelRow.h"
 #include "handout/PageText.h"
+#include "timing/Clock.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -26,7 +26,7 @@ private slots:
 };
 
 void TestPageText::labelsComeInReadingOrder() {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     forms::Form* form = app.create<forms::Form>();
     form->setBounds(100, 50, 800, 600);
@@ -56,7 +56,7 @@ void TestPageText::labelsComeInReadingOrder() {
 }
 
 void TestPageText::onlyShownTextIsTaken() {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     forms::Form* form = app.create<forms::Form>();
     form->setBounds(100, 50, 800, 600);

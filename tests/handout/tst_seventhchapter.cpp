@@ -12,9 +12,9 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "driver/ScreenDriver.h"
 #include "forms/Application.h"
-#include "forms/Clock.h"
 #include "handout/ChapterWalk.h"
 #include "handout/HandoutTable.h"
+#include "timing/Clock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -59,7 +59,7 @@ public:
 
     forms::Button* Button1;
     forms::Button* Button2;
-    forms::Timer* Timer1;
+    timing::Timer* Timer1;
     int lines = 0;
 
     inline static int textseite = 1;
@@ -135,7 +135,7 @@ void TestSeventhChapter::commandLineTakesIt() {
 }
 
 void TestSeventhChapter::commandLineStartsIt() {
-    forms::Clock clock;
+    timing::Clock clock;
     forms::Application app(clock, QSize(1024, 768));
     app::startProgram(app, 7);
     QCOMPARE(app.activeForm(), static_cast<forms::Form*>(chapters::Bild7));

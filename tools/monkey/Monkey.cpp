@@ -5,9 +5,9 @@
 
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Button.h"
-#include "forms/Clock.h"
 #include "forms/Form.h"
 #include "forms/TrackBar.h"
+#include "timing/Clock.h"
 
 namespace kord::soak {
 
@@ -62,7 +62,7 @@ QString Monkey::step() {
 }
 
 QString Monkey::broken() const {
-    const forms::Clock& clock = driver_->clock();
+    const timing::Clock& clock = driver_->clock();
     if (clock.faults() > 0) {
         return QStringLiteral("%1 timer fault(s), the latest: %2")
             .arg(clock.faults())

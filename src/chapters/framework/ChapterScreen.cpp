@@ -48,9 +48,9 @@ forms::Button* ChapterScreen::addButton(const char* name, const char* caption, i
     return button;
 }
 
-forms::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTimer) {
-    ownedTimers_.push_back(std::make_unique<forms::Timer>(application().clock(), interval));
-    forms::Timer* timer = ownedTimers_.back().get();
+timing::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTimer) {
+    ownedTimers_.push_back(std::make_unique<timing::Timer>(application().clock(), interval));
+    timing::Timer* timer = ownedTimers_.back().get();
     timer->onTimer = std::move(onTimer);
     timers_.push_back(timer);
     return timer;
@@ -58,7 +58,7 @@ forms::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTime
 
 int ChapterScreen::enabledTimers() const {
     return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                          [](const forms::Timer* t) { return t->enabled(); }));
+                                          [](const timing::Timer* t) { return t->enabled(); }));
 }
 
 void ChapterScreen::Pfeil(int x, int y, int d) {
@@ -74,12 +74,12 @@ void ChapterScreen::drawHeading(const char* heading, int underlineEnd) {
 }
 
 void ChapterScreen::disableAllTimers() {
-    for (forms::Timer* timer : timers_) {
+    for (timing::Timer* timer : timers_) {
         timer->setEnabled(false);
     }
 }
 
-void ChapterScreen::handOver(forms::Timer* from, forms::Timer* to) {
+void ChapterScreen::handOver(timing::Timer* from, timing::Timer* to) {
     from->setEnabled(false);
     to->setEnabled(true);
 }

@@ -10,7 +10,7 @@
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
-#include "forms/Timer.h"
+#include "timing/Timer.h"
 
 #include <functional>
 #include <memory>
@@ -53,7 +53,7 @@ public:
     void drawHeading(const char* heading, int underlineEnd);
 
     const std::vector<forms::Label*>& labels() const { return labels_; }
-    const std::vector<forms::Timer*>& timers() const { return timers_; }
+    const std::vector<timing::Timer*>& timers() const { return timers_; }
     // The number of enabled timers: one while an animation runs, none when it stands.
     int enabledTimers() const;
 
@@ -68,7 +68,7 @@ protected:
                              std::function<void()> onClick);
     // A timer, disabled, on the application's clock; each tick calls `onTimer`. timers() keeps
     // the order in which they were added.
-    forms::Timer* addTimer(int interval, std::function<void()> onTimer);
+    timing::Timer* addTimer(int interval, std::function<void()> onTimer);
     // Makes `button` the back button: onClick goes to backButtonClick().
     void setBackButton(forms::Button* button) { backButton_ = button; }
     forms::Button* backButton() const { return backButton_; }
@@ -76,7 +76,7 @@ protected:
     void disableAllTimers();
     // A link of a timer chain: `from` stops ticking and `to` starts, its first tick one full
     // interval from now.
-    static void handOver(forms::Timer* from, forms::Timer* to);
+    static void handOver(timing::Timer* from, timing::Timer* to);
 
     // Makes `button` a stage button on the unit's `stage`. Stage buttons go back to their first
     // stage when the page returns, and all but the pressed one when a diagram starts.
@@ -110,8 +110,8 @@ private:
     void resetStagesExcept(const forms::Button* keep);
 
     std::vector<forms::Label*> labels_;
-    std::vector<forms::Timer*> timers_;
-    std::vector<std::unique_ptr<forms::Timer>> ownedTimers_;
+    std::vector<timing::Timer*> timers_;
+    std::vector<std::unique_ptr<timing::Timer>> ownedTimers_;
     std::vector<std::unique_ptr<StageButton>> stageButtons_;
     forms::Button* backButton_ = nullptr;
     std::function<void()> returnToMenu_;

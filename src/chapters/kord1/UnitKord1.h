@@ -43,17 +43,17 @@ public:
 
     forms::Button* Button1;
     forms::Button* Button2;
-    forms::Timer* Timer1;
-    forms::Timer* Timer2;
-    forms::Timer* Timer3;
-    forms::Timer* Timer4;
-    forms::Timer* Timer5;
-    forms::Timer* Timer6;
-    forms::Timer* Timer7;
-    forms::Timer* Timer8;
-    forms::Timer* Timer9;
-    forms::Timer* Timer10;
-    forms::Timer* Timer11;
+    timing::Timer* Timer1;
+    timing::Timer* Timer2;
+    timing::Timer* Timer3;
+    timing::Timer* Timer4;
+    timing::Timer* Timer5;
+    timing::Timer* Timer6;
+    timing::Timer* Timer7;
+    timing::Timer* Timer8;
+    timing::Timer* Timer9;
+    timing::Timer* Timer10;
+    timing::Timer* Timer11;
 
     // The thirteen labels of the text page.
     static std::span<const PageLabel> page();

@@ -45,13 +45,13 @@ public:
     forms::Button* Button3;
     forms::Button* Button4;
 
-    forms::Timer* Timer1;
-    forms::Timer* Timer2;
-    forms::Timer* Timer3;
-    forms::Timer* Timer4;
-    forms::Timer* Timer5;
-    forms::Timer* Timer6;
-    forms::Timer* Timer7;
+    timing::Timer* Timer1;
+    timing::Timer* Timer2;
+    timing::Timer* Timer3;
+    timing::Timer* Timer4;
+    timing::Timer* Timer5;
+    timing::Timer* Timer6;
+    timing::Timer* Timer7;
 
     // What the frames of the three diagrams differ in.
     struct DiagramFrame {

@@ -137,12 +137,12 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
     }
 }
 
-void TBild4::handBack(forms::Timer* own, forms::Timer* sequencer) {
+void TBild4::handBack(timing::Timer* own, timing::Timer* sequencer) {
     Phase = Phase + 1;
     handOver(own, sequencer);
 }
 
-void TBild4::coatingRemovalTick(forms::Timer* own, forms::Timer* sequencer) {
+void TBild4::coatingRemovalTick(timing::Timer* own, timing::Timer* sequencer) {
     if (Zaehler < kStrippedColumns) {
         // Erase one column of coating above and below each fibre, working towards the ends.
         canvas().setPenColour(clWhite);
@@ -156,7 +156,7 @@ void TBild4::coatingRemovalTick(forms::Timer* own, forms::Timer* sequencer) {
     }
 }
 
-void TBild4::slidingTick(int columns, forms::Timer* own, forms::Timer* sequencer) {
+void TBild4::slidingTick(int columns, timing::Timer* own, timing::Timer* sequencer) {
     if (Zaehler < columns) {
         // Both fibres move one column towards each other: each coating edge advances by
         // one column, and each front grows by one column of cladding and core.
@@ -181,8 +181,8 @@ void TBild4::slidingTick(int columns, forms::Timer* own, forms::Timer* sequencer
 // Lifts the right fibre by one row per tick until its layers line up with the left fibre's:
 // each layer gains a row at its top edge and the row at its bottom edge takes the colour of
 // the layer (or background) below.
-void TBild4::centringTick(int fibreLeft, int coatingLeft, forms::Timer* own,
-                          forms::Timer* sequencer) {
+void TBild4::centringTick(int fibreLeft, int coatingLeft, timing::Timer* own,
+                          timing::Timer* sequencer) {
     const int h = Hub;
     if (h >= 1 && h <= 5) {
         draw::Surface& c = canvas();

@@ -7,7 +7,7 @@
 
 #include "chapters/framework/DrawingHelpers.h"
 #include "forms/Button.h"
-#include "forms/Timer.h"
+#include "timing/Timer.h"
 
 #include <span>
 
@@ -24,11 +24,11 @@ enum class Joint { Gluing, Welding };
 // sub-animations that the sequencer hands the moving steps to.
 struct JoiningSequence {
     Joint joint;
-    forms::Timer* sequencer;
-    forms::Timer* stripping;
-    forms::Timer* sliding;
-    forms::Timer* centring;
-    forms::Timer* joining; // the adhesive, or the arc
+    timing::Timer* sequencer;
+    timing::Timer* stripping;
+    timing::Timer* sliding;
+    timing::Timer* centring;
+    timing::Timer* joining; // the adhesive, or the arc
     forms::Button* start;
 };
 

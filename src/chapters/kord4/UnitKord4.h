@@ -48,16 +48,16 @@ public:
     forms::Button* Button3;
     forms::Button* Button5; // this screen has no Button4
 
-    forms::Timer* Timer1;
-    forms::Timer* Timer2;
-    forms::Timer* Timer3;
-    forms::Timer* Timer4;
-    forms::Timer* Timer5;
-    forms::Timer* Timer6;
-    forms::Timer* Timer7;
-    forms::Timer* Timer8;
-    forms::Timer* Timer9;
-    forms::Timer* Timer10;
+    timing::Timer* Timer1;
+    timing::Timer* Timer2;
+    timing::Timer* Timer3;
+    timing::Timer* Timer4;
+    timing::Timer* Timer5;
+    timing::Timer* Timer6;
+    timing::Timer* Timer7;
+    timing::Timer* Timer8;
+    timing::Timer* Timer9;
+    timing::Timer* Timer10;
 
 protected:
     void resetForPage() override;
@@ -74,10 +74,10 @@ private:
 
     // The sub-animations that gluing and welding share; each hands control back to
     // `sequencer` when it has finished.
-    void coatingRemovalTick(forms::Timer* own, forms::Timer* sequencer);
-    void slidingTick(int columns, forms::Timer* own, forms::Timer* sequencer);
-    void centringTick(int fibreLeft, int coatingLeft, forms::Timer* own, forms::Timer* sequencer);
-    void handBack(forms::Timer* own, forms::Timer* sequencer);
+    void coatingRemovalTick(timing::Timer* own, timing::Timer* sequencer);
+    void slidingTick(int columns, timing::Timer* own, timing::Timer* sequencer);
+    void centringTick(int fibreLeft, int coatingLeft, timing::Timer* own, timing::Timer* sequencer);
+    void handBack(timing::Timer* own, timing::Timer* sequencer);
     // Steps 9 and 10 of both sequences: the protective sleeve.
     void drawSleeveBands();
     void drawSleeveHatching();

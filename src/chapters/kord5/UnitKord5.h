@@ -48,11 +48,11 @@ public:
     forms::TrackBar* TrackBar1;
     forms::StaticText* StaticText1;
 
-    forms::Timer* Timer1;
-    forms::Timer* Timer2;
-    forms::Timer* Timer3;
-    forms::Timer* Timer4;
-    forms::Timer* Timer5;
+    timing::Timer* Timer1;
+    timing::Timer* Timer2;
+    timing::Timer* Timer3;
+    timing::Timer* Timer4;
+    timing::Timer* Timer5;
 
 protected:
     void resetForPage() override;

@@ -71,7 +71,7 @@ public:
     forms::Button* Button1;
     forms::Button* Button2;
     forms::Button* Button3;
-    forms::Timer* Timer1;
+    timing::Timer* Timer1;
 };
 
 using Fixture = chaptertest::ChapterFixture<TestChapter>;

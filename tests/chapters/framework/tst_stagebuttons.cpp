@@ -94,8 +94,8 @@ public:
     forms::Button* Button3;
     chapters::StageButton* Stage1;
     chapters::StageButton* Stage2;
-    forms::Timer* Timer1;
-    forms::Timer* Timer2;
+    timing::Timer* Timer1;
+    timing::Timer* Timer2;
     QStringList starts;
 };
 

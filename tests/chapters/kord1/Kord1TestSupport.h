@@ -11,8 +11,8 @@
 #include "chapters/kord1/UnitKord1.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
-#include "forms/Clock.h"
 #include "forms/Form.h"
+#include "timing/Clock.h"
 
 #include <QImage>
 #include <QRect>
@@ -53,7 +53,7 @@ struct Chapter1 : chaptertest::ChapterFixture<TBild1> {
     }
 
     // Stops right after the tick of `timer` that began with `counter` at `value`.
-    bool runThroughTick(kord::forms::Timer* timer, const int& counter, int value) {
+    bool runThroughTick(kord::timing::Timer* timer, const int& counter, int value) {
         bool reached = false;
         const auto original = timer->onTimer;
         timer->onTimer = [&reached, &counter, value, original] {

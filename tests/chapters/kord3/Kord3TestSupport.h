@@ -13,7 +13,7 @@
 #include "chapters/kord3/UnitKord3.h"
 #include "draw/Surface.h"
 #include "forms/Button.h"
-#include "forms/Timer.h"
+#include "timing/Timer.h"
 
 #include <QList>
 #include <QRect>
@@ -45,8 +45,8 @@ struct Chapter3 : chaptertest::ChapterFixture<TBild3> {
         return buttons[diagram - 1];
     }
     // The 10 ms timer that draws the diagram's rays.
-    kord::forms::Timer* drawingTimer(int diagram) const {
-        kord::forms::Timer* const timers[] = {bild->Timer2, bild->Timer4, bild->Timer7};
+    kord::timing::Timer* drawingTimer(int diagram) const {
+        kord::timing::Timer* const timers[] = {bild->Timer2, bild->Timer4, bild->Timer7};
         return timers[diagram - 1];
     }
 
@@ -55,7 +55,7 @@ struct Chapter3 : chaptertest::ChapterFixture<TBild3> {
     // Calls `after` right after every tick of the diagram's drawing timer, with the counter
     // value the tick began with, until `stop` returns true or the diagram ends.
     bool watchTicks(int diagram, const std::function<bool(int)>& after) {
-        kord::forms::Timer* timer = drawingTimer(diagram);
+        kord::timing::Timer* timer = drawingTimer(diagram);
         bool stopped = false;
         const auto original = timer->onTimer;
         timer->onTimer = [&] {

@@ -211,11 +211,11 @@ void TestKord3Page::timers() {
     QFETCH(int, number);
     QFETCH(int, interval);
     Chapter3 ch;
-    const forms::Timer* named[] = {ch.bild->Timer1, ch.bild->Timer2, ch.bild->Timer3,
-                                   ch.bild->Timer4, ch.bild->Timer5, ch.bild->Timer6,
-                                   ch.bild->Timer7};
+    const timing::Timer* named[] = {ch.bild->Timer1, ch.bild->Timer2, ch.bild->Timer3,
+                                    ch.bild->Timer4, ch.bild->Timer5, ch.bild->Timer6,
+                                    ch.bild->Timer7};
     QCOMPARE(ch.bild->timers().size(), std::size_t(7));
-    const forms::Timer* timer = named[number - 1];
+    const timing::Timer* timer = named[number - 1];
     QCOMPARE(ch.bild->timers()[std::size_t(number - 1)], timer);
     QCOMPARE(timer->interval(), interval);
     QVERIFY(!timer->enabled());

@@ -150,11 +150,11 @@ void TestKord4::timers() {
     QFETCH(int, number);
     QFETCH(int, interval);
     Fixture f;
-    const forms::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
-                                   f.bild->Timer5, f.bild->Timer6, f.bild->Timer7, f.bild->Timer8,
-                                   f.bild->Timer9, f.bild->Timer10};
+    const timing::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
+                                    f.bild->Timer5, f.bild->Timer6, f.bild->Timer7, f.bild->Timer8,
+                                    f.bild->Timer9, f.bild->Timer10};
     QCOMPARE(f.bild->timers().size(), std::size_t(10));
-    const forms::Timer* timer = named[number - 1];
+    const timing::Timer* timer = named[number - 1];
     QCOMPARE(f.bild->timers()[std::size_t(number - 1)], timer);
     QCOMPARE(timer->interval(), interval);
     QVERIFY(!timer->enabled());
@@ -290,7 +290,7 @@ void TestKord4::buttonPressedMidSequenceStopsItAtOnce() {
         QCOMPARE(f.picture(), direct);
         return;
     }
-    forms::Timer* sequencer = interrupter == 1 ? f.bild->Timer1 : f.bild->Timer6;
+    timing::Timer* sequencer = interrupter == 1 ? f.bild->Timer1 : f.bild->Timer6;
     QCOMPARE(f.bild->enabledTimers(), 1);
     QVERIFY(sequencer->enabled());
     // No tick of the old chain follows: nothing changes until the new sequence strips its

@@ -192,10 +192,10 @@ void TestKord6::timersAsCreated() {
     QFETCH(int, number);
     QFETCH(int, interval);
     Kord6Fixture f;
-    const forms::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
-                                   f.bild->Timer5};
+    const timing::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
+                                    f.bild->Timer5};
     QCOMPARE(f.bild->timers().size(), std::size_t(5));
-    const forms::Timer* timer = named[number - 1];
+    const timing::Timer* timer = named[number - 1];
     QCOMPARE(f.bild->timers()[std::size_t(number - 1)], timer);
     QCOMPARE(timer->interval(), interval);
     QVERIFY(!timer->enabled());
