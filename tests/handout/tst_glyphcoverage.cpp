@@ -4,16 +4,24 @@
 // The glyph table against the program's own texts: the snapshot tour and the handout's walk
 // through every diagram write their texts while a log looks on; then every face asked for and
 // every character written must be in the table, and every text must come out exactly as the
-// font engine draws it.
+// font engine draws it. The captions of every control the tour shows must be in the table too,
+// each line as wide there as in the font the control shows it in, so that a layout made from the
+// table breaks and widens them as the controls do.
 
 #include "draw/GlyphText.h"
 #include "draw/Surface.h"
 #include "driver/ScreenDriver.h"
+#include "forms/Button.h"
 #include "forms/Fonts.h"
+#include "forms/Label.h"
+#include "forms/StaticText.h"
 #include "handout/ChapterWalk.h"
 #include "handout/HandoutTable.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +52,41 @@ public:
     std::set<std::tuple<draw::FontFamily, int, bool>> missingFaces;
     std::set<Written> written;
 };
+
+// A line of a control's caption in the font the control shows it in.
+struct CaptionLine {
+    QString control;
+    QString text;
+    QFont font;
+};
+
+// The captions of every visible label, button and static text of every shown window.
+std::vector<CaptionLine> shownCaptions() {
+    std::vector<CaptionLine> lines;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) {
+            continue;
+        }
+        for (const forms::Label* label : window->findChildren<forms::Label*>()) {
+            if (label->isVisible()) {
+                for (const QString& line : label->lines()) {
+                    lines.push_back({label->objectName(), line.trimmed(), label->font()});
+                }
+            }
+        }
+        for (const forms::Button* button : window->findChildren<forms::Button*>()) {
+            if (button->isVisible() && !button->caption().isEmpty()) {
+                lines.push_back({button->objectName(), button->caption(), button->font()});
+            }
+        }
+        for (const forms::StaticText* text : window->findChildren<forms::StaticText*>()) {
+            if (text->isVisible()) {
+                lines.push_back({text->objectName(), text->caption(), text->font()});
+            }
+        }
+    }
+    return lines;
+}
 
 class NoPages : public handout::PageSink {
     void textPage(const QString&, const std::vector<handout::TextBlock>&) override {}
@@ -98,10 +141,12 @@ private slots:
     void everyFaceAskedIsInTheTable();
     void everyCharacterWrittenIsInTheTable();
     void everyTextIsDrawnAsTheFontEngineDrawsIt();
+    void everyCaptionIsInTheTableAsWideAsShown();
     void aCharacterOutsideTheTableIsSeenAndDrawnAsABox();
 
 private:
     TextLog log_;
+    std::vector<CaptionLine> captions_;
 };
 
 void TestGlyphCoverage::initTestCase() {
@@ -116,6 +161,8 @@ void TestGlyphCoverage::initTestCase() {
     for (const QString& line : QString::fromUtf8(tour.readAll()).split(QLatin1Char('\n'))) {
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
             QCOMPARE(screens.run(line, shots.path()), QString());
+            const std::vector<CaptionLine> shown = shownCaptions();
+            captions_.insert(captions_.end(), shown.begin(), shown.end());
         }
     }
 
@@ -166,6 +213,38 @@ void TestGlyphCoverage::everyTextIsDrawnAsTheFontEngineDrawsIt() {
                                                  .arg(QString::fromStdU32String(written.text),
                                                       faceName(*written.face))));
     }
+}
+
+void TestGlyphCoverage::everyCaptionIsInTheTableAsWideAsShown() {
+    QVERIFY2(captions_.size() > 50, qPrintable(QString::number(captions_.size())));
+    QStringList faults;
+    for (const CaptionLine& caption : captions_) {
+        const QString family = QFontInfo(caption.font).family();
+        const bool symbol = family.startsWith(QStringLiteral("Standard Symbols PS"));
+        QVERIFY2(symbol || family == QStringLiteral("Liberation Sans"), qPrintable(family));
+        const draw::FaceRequest asked{symbol ? draw::FontFamily::Symbol : draw::FontFamily::Sans,
+                                      caption.font.pixelSize(), caption.font.bold()};
+        const draw::GlyphFace& face = draw::faceFor(asked);
+        const std::u32string text = caption.text.toStdU32String();
+        const auto lacking =
+            std::find_if(text.begin(), text.end(), [&](char32_t code) { return !face.find(code); });
+        const int shownWidth = QFontMetrics(caption.font).horizontalAdvance(caption.text);
+        if (face.pixelHeight != asked.pixelHeight || face.bold != asked.bold) {
+            faults
+                << QStringLiteral("%1: no face %2 px").arg(caption.control).arg(asked.pixelHeight);
+        } else if (lacking != text.end()) {
+            faults << QStringLiteral("%1: U+%2")
+                          .arg(caption.control)
+                          .arg(uint(*lacking), 4, 16, QLatin1Char('0'));
+        } else if (draw::textAdvance(face, text) != shownWidth) {
+            faults << QStringLiteral("%1: \"%2\" %3 px in the table, %4 px shown")
+                          .arg(caption.control, caption.text)
+                          .arg(draw::textAdvance(face, text))
+                          .arg(shownWidth);
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestGlyphCoverage::aCharacterOutsideTheTableIsSeenAndDrawnAsABox() {
