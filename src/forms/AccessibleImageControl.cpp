@@ -4,6 +4,7 @@
 #include "AccessibleImageControl.h"
 
 #include "ImageControl.h"
+#include "SurfaceTexts.h"
 
 namespace kord::forms {
 
@@ -16,11 +17,7 @@ ImageControl* AccessibleImageControl::control() const {
 
 QString AccessibleImageControl::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && control()->hasCanvas()) {
-        QStringList lines;
-        for (const std::string& line : control()->canvas().visibleTexts()) {
-            lines << QString::fromStdString(line);
-        }
-        return lines.join(QLatin1Char('\n'));
+        return visibleTexts(control()->canvas()).join(QLatin1Char('\n'));
     }
     return QAccessibleWidget::text(t);
 }

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "draw/VisibleTexts.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
 #include "forms/SurfaceAnnouncer.h"
+#include "forms/SurfaceTexts.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -160,7 +160,7 @@ void TestAccessibility::changesAreToldAtMostOnceASecond() {
         QCOMPARE(a.object, w.image);
     }
     QCOMPARE(times, told);
-    QCOMPARE(heard.last().name, drawtest::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
+    QCOMPARE(heard.last().name, forms::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
     QCOMPARE(heard.last().name, lastText(steps));
 }
 

@@ -93,11 +93,15 @@ class NoPages : public handout::PageSink {
     void diagramPage(const QString&, const QString&, const QImage&) override {}
 };
 
-QString faceName(const draw::GlyphFace& face) {
+QString faceName(draw::FontFamily family, int pixelHeight, bool bold) {
     return QStringLiteral("%1 %2 px%3")
-        .arg(face.family == draw::FontFamily::Symbol ? "Symbol" : "Sans")
-        .arg(face.pixelHeight)
-        .arg(face.bold ? " bold" : "");
+        .arg(family == draw::FontFamily::Symbol ? "Symbol" : "Sans")
+        .arg(pixelHeight)
+        .arg(bold ? " bold" : "");
+}
+
+QString faceName(const draw::GlyphFace& face) {
+    return faceName(face.family, face.pixelHeight, face.bold);
 }
 
 // `text` as the font engine draws it and as the table does, black on white with the pen at
@@ -182,10 +186,7 @@ void TestGlyphCoverage::theProgramWroteTexts() {
 void TestGlyphCoverage::everyFaceAskedIsInTheTable() {
     QStringList missing;
     for (const auto& [family, pixelHeight, bold] : log_.missingFaces) {
-        missing << QStringLiteral("%1 %2 px%3")
-                       .arg(family == draw::FontFamily::Symbol ? "Symbol" : "Sans")
-                       .arg(pixelHeight)
-                       .arg(bold ? " bold" : "");
+        missing << faceName(family, pixelHeight, bold);
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
@@ -230,8 +231,8 @@ void TestGlyphCoverage::everyCaptionIsInTheTableAsWideAsShown() {
             std::find_if(text.begin(), text.end(), [&](char32_t code) { return !face.find(code); });
         const int shownWidth = QFontMetrics(caption.font).horizontalAdvance(caption.text);
         if (face.pixelHeight != asked.pixelHeight || face.bold != asked.bold) {
-            faults
-                << QStringLiteral("%1: no face %2 px").arg(caption.control).arg(asked.pixelHeight);
+            faults << caption.control + QStringLiteral(": no face ") +
+                          faceName(asked.family, asked.pixelHeight, asked.bold);
         } else if (lacking != text.end()) {
             faults << QStringLiteral("%1: U+%2")
                           .arg(caption.control)

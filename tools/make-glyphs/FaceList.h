@@ -3,22 +3,16 @@
 
 #pragma once
 
-#include "draw/GlyphTable.h"
+#include "draw/GlyphText.h"
 
 #include <vector>
 
 namespace makeglyphs {
 
-struct FaceSpec {
-    kord::draw::FontFamily family;
-    int pixelHeight;
-    bool bold;
-};
-
 // Every face the program writes with: the diagrams' Arial from 7 to 16 points and Symbol from
 // 10 to 14 points (9 to 21 pixels), and the controls' captions (the system font at 11 pixels,
 // the headings at 16 and 21, the title screen's large bold lines).
-inline constexpr FaceSpec kFaces[] = {
+inline constexpr kord::draw::FaceRequest kFaces[] = {
     {kord::draw::FontFamily::Sans, 9, false},    {kord::draw::FontFamily::Sans, 11, false},
     {kord::draw::FontFamily::Sans, 12, false},   {kord::draw::FontFamily::Sans, 13, false},
     {kord::draw::FontFamily::Sans, 15, false},   {kord::draw::FontFamily::Sans, 16, false},

@@ -25,8 +25,8 @@
 
 namespace {
 
+using kord::draw::FaceRequest;
 using kord::draw::FontFamily;
-using makeglyphs::FaceSpec;
 
 struct Ink {
     int left = 0, top = 0, width = 0, height = 0; // relative to the pen on the baseline
@@ -40,7 +40,7 @@ struct MadeGlyph {
 };
 
 struct MadeFace {
-    FaceSpec spec;
+    FaceRequest wanted;
     int ascent, descent, underlineTop, underlineRows;
     std::vector<MadeGlyph> glyphs;
     MadeGlyph missing;
@@ -54,8 +54,8 @@ QString programName(FontFamily family) {
     return family == FontFamily::Symbol ? QStringLiteral("Symbol") : QStringLiteral("Arial");
 }
 
-QFont faceFont(const FaceSpec& spec, bool underline = false) {
-    return kord::forms::resolveFont(programName(spec.family), spec.pixelHeight, spec.bold,
+QFont faceFont(const FaceRequest& wanted, bool underline = false) {
+    return kord::forms::resolveFont(programName(wanted.family), wanted.pixelHeight, wanted.bold,
                                     underline);
 }
 
@@ -70,10 +70,10 @@ struct Canvas {
     QImage image;
 };
 
-Canvas drawn(const FaceSpec& spec, const QString& text, bool underline = false) {
-    Canvas canvas(spec.pixelHeight);
+Canvas drawn(const FaceRequest& wanted, const QString& text, bool underline = false) {
+    Canvas canvas(wanted.pixelHeight);
     QPainter painter(&canvas.image);
-    painter.setFont(faceFont(spec, underline));
+    painter.setFont(faceFont(wanted, underline));
     painter.setPen(Qt::black);
     painter.drawText(canvas.penX, canvas.baseline, text);
     return canvas;
@@ -120,25 +120,25 @@ Ink inkOf(const Canvas& canvas, const QString& what) {
     return ink;
 }
 
-MadeGlyph madeGlyph(const FaceSpec& spec, const QFontMetrics& metrics, char32_t code) {
+MadeGlyph madeGlyph(const FaceRequest& wanted, const QFontMetrics& metrics, char32_t code) {
     const QString text = QString::fromUcs4(&code, 1);
     const QString what = QStringLiteral("U+%1 at %2 px")
                              .arg(uint(code), 4, 16, QLatin1Char('0'))
-                             .arg(spec.pixelHeight);
-    return {code, metrics.horizontalAdvance(text), inkOf(drawn(spec, text), what)};
+                             .arg(wanted.pixelHeight);
+    return {code, metrics.horizontalAdvance(text), inkOf(drawn(wanted, text), what)};
 }
 
 // The rows an underline adds below the baseline, which must run exactly along the advance of
 // the text it underlines.
-std::pair<int, int> underlineOf(const FaceSpec& spec) {
+std::pair<int, int> underlineOf(const FaceRequest& wanted) {
     const QString text = QStringLiteral("  ");
-    const Canvas canvas = drawn(spec, text, true);
-    const int width = QFontMetrics(faceFont(spec)).horizontalAdvance(text);
+    const Canvas canvas = drawn(wanted, text, true);
+    const int width = QFontMetrics(faceFont(wanted)).horizontalAdvance(text);
     const Ink ink = inkOf(canvas, QStringLiteral("the underline"));
     if (ink.left != 0 || ink.width != width) {
         fail(QStringLiteral("the underline at %1 px runs from %2 over %3 pixels, not along the "
                             "text's %4 (rows %5 over %6)")
-                 .arg(spec.pixelHeight)
+                 .arg(wanted.pixelHeight)
                  .arg(ink.left)
                  .arg(ink.width)
                  .arg(width)
@@ -148,24 +148,24 @@ std::pair<int, int> underlineOf(const FaceSpec& spec) {
     return {-ink.top, ink.height};
 }
 
-MadeFace madeFace(const FaceSpec& spec) {
-    const QFont font = faceFont(spec);
+MadeFace madeFace(const FaceRequest& wanted) {
+    const QFont font = faceFont(wanted);
     const QFontMetrics metrics(font);
-    const auto [underlineTop, underlineRows] = underlineOf(spec);
-    MadeFace face{spec,
+    const auto [underlineTop, underlineRows] = underlineOf(wanted);
+    MadeFace face{wanted,
                   metrics.ascent(),
                   metrics.descent(),
                   underlineTop,
                   underlineRows,
                   {},
-                  madeGlyph(spec, metrics, U'\U0010FFFD')};
+                  madeGlyph(wanted, metrics, U'\U0010FFFD')};
     face.missing.code = 0;
-    for (const char32_t code : makeglyphs::charactersOf(spec.family)) {
-        const bool inFont = spec.family == FontFamily::Symbol
+    for (const char32_t code : makeglyphs::charactersOf(wanted.family)) {
+        const bool inFont = wanted.family == FontFamily::Symbol
                                 ? metrics.inFontUcs4(0xF000 + code) || metrics.inFontUcs4(code)
                                 : metrics.inFontUcs4(code);
         if (inFont) {
-            face.glyphs.push_back(madeGlyph(spec, metrics, code));
+            face.glyphs.push_back(madeGlyph(wanted, metrics, code));
         }
     }
     return face;
@@ -176,11 +176,12 @@ QString familyName(FontFamily family) {
                                         : QStringLiteral("FontFamily::Sans");
 }
 
-QString arrayName(const FaceSpec& spec) {
+QString arrayName(const FaceRequest& wanted) {
     return QStringLiteral("k%1%2%3")
-        .arg(spec.family == FontFamily::Symbol ? QStringLiteral("Symbol") : QStringLiteral("Sans"))
-        .arg(spec.pixelHeight)
-        .arg(spec.bold ? QStringLiteral("Bold") : QString());
+        .arg(wanted.family == FontFamily::Symbol ? QStringLiteral("Symbol")
+                                                 : QStringLiteral("Sans"))
+        .arg(wanted.pixelHeight)
+        .arg(wanted.bold ? QStringLiteral("Bold") : QString());
 }
 
 class Writer {
@@ -209,7 +210,7 @@ QString source(const std::vector<MadeFace>& faces) {
     {
         QTextStream out(&glyphs);
         for (const MadeFace& face : faces) {
-            out << "constexpr Glyph " << arrayName(face.spec) << "[] = {\n";
+            out << "constexpr Glyph " << arrayName(face.wanted) << "[] = {\n";
             for (const MadeGlyph& glyph : face.glyphs) {
                 out << "    ";
                 writer.glyph(out, glyph);
@@ -219,10 +220,10 @@ QString source(const std::vector<MadeFace>& faces) {
         }
         QTextStream rows(&table);
         for (const MadeFace& face : faces) {
-            rows << "    {" << familyName(face.spec.family) << ", " << face.spec.pixelHeight << ", "
-                 << (face.spec.bold ? "true" : "false") << ", " << face.ascent << ", "
+            rows << "    {" << familyName(face.wanted.family) << ", " << face.wanted.pixelHeight
+                 << ", " << (face.wanted.bold ? "true" : "false") << ", " << face.ascent << ", "
                  << face.descent << ", " << face.underlineTop << ", " << face.underlineRows << ", "
-                 << arrayName(face.spec) << ", ";
+                 << arrayName(face.wanted) << ", ";
             writer.glyph(rows, face.missing);
             rows << "},\n";
         }
@@ -269,8 +270,8 @@ int main(int argc, char* argv[]) {
     }
     try {
         std::vector<MadeFace> faces;
-        for (const FaceSpec& spec : makeglyphs::kFaces) {
-            faces.push_back(madeFace(spec));
+        for (const FaceRequest& wanted : makeglyphs::kFaces) {
+            faces.push_back(madeFace(wanted));
         }
         QSaveFile file(QString::fromLocal8Bit(argv[1]));
         if (!file.open(QIODevice::WriteOnly) || file.write(source(faces).toUtf8()) < 0 ||

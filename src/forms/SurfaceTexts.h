@@ -7,10 +7,10 @@
 
 #include <QStringList>
 
-namespace drawtest {
+namespace kord::forms {
 
-// The surface's visible texts as a list that QCOMPARE prints when it fails.
-inline QStringList visibleTexts(kord::draw::Surface& surface) {
+// The texts that can still be read on `surface`, in reading order, as Qt's strings.
+inline QStringList visibleTexts(draw::Surface& surface) {
     QStringList texts;
     for (const std::string& text : surface.visibleTexts()) {
         texts << QString::fromStdString(text);
@@ -18,4 +18,4 @@ inline QStringList visibleTexts(kord::draw::Surface& surface) {
     return texts;
 }
 
-} // namespace drawtest
+} // namespace kord::forms
