@@ -5,6 +5,7 @@
 
 #include "FittingHold.h"
 #include "Form.h"
+#include "draw/GlyphText.h"
 #include "forms/Fonts.h"
 
 #include <QFontMetrics>
@@ -12,23 +13,6 @@
 #include <algorithm>
 
 namespace kord::forms {
-
-QStringList wrapText(const QString& text, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    QStringList lines;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '))) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(candidate.trimmed()) <= width) {
-            line = candidate;
-        } else {
-            lines << line;
-            line = word;
-        }
-    }
-    lines << line;
-    return lines;
-}
 
 Label::Label(QWidget* parent, const QString& name) : QWidget(parent) {
     setObjectName(name);
@@ -44,12 +28,14 @@ void Label::setBounds(int left, int top, int width, int height) {
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
+    captionText_ = caption.toStdString();
     fitWidthToLines();
     update();
 }
 
 void Label::setLabelFont(const QString& name, int pixelHeight, bool bold, bool underline) {
     designFont_ = forms::resolveFont(name, pixelHeight, bold, underline);
+    face_ = &draw::faceFor({draw::familyNamed(name.toStdString()), pixelHeight, bold});
     setFont(designFont_);
     fitWidthToLines();
     update();
@@ -77,59 +63,48 @@ void Label::setWordWrap(bool wrap) {
     update();
 }
 
-int Label::visibleLineCountIn(const QFont& font) const {
-    return std::max(1, height() / QFontMetrics(font).height());
-}
-
-int Label::roomWidth() const {
+controls::LabelLayout Label::layout() const {
     const int room = parentWidget() ? parentWidget()->width() - x() : boundsWidth_;
-    return std::max(boundsWidth_, room);
+    return controls::layOutLabel({captionText_, *face_, wordWrap_, centred_},
+                                 {boundsWidth_, height(), room});
 }
 
-QStringList Label::linesIn(const QFont& font) const {
-    if (!wordWrap_ || caption_.isEmpty()) {
-        return {caption_};
+QStringList Label::lines() const {
+    QStringList lines;
+    for (const std::string& line : layout().lines) {
+        lines << QString::fromStdString(line);
     }
-    const QStringList inBounds = wrapText(caption_, font, boundsWidth_);
-    if (inBounds.size() <= visibleLineCountIn(font)) {
-        return inBounds;
-    }
-    // A line below the label's bottom would be hidden; running on to the right loses nothing.
-    return wrapText(caption_, font, roomWidth());
-}
-
-bool Label::wholeIn(const QFont& font) const {
-    const QStringList shown = linesIn(font);
-    if (wordWrap_ && shown.size() > visibleLineCountIn(font)) {
-        return false;
-    }
-    const QFontMetrics metrics(font);
-    const int room = centred_ ? boundsWidth_ : roomWidth();
-    return std::all_of(shown.begin(), shown.end(), [&](const QString& line) {
-        return metrics.horizontalAdvance(line.trimmed()) <= room;
-    });
+    return lines;
 }
 
 void Label::fitWidthToLines() {
     if (fittingPutOff(this, [this] { fitWidthToLines(); })) {
         return;
     }
+    const controls::LabelLayout laidOut = layout();
+    const QStringList shownLines = lines();
+    const auto widestIn = [&shownLines](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : shownLines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        }
+        return widest;
+    };
     // Without a caption there is nothing to fit; asking the font for metrics would load a font
     // engine that the caption set next may never use.
     const QFont fitting = caption_.isEmpty()
                               ? designFont_
-                              : forms::condensedToFit(designFont_, [this](const QFont& font) {
-                                    return wholeIn(font);
+                              : forms::condensedToFit(designFont_, [&](const QFont& font) {
+                                    return widestIn(font) <= laidOut.width;
                                 });
     if (fitting != font()) {
         setFont(fitting);
     }
-    const QFontMetrics metrics(font());
-    int widest = 0;
-    for (const QString& line : lines()) {
-        widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
-    }
-    const int shown = centred_ ? boundsWidth_ : std::clamp(widest, boundsWidth_, roomWidth());
+    // A condensed font may need less than the layout's width; the label then ends at its text.
+    const int shown = fitting == designFont_ || centred_
+                          ? laidOut.width
+                          : std::clamp(widestIn(fitting), boundsWidth_, laidOut.width);
     if (shown != width()) {
         resize(shown, height());
     }
@@ -146,12 +121,15 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(QColor::fromRgb(static_cast<QRgb>(colour_)));
     const QFontMetrics metrics(font());
-    const int lineHeight = metrics.height();
+    // Lines follow each other at the table's line height, as the layout counted them, whatever
+    // the height of a stand-in font.
+    const controls::LabelLayout laidOut = layout();
     int y = 0;
-    for (const QString& line : lines()) {
+    for (const std::string& text : laidOut.lines) {
+        const QString line = QString::fromStdString(text);
         const int x = centred_ ? (boundsWidth_ - metrics.horizontalAdvance(line)) / 2 : 0;
         painter.drawText(x, y + metrics.ascent(), line);
-        y += lineHeight;
+        y += laidOut.lineHeight;
         if (y >= height()) {
             break;
         }

@@ -3,19 +3,23 @@
 
 #pragma once
 
+#include "controls/LabelLayout.h"
 #include "draw/Colour.h"
 
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 namespace kord::forms {
 
 // A static text of fixed size: one font, one colour, left-aligned or centred, optionally on a
 // transparent background and wrapped at blanks (a hyphen followed by a blank, written into a
-// text, is such a place). No word is ever cut off: a line too long for the label runs on past
-// its right edge, as far as its window leaves room, and where even that room is too narrow (a
-// stand-in font wider than the preferred one) the font is condensed until the line fits.
+// text, is such a place). Its lines and its width are laid out from the glyph table, as every
+// front end lays them out: a line too long for the label runs on past its right edge, as far
+// as its window leaves room. No word is ever cut off: where the installed font is wider than
+// that layout (a stand-in font, or a line wider than the room), it is condensed until every
+// line fits.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -36,25 +40,22 @@ public:
 
     // The lines as they are shown: wrapped in the label's width, or, where that would give more
     // lines than the label's height shows, in the room its window leaves to its right.
-    QStringList lines() const { return linesIn(font()); }
+    QStringList lines() const;
     // How many whole lines the label's height shows.
-    int visibleLineCount() const { return visibleLineCountIn(font()); }
+    int visibleLineCount() const { return layout().visibleLines; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStringList linesIn(const QFont& font) const;
-    int visibleLineCountIn(const QFont& font) const;
-    // Whether every word stands within the label in `font`.
-    bool wholeIn(const QFont& font) const;
-    // The width up to the window's right edge.
-    int roomWidth() const;
-    // Widens the widget beyond its bounds where a line needs it, within the room; where even
-    // the room is too narrow (a stand-in font wider than the preferred one), condenses the font.
+    controls::LabelLayout layout() const;
+    // Widens the widget beyond its bounds where a line needs it, within the room; where the
+    // installed font does not fit the lines into that width, condenses it.
     void fitWidthToLines();
 
     QFont designFont_;
+    const draw::GlyphFace* face_ = nullptr;
+    std::string captionText_;
     int boundsWidth_ = 0;
     QString caption_;
     Colour colour_ = clWindowText;
@@ -62,9 +63,5 @@ private:
     bool transparent_ = false;
     bool wordWrap_ = false;
 };
-
-// Breaks a text into lines no wider than `width` at its blanks; a word wider than the line
-// stands on a line of its own.
-QStringList wrapText(const QString& text, const QFont& font, int width);
 
 } // namespace kord::forms

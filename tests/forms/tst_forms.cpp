@@ -37,8 +37,6 @@ private slots:
     void enterPressesFocusedButtonElseDefault();
     void inputReachesOnlyAVisibleForm_data();
     void inputReachesOnlyAVisibleForm();
-    void wrapBreaksAtBlanksOnly_data();
-    void wrapBreaksAtBlanksOnly();
     void glyphSplitsIntoTwoImagesWithTransparentBackground();
 
 private:
@@ -177,28 +175,6 @@ void TestForms::inputReachesOnlyAVisibleForm() {
         form->close(); // what the window manager's close request does
     }
     QCOMPARE(input == QLatin1String("close") ? form->closeCalls : presses, handled);
-}
-
-void TestForms::wrapBreaksAtBlanksOnly_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QStringList>("lines");
-    QTest::addRow("fits on one line") << "ab cd" << 1000 << QStringList{"ab cd"};
-    QTest::addRow("hyphen-blank is a break")
-        << "Stufen- indexfaser" << 60 << QStringList{"Stufen-", "indexfaser"};
-    QTest::addRow("hyphen without blank is not")
-        << "Ein- und Auskopplung" << 120 << QStringList{"Ein- und", "Auskopplung"};
-    QTest::addRow("overlong word stands alone")
-        << "x Donaudampfschifffahrt y" << 20 << QStringList{"x", "Donaudampfschifffahrt", "y"};
-}
-
-void TestForms::wrapBreaksAtBlanksOnly() {
-    QFETCH(QString, text);
-    QFETCH(int, width);
-    QFETCH(QStringList, lines);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(16);
-    QCOMPARE(forms::wrapText(text, font, width), lines);
 }
 
 void TestForms::glyphSplitsIntoTwoImagesWithTransparentBackground() {

@@ -5,6 +5,8 @@
 // blanks land inside those runs, long lines end inside the surface, a text ends before the next
 // one on its line, page labels show every line, and labels whose text is too long lose no word.
 
+#include "controls/LabelLayout.h"
+#include "draw/GlyphText.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
 #include "forms/FittingHold.h"
@@ -55,9 +57,16 @@ QFont labelFont(const PageLabel& label) {
 }
 
 QStringList labelLines(const PageLabel& label) {
-    const QString caption = QString::fromUtf8(label.caption);
-    return label.wordWrap ? forms::wrapText(caption, labelFont(label), label.width)
-                          : QStringList{caption};
+    if (!label.wordWrap) {
+        return {QString::fromUtf8(label.caption)};
+    }
+    const draw::GlyphFace& face =
+        draw::faceFor({draw::FontFamily::Sans, label.pixelHeight, label.bold});
+    QStringList lines;
+    for (const std::string& line : controls::wrapText(label.caption, face, label.width)) {
+        lines << QString::fromStdString(line);
+    }
+    return lines;
 }
 
 const PageLabel* findLabel(const char* name) {

@@ -53,11 +53,13 @@ public:
     std::set<Written> written;
 };
 
-// A line of a control's caption in the font the control shows it in.
+// A line of a control's caption in the font the control shows it in; a label's lines also
+// follow each other at its table face's line height, which must be the font's.
 struct CaptionLine {
     QString control;
     QString text;
     QFont font;
+    bool labelLine = false;
 };
 
 // The captions of every visible label, button and static text of every shown window.
@@ -70,7 +72,7 @@ std::vector<CaptionLine> shownCaptions() {
         for (const forms::Label* label : window->findChildren<forms::Label*>()) {
             if (label->isVisible()) {
                 for (const QString& line : label->lines()) {
-                    lines.push_back({label->objectName(), line.trimmed(), label->font()});
+                    lines.push_back({label->objectName(), line.trimmed(), label->font(), true});
                 }
             }
         }
@@ -237,6 +239,12 @@ void TestGlyphCoverage::everyCaptionIsInTheTableAsWideAsShown() {
             faults << QStringLiteral("%1: U+%2")
                           .arg(caption.control)
                           .arg(uint(*lacking), 4, 16, QLatin1Char('0'));
+        } else if (const int fontLineHeight = QFontMetrics(caption.font).height();
+                   caption.labelLine && face.ascent + face.descent != fontLineHeight) {
+            faults << QStringLiteral("%1: lines %2 px apart in the table, %3 px in the font")
+                          .arg(caption.control)
+                          .arg(face.ascent + face.descent)
+                          .arg(fontLineHeight);
         } else if (draw::textAdvance(face, text) != shownWidth) {
             faults << QStringLiteral("%1: \"%2\" %3 px in the table, %4 px shown")
                           .arg(caption.control, caption.text)
