@@ -6,8 +6,9 @@
 // to nominal; a large excess would mean ticks are being lost to slow drawing.
 #include "app/ChapterRegistry.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/EventLoopClock.h"
 #include "forms/Application.h"
-#include "forms/EventLoopClock.h"
 #include "timing/Timer.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ const std::vector<Animation> kAnimations{
 };
 
 void press(chapters::ChapterScreen* screen, const char* name) {
-    auto* button = qobject_cast<forms::Button*>(screen->control(QString::fromLatin1(name)));
+    auto* button = dynamic_cast<forms::Button*>(screen->control(name));
     if (button) {
         button->click();
     }
@@ -89,7 +90,7 @@ void countTicks(chapters::ChapterScreen* screen, int& ticks) {
 // The ticks an endless animation gets in its nominal time, on a stepped clock.
 int endlessTicks(const Animation& animation) {
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    forms::Application app(clock, {1024, 768});
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
         press(screen, name);
@@ -107,7 +108,7 @@ qint64 steppedLength(const Animation& animation) {
         return animation.endlessMs;
     }
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    forms::Application app(clock, {1024, 768});
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
         press(screen, name);
@@ -140,8 +141,9 @@ qint64 realLength(const Animation& animation) {
     // Counted first: the stepped run opens a screen of its own, which resets the chapter's
     // unit variables.
     const int target = animation.endlessMs > 0 ? endlessTicks(animation) : 0;
-    forms::EventLoopClock eventLoopClock;
-    forms::Application app(eventLoopClock.clock(), QSize(1024, 768));
+    desktop::EventLoopClock eventLoopClock;
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app(eventLoopClock.clock(), {1024, 768}, &frontEnd);
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
         press(screen, name);

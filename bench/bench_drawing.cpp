@@ -5,6 +5,8 @@
 // text) together with showing it, drawing the largest ellipse and arc a diagram could ask
 // for, and the program's start-up to its first shown window.
 #include "app/Startup.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/FormWindow.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -21,9 +23,10 @@ namespace {
 // A chapter-sized window holding one drawing surface, as a diagram shows it.
 struct DiagramWindow {
     timing::Clock clock;
-    forms::Application app{clock, QSize(1024, 768)};
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app{clock, {1024, 768}, &frontEnd};
     forms::Form* form = app.create<forms::Form>();
-    forms::ImageControl* image = new forms::ImageControl(form, QStringLiteral("Image1"));
+    forms::ImageControl* image = form->add<forms::ImageControl>("Image1");
 
     DiagramWindow() {
         form->setBounds(100, 50, 800, 600);
@@ -115,10 +118,11 @@ void BenchDrawing::startUpToFirstWindow() {
     QElapsedTimer elapsed;
     elapsed.start();
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app(clock, {1024, 768}, &frontEnd);
     app::startProgram(app);
     QVERIFY(app.activeForm());
-    QVERIFY(QTest::qWaitForWindowExposed(app.activeForm()));
+    QVERIFY(QTest::qWaitForWindowExposed(desktop::windowOf(*app.activeForm())));
     QTest::setBenchmarkResult(static_cast<qreal>(elapsed.nsecsElapsed()) / 1e6,
                               QTest::WalltimeMilliseconds);
 }

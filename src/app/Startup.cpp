@@ -6,8 +6,8 @@
 #include "UnitLmenu.h"
 #include "UnitTitel1.h"
 #include "chapters/kord1/UnitKord1.h"
+#include "desktop/FittingHold.h"
 #include "forms/Application.h"
-#include "forms/FittingHold.h"
 
 namespace kord::app {
 
@@ -22,7 +22,7 @@ void startProgram(forms::Application& app, std::optional<int> chapter, const Run
     }
     {
         // The intro appears first; its captions are fitted right after, before its first paint.
-        const forms::FittingHold hold;
+        const desktop::FittingHold hold;
         UnitTitel1::Vorspann = app.create<TVorspann>();
         UnitTitel1::Vorspann->Show();
     }

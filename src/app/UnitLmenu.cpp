@@ -8,6 +8,7 @@
 #include "UnitTitel1.h"
 #include "Unitautor1.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "desktop/PixelView.h"
 #include "forms/Application.h"
 #include "forms/LabelRow.h"
 
@@ -23,7 +24,7 @@ constexpr int kButtonWidth = 25;
 constexpr chapters::MenuLine kEndLine{"Label14", 517, 177, 24, "Programm beenden", 19};
 constexpr chapters::MenuButton kEndButton{.top = 514, .height = 25};
 
-forms::Label* createMenuLabel(QWidget* menu, const chapters::MenuLine& line) {
+forms::Label* createMenuLabel(forms::Form& menu, const chapters::MenuLine& line) {
     return forms::createLabel(menu, {line.name, kLabelLeft, line.top, line.width, line.height,
                                      line.caption, line.pixelHeight, clWindowText,
                                      line.style | forms::Opaque});
@@ -32,7 +33,7 @@ forms::Label* createMenuLabel(QWidget* menu, const chapters::MenuLine& line) {
 } // namespace
 
 TMenubild::TMenubild(forms::Application& app) : forms::Form(app) {
-    setCaption(QStringLiteral("Lichtwellenleiter Menu"));
+    setCaption("Lichtwellenleiter Menu");
     setColour(clBtnFace);
     setBorderStyle(forms::BorderStyle::SingleWithClose);
     setCentredOnFirstShow(true);
@@ -41,17 +42,16 @@ TMenubild::TMenubild(forms::Application& app) : forms::Form(app) {
     const auto chapterList = registeredChapters();
     std::vector<forms::Label*> buttonLabels;
     for (const chapters::ChapterDescriptor* chapter : chapterList) {
-        buttonLabels.push_back(createMenuLabel(this, chapter->menuLines.front()));
+        buttonLabels.push_back(createMenuLabel(*this, chapter->menuLines.front()));
         for (const chapters::MenuLine& topic : chapter->menuLines.subspan(1)) {
-            createMenuLabel(this, topic);
+            createMenuLabel(*this, topic);
         }
     }
-    buttonLabels.push_back(createMenuLabel(this, kEndLine));
+    buttonLabels.push_back(createMenuLabel(*this, kEndLine));
 
-    const QImage glyph = menuGlyph();
+    const std::shared_ptr<const draw::PixelBuffer> glyph = desktop::pixelBufferOf(menuGlyph());
     auto addButton = [&](const chapters::MenuButton& place, forms::Label* label) {
-        auto* button =
-            new forms::BitmapButton(this, QStringLiteral("BitBtn%1").arg(BitBtn.size() + 1));
+        auto* button = add<forms::BitmapButton>("BitBtn" + std::to_string(BitBtn.size() + 1));
         button->setGlyph(glyph);
         button->setBounds(kButtonLeft, place.top, kButtonWidth, place.height);
         // The label beside each button says what it does: a screen reader names the button by it.

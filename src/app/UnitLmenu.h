@@ -5,9 +5,9 @@
 
 #include "forms/BitmapButton.h"
 #include "forms/Form.h"
+#include "forms/FormPointer.h"
 #include "forms/Label.h"
 
-#include <QPointer>
 #include <vector>
 
 namespace kord::app {
@@ -15,7 +15,6 @@ namespace kord::app {
 // The chapter menu: a column of chapter titles and sub-topics with an arrow button beside each
 // chapter's title, and a last one that ends the program.
 class TMenubild : public forms::Form {
-    Q_OBJECT
 public:
     explicit TMenubild(forms::Application& app);
 
@@ -31,7 +30,7 @@ public:
 };
 
 namespace UnitLmenu {
-inline QPointer<TMenubild> Menubild;
+inline forms::FormPointer<TMenubild> Menubild;
 } // namespace UnitLmenu
 
 } // namespace kord::app

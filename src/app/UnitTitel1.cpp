@@ -5,6 +5,7 @@
 
 #include "Photograph.h"
 #include "Unitautor1.h"
+#include "desktop/PixelView.h"
 #include "forms/Application.h"
 #include "forms/LabelRow.h"
 
@@ -31,24 +32,24 @@ constexpr forms::LabelRow kNotice[]{
 } // namespace
 
 TVorspann::TVorspann(forms::Application& app) : forms::Form(app) {
-    setCaption(QStringLiteral("Lichtwellenleiter Vorspann"));
+    setCaption("Lichtwellenleiter Vorspann");
     setColour(clSilver);
     setBorderStyle(forms::BorderStyle::Single);
     setCentredOnFirstShow(true);
 
     // From back to front: the photograph, the titles over it, the notice in its bevel.
-    Image1 = new forms::ImageControl(this, QStringLiteral("Image1"));
-    Image1->setPicture(decodeIntroPhotograph());
-    const std::vector<forms::Label*> titles = forms::createLabels(this, kTitles);
+    Image1 = add<forms::ImageControl>("Image1");
+    Image1->setPicture(desktop::pixelBufferOf(decodeIntroPhotograph()));
+    const std::vector<forms::Label*> titles = forms::createLabels(*this, kTitles);
     Label2 = titles[0];
     Label3 = titles[1];
-    Bevel1 = new forms::Bevel(this, QStringLiteral("Bevel1"));
-    const std::vector<forms::Label*> notice = forms::createLabels(this, kNotice);
+    Bevel1 = add<forms::Bevel>("Bevel1");
+    const std::vector<forms::Label*> notice = forms::createLabels(*this, kNotice);
     Label4 = notice[0];
     Label5 = notice[1];
     Label1 = notice[2];
-    Button1 = new forms::Button(this, QStringLiteral("Button1"), QStringLiteral("Fortsetzen"));
-    Button2 = new forms::Button(this, QStringLiteral("Button2"), QStringLiteral("Beenden"));
+    Button1 = add<forms::Button>("Button1", "Fortsetzen");
+    Button2 = add<forms::Button>("Button2", "Beenden");
     Button1->onClick = [this] { Button1Click(); };
     Button2->onClick = [this] { Button2Click(); };
     setDefaultButton(Button1);

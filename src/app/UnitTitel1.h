@@ -6,17 +6,15 @@
 #include "forms/Bevel.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "forms/FormPointer.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
-
-#include <QPointer>
 
 namespace kord::app {
 
 // The intro screen and the program's main window: the photograph with the program's name,
 // a short notice, "Fortsetzen" to the title screen and "Beenden" to end the program.
 class TVorspann : public forms::Form {
-    Q_OBJECT
 public:
     explicit TVorspann(forms::Application& app);
 
@@ -38,7 +36,7 @@ private:
 };
 
 namespace UnitTitel1 {
-inline QPointer<TVorspann> Vorspann;
+inline forms::FormPointer<TVorspann> Vorspann;
 } // namespace UnitTitel1
 
 } // namespace kord::app

@@ -27,19 +27,19 @@ constexpr forms::LabelRow kLabels[]{
 } // namespace
 
 TTitelbild::TTitelbild(forms::Application& app) : forms::Form(app) {
-    setCaption(QStringLiteral("Programm Kordalin"));
+    setCaption("Programm Kordalin");
     setColour(clBtnFace);
     setBorderStyle(forms::BorderStyle::Single);
     setCentredOnFirstShow(true);
 
-    Image1 = new forms::ImageControl(this, QStringLiteral("Image1"));
-    Bevel1 = new forms::Bevel(this, QStringLiteral("Bevel1"));
-    const std::vector<forms::Label*> labels = forms::createLabels(this, kLabels);
+    Image1 = add<forms::ImageControl>("Image1");
+    Bevel1 = add<forms::Bevel>("Bevel1");
+    const std::vector<forms::Label*> labels = forms::createLabels(*this, kLabels);
     Label1 = labels[0];
     Label4 = labels[1];
     Label2 = labels[2];
     Label3 = labels[3];
-    Button1 = new forms::Button(this, QStringLiteral("Button1"), QStringLiteral("Start"));
+    Button1 = add<forms::Button>("Button1", "Start");
     Button1->onClick = [this] { Button1Click(); };
     setDefaultButton(Button1);
 }

@@ -6,16 +6,14 @@
 #include "forms/Bevel.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
+#include "forms/FormPointer.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
-
-#include <QPointer>
 
 namespace kord::app {
 
 // The title screen: the program's name and subject; "Start" leads to the chapter menu.
 class TTitelbild : public forms::Form {
-    Q_OBJECT
 public:
     explicit TTitelbild(forms::Application& app);
 
@@ -34,7 +32,7 @@ private:
 };
 
 namespace Unitautor1 {
-inline QPointer<TTitelbild> Titelbild;
+inline forms::FormPointer<TTitelbild> Titelbild;
 } // namespace Unitautor1
 
 } // namespace kord::app

@@ -5,18 +5,18 @@
 
 #include "app/ChapterRegistry.h"
 #include "app/Startup.h"
+#include "desktop/FormWindow.h"
+#include "desktop/PixelView.h"
 #include "forms/Bevel.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
-#include "forms/PixelView.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QStringList>
 #include <QTextStream>
 
@@ -24,39 +24,39 @@ namespace kord::driver {
 
 namespace {
 
-QString kindOf(const QWidget* widget) {
-    if (qobject_cast<const forms::Button*>(widget)) {
+QString kindOf(const forms::Control* control) {
+    if (dynamic_cast<const forms::Button*>(control)) {
         return QStringLiteral("button");
     }
-    if (qobject_cast<const forms::Label*>(widget)) {
+    if (dynamic_cast<const forms::Label*>(control)) {
         return QStringLiteral("label");
     }
-    if (qobject_cast<const forms::ImageControl*>(widget)) {
+    if (dynamic_cast<const forms::ImageControl*>(control)) {
         return QStringLiteral("image");
     }
-    if (qobject_cast<const forms::TrackBar*>(widget)) {
+    if (dynamic_cast<const forms::TrackBar*>(control)) {
         return QStringLiteral("trackbar");
     }
-    if (qobject_cast<const forms::StaticText*>(widget)) {
+    if (dynamic_cast<const forms::StaticText*>(control)) {
         return QStringLiteral("statictext");
     }
-    if (qobject_cast<const forms::Bevel*>(widget)) {
+    if (dynamic_cast<const forms::Bevel*>(control)) {
         return QStringLiteral("bevel");
     }
     return QStringLiteral("widget");
 }
 
-QString captionOf(const QWidget* widget) {
-    if (const auto* button = qobject_cast<const forms::Button*>(widget)) {
-        return button->caption();
+QString captionOf(const forms::Control* control) {
+    if (const auto* button = dynamic_cast<const forms::Button*>(control)) {
+        return QString::fromStdString(button->caption());
     }
-    if (const auto* label = qobject_cast<const forms::Label*>(widget)) {
-        return label->caption();
+    if (const auto* label = dynamic_cast<const forms::Label*>(control)) {
+        return QString::fromStdString(label->caption());
     }
-    if (const auto* text = qobject_cast<const forms::StaticText*>(widget)) {
-        return text->caption();
+    if (const auto* text = dynamic_cast<const forms::StaticText*>(control)) {
+        return QString::fromStdString(text->caption());
     }
-    if (const auto* bar = qobject_cast<const forms::TrackBar*>(widget)) {
+    if (const auto* bar = dynamic_cast<const forms::TrackBar*>(control)) {
         return QString::number(bar->position());
     }
     return {};
@@ -67,7 +67,8 @@ constexpr qsizetype kMaxQuoted = 60;
 
 } // namespace
 
-ScreenDriver::ScreenDriver(QSize screenSize) : app_(clock_, screenSize) {
+ScreenDriver::ScreenDriver(QSize screenSize)
+    : app_(clock_, {screenSize.width(), screenSize.height()}, &frontEnd_) {
     app::startProgram(app_);
 }
 
@@ -96,21 +97,26 @@ QString ScreenDriver::onActiveForm(const std::function<QString(forms::Form&)>& a
 QString ScreenDriver::press(const QString& nameOrCaption) {
     return onActiveForm([&](forms::Form& form) -> QString {
         // A button's name wins over another button's caption.
+        const std::string wanted = nameOrCaption.toStdString();
         forms::Button* target = nullptr;
-        for (forms::Button* button : form.findChildren<forms::Button*>()) {
-            if (button->objectName() == nameOrCaption) {
+        for (const auto& control : form.controls()) {
+            auto* button = dynamic_cast<forms::Button*>(control.get());
+            if (!button) {
+                continue;
+            }
+            if (button->name() == wanted) {
                 target = button;
                 break;
             }
-            if (!target && button->caption() == nameOrCaption) {
+            if (!target && button->caption() == wanted) {
                 target = button;
             }
         }
         if (!target) {
             return QStringLiteral("no button \"%1\" in \"%2\"")
-                .arg(quoted(nameOrCaption), form.caption());
+                .arg(quoted(nameOrCaption), QString::fromStdString(form.caption()));
         }
-        if (!target->isEnabled() || !target->isVisibleTo(&form)) {
+        if (!target->isEnabled() || !target->isVisible()) {
             return QStringLiteral("button \"%1\" cannot be pressed now").arg(quoted(nameOrCaption));
         }
         target->click();
@@ -127,9 +133,7 @@ QString ScreenDriver::pressEnter() {
 
 QString ScreenDriver::pressTab() {
     return onActiveForm([](forms::Form& form) {
-        QWidget* focused = form.focusWidget();
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(focused ? focused : &form, &tab);
+        form.pressKey(forms::Key::Tab);
         return QString();
     });
 }
@@ -137,7 +141,8 @@ QString ScreenDriver::pressTab() {
 QString ScreenDriver::closeWindow() {
     return onActiveForm([](forms::Form& form) {
         if (form.borderStyle() == forms::BorderStyle::Single) {
-            return QStringLiteral("\"%1\" has no close button").arg(form.caption());
+            return QStringLiteral("\"%1\" has no close button")
+                .arg(QString::fromStdString(form.caption()));
         }
         form.Close();
         return QString();
@@ -146,8 +151,8 @@ QString ScreenDriver::closeWindow() {
 
 QString ScreenDriver::setTrackBar(int position) {
     forms::Form* form = activeForm();
-    auto* bar = form ? form->findChild<forms::TrackBar*>() : nullptr;
-    if (!bar || !bar->isVisibleTo(form)) {
+    auto* bar = form ? form->controlOfKind<forms::TrackBar>() : nullptr;
+    if (!bar || !bar->isVisible()) {
         return QStringLiteral("no visible track bar");
     }
     bar->setPosition(position);
@@ -173,19 +178,18 @@ QString ScreenDriver::stateDump() const {
         out << "program ended\n";
         return text;
     }
-    out << "window \"" << form->caption() << "\" left " << form->left() << " top " << form->top()
-        << " width " << form->outerWidth() << " height " << form->outerHeight() << "\n";
-    for (QObject* child : form->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->objectName().isEmpty()) {
+    out << "window \"" << QString::fromStdString(form->caption()) << "\" left " << form->left()
+        << " top " << form->top() << " width " << form->outerWidth() << " height "
+        << form->outerHeight() << "\n";
+    for (const forms::Control* control : form->stackingOrder()) {
+        if (control->name().empty()) {
             continue;
         }
-        const QRect g = widget->geometry();
-        out << widget->objectName() << " " << kindOf(widget)
-            << (widget->isVisibleTo(form) ? " visible" : " hidden")
-            << (widget->isEnabled() ? " enabled" : " disabled") << " at " << g.x() << "," << g.y()
-            << " size " << g.width() << "x" << g.height();
-        const QString caption = captionOf(widget);
+        out << QString::fromStdString(control->name()) << " " << kindOf(control)
+            << (control->isVisible() ? " visible" : " hidden")
+            << (control->isEnabled() ? " enabled" : " disabled") << " at " << control->left() << ","
+            << control->top() << " size " << control->width() << "x" << control->height();
+        const QString caption = captionOf(control);
         if (!caption.isEmpty()) {
             out << " \"" << caption << "\"";
         }
@@ -196,16 +200,18 @@ QString ScreenDriver::stateDump() const {
 
 QImage ScreenDriver::windowImage() const {
     forms::Form* form = activeForm();
-    return form ? form->grab().toImage() : QImage();
+    desktop::FormWindow* window = form ? desktop::windowOf(*form) : nullptr;
+    return window ? window->grab().toImage() : QImage();
 }
 
 QImage ScreenDriver::surfaceImage() const {
     forms::Form* form = activeForm();
-    auto* image = form ? form->findChild<forms::ImageControl*>(QStringLiteral("Image1")) : nullptr;
-    if (!image || !image->hasCanvas()) {
+    const auto* image =
+        form ? dynamic_cast<const forms::ImageControl*>(form->control("Image1")) : nullptr;
+    if (!image || !image->surface()) {
         return {};
     }
-    return forms::pixelView(image->canvas().buffer()).copy();
+    return desktop::pixelView(image->surface()->buffer()).copy();
 }
 
 QString ScreenDriver::run(const QString& command, const QString& outDir) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "desktop/DesktopFrontEnd.h"
 #include "forms/Application.h"
 #include "timing/Clock.h"
 
@@ -83,6 +84,7 @@ private:
 
     WindowEventDrain drain_; // first, so that it goes after the windows
     timing::Clock clock_;
+    desktop::DesktopFrontEnd frontEnd_;
     forms::Application app_;
 };
 

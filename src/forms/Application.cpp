@@ -3,19 +3,16 @@
 
 #include "Application.h"
 
-#include "AccessibleInterfaces.h"
 #include "Form.h"
 #include "ImageControl.h"
-#include "InputGate.h"
 
 #include <algorithm>
 
 namespace kord::forms {
 
-Application::Application(timing::Clock& clock, QSize screenSize)
-    : clock_(clock), screenSize_(screenSize), inputGate_(std::make_unique<InputGate>()) {
+Application::Application(timing::Clock& clock, ScreenSize screenSize, FrontEnd* frontEnd)
+    : clock_(clock), screenSize_(screenSize), frontEnd_(frontEnd) {
     clock_.setTickListener([this] { presentChanges(); });
-    installAccessibleInterfaces();
 }
 
 Application::~Application() {
@@ -63,8 +60,10 @@ void Application::presentChanges() {
         if (!form->isVisible()) {
             continue;
         }
-        for (ImageControl* image : form->findChildren<ImageControl*>()) {
-            image->present();
+        for (const auto& control : form->controls()) {
+            if (auto* image = dynamic_cast<ImageControl*>(control.get())) {
+                image->present();
+            }
         }
     }
 }

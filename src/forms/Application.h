@@ -5,7 +5,6 @@
 
 #include "timing/Clock.h"
 
-#include <QSize>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,19 +12,28 @@
 namespace kord::forms {
 
 class Form;
-class InputGate;
+class FrontEnd;
+
+// The size of the screen the windows are centred on.
+struct ScreenSize {
+    int width = 1024;
+    int height = 768;
+};
 
 // Owns every form of the program and the clock their timers run on. The first form created
 // is the main form: closing it ends the program once the handler that closed it has returned.
+// A front end, where there is one, shows each form as it is created; without one the program
+// runs all the same, unseen (tools, tests).
 class Application {
 public:
-    Application(timing::Clock& clock, QSize screenSize);
+    Application(timing::Clock& clock, ScreenSize screenSize, FrontEnd* frontEnd = nullptr);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
     timing::Clock& clock() { return clock_; }
-    QSize screenSize() const { return screenSize_; }
+    ScreenSize screenSize() const { return screenSize_; }
+    FrontEnd* frontEnd() const { return frontEnd_; }
 
     // Creates a form, runs its FormCreate and keeps it until the program ends (or until it
     // is closed and disposable, see disposeClosedForms).
@@ -66,14 +74,14 @@ private:
     void mainFormClosed();
 
     timing::Clock& clock_;
-    QSize screenSize_;
+    ScreenSize screenSize_;
+    FrontEnd* frontEnd_;
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mainForm_ = nullptr;
     bool terminated_ = false;
     std::function<void()> onTerminate_;
     std::function<void()> bell_;
     int beeps_ = 0;
-    std::unique_ptr<InputGate> inputGate_;
 };
 
 } // namespace kord::forms

@@ -3,21 +3,18 @@
 
 #pragma once
 
-#include <QWidget>
+#include "Control.h"
 
 namespace kord::forms {
 
 // A lowered rectangular frame: dark on the top and left edges, light on the bottom and right.
-class Bevel : public QWidget {
-    Q_OBJECT
+class Bevel : public Control {
 public:
-    Bevel(QWidget* parent, const QString& name);
-    void setBounds(int left, int top, int width, int height) {
-        setGeometry(left, top, width, height);
-    }
+    bool takesClicks() const override { return false; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+private:
+    friend class Form;
+    Bevel(Form& form, std::string name) : Control(form, std::move(name)) {}
 };
 
 } // namespace kord::forms

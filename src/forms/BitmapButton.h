@@ -4,8 +4,9 @@
 #pragma once
 
 #include "Button.h"
+#include "draw/PixelBuffer.h"
 
-#include <QImage>
+#include <memory>
 
 namespace kord::forms {
 
@@ -13,14 +14,18 @@ namespace kord::forms {
 // side by side, the first for the enabled and the second for the disabled button; the colour
 // of its bottom-left pixel is transparent.
 class BitmapButton : public Button {
-    Q_OBJECT
 public:
-    BitmapButton(QWidget* parent, const QString& name);
+    void setGlyph(std::shared_ptr<const draw::PixelBuffer> glyph) {
+        glyph_ = std::move(glyph);
+        changed();
+    }
+    const std::shared_ptr<const draw::PixelBuffer>& glyph() const { return glyph_; }
 
-    void setGlyph(const QImage& glyph);
+private:
+    friend class Form;
+    BitmapButton(Form& form, std::string name) : Button(form, std::move(name)) {}
+
+    std::shared_ptr<const draw::PixelBuffer> glyph_;
 };
-
-// One image of a two-image glyph, with the glyph's transparent colour made transparent.
-QImage glyphImage(const QImage& glyph, int index);
 
 } // namespace kord::forms

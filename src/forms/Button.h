@@ -3,38 +3,36 @@
 
 #pragma once
 
-#include <QPushButton>
+#include "Control.h"
+
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace kord::forms {
 
-// A push button; onClick runs when it is pressed (by mouse, Space, Enter as the form's
-// default button, or click()).
-class Button : public QPushButton {
-    Q_OBJECT
+// A push button; onClick runs when it is pressed (by a click, Space while it has the focus,
+// Enter as its form's focused or default button, or click()).
+class Button : public Control {
 public:
-    Button(QWidget* parent, const QString& name, const QString& caption = {});
+    void setCaption(std::string_view caption);
+    const std::string& caption() const { return caption_; }
+    bool isDefault() const;
 
-    void setCaption(const QString& caption);
-    QString caption() const { return text(); }
-    void setBounds(int left, int top, int width, int height) {
-        setGeometry(left, top, width, height);
-    }
+    bool takesFocus() const override { return true; }
+    void keyPressed(Key key) override;
+
+    // Presses the button, if it is enabled: onClick runs, then what it drew is shown.
+    void click();
 
     std::function<void()> onClick;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    friend class Form;
+    Button(Form& form, std::string name, std::string_view caption = {});
 
 private:
-    // Condenses the window's font for this button where its caption would be cut at the
-    // button's edges (a stand-in font wider than the preferred one); else uses it as it is.
-    void fitCaption();
-    bool captionFits(const QFont& font) const;
-
-    bool fitting_ = false;
+    std::string caption_;
 };
 
 } // namespace kord::forms

@@ -5,60 +5,60 @@
 
 #include "Application.h"
 #include "Button.h"
-#include "forms/Fonts.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPainter>
 #include <algorithm>
 
 namespace kord::forms {
 
 Form::Form(Application& app) : app_(app) {
-    setFormFont(QStringLiteral("MS Sans Serif"), 11);
-    setBorderStyle(BorderStyle::Sizeable); // also applies the initial geometry
+    if (FrontEnd* frontEnd = app.frontEnd()) {
+        view_ = frontEnd->viewFor(*this);
+    }
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    *alive_ = false;
+    // The controls' views go before the form's: a front end's window may own them too.
+    for (const auto& control : controls_) {
+        control->view_.reset();
+    }
+    view_.reset();
+}
 
-void Form::setCaption(const QString& caption) {
-    setWindowTitle(caption);
+void Form::adopt(std::unique_ptr<Control> control) {
+    Control& added = *control;
+    controls_.push_back(std::move(control));
+    stacked_.push_back(&added);
+    if (view_) {
+        added.view_ = view_->controlAdded(added);
+    }
+}
+
+void Form::changed(bool activate) {
+    if (view_) {
+        view_->formChanged(activate);
+    }
+}
+
+void Form::setCaption(std::string_view caption) {
+    caption_ = caption;
+    changed();
 }
 
 void Form::setColour(Colour colour) {
     colour_ = colour;
-    update();
+    changed();
 }
 
 void Form::setBorderStyle(BorderStyle style) {
     borderStyle_ = style;
-    Qt::WindowFlags flags = Qt::Window;
-    switch (style) {
-    case BorderStyle::Single:
-        // A title bar and nothing else: on X11 this grants the window manager moving and
-        // resizing only (_MOTIF_WM_HINTS), which KWin, Mutter and xfwm4 honour with no close,
-        // minimise or maximise button. Openbox keeps its close button on every window with a
-        // title bar whatever the hints say; closeEvent refuses what that button asks.
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        break;
-    case BorderStyle::SingleWithClose:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        break;
-    case BorderStyle::Sizeable:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint;
-        break;
-    }
-    const bool wasVisible = isVisible();
-    setWindowFlags(flags);
-    applyGeometry();
-    if (wasVisible) {
-        show();
-    }
+    changed();
 }
 
-void Form::setFormFont(const QString& name, int pixelHeight) {
-    setFont(forms::resolveFont(name, pixelHeight));
+void Form::setFormFont(std::string_view name, int pixelHeight) {
+    fontName_ = name;
+    fontPixelHeight_ = pixelHeight;
+    changed();
 }
 
 void Form::setBounds(int left, int top, int width, int height) {
@@ -66,36 +66,32 @@ void Form::setBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    applyGeometry();
+    changed();
 }
 
-void Form::applyGeometry() {
-    const QSize client(std::max(0, width_ - kFrameWidth), std::max(0, height_ - kFrameHeight));
-    if (borderStyle_ == BorderStyle::Sizeable) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(client);
-    } else {
-        setFixedSize(client);
-    }
-    move(left_, top_);
+int Form::clientWidth() const {
+    return std::max(0, width_ - kFrameWidth);
+}
+
+int Form::clientHeight() const {
+    return std::max(0, height_ - kFrameHeight);
 }
 
 void Form::Show() {
     if (!shownBefore_ && centreOnFirstShow_) {
-        const QSize screen = app_.screenSize();
-        left_ = std::max(0, (screen.width() - width_) / 2);
-        top_ = std::max(0, (screen.height() - height_) / 2);
-        applyGeometry();
+        const ScreenSize screen = app_.screenSize();
+        left_ = std::max(0, (screen.width - width_) / 2);
+        top_ = std::max(0, (screen.height - height_) / 2);
     }
     shownBefore_ = true;
     closed_ = false;
-    show();
-    activateWindow();
+    visible_ = true;
+    changed(true);
 }
 
 void Form::Hide() {
-    hide();
+    visible_ = false;
+    changed();
 }
 
 void Form::Close() {
@@ -104,7 +100,7 @@ void Form::Close() {
     }
     closing_ = true;
     FormClose();
-    hide();
+    Hide();
     closed_ = true;
     closing_ = false;
     if (this == app_.mainForm()) {
@@ -112,54 +108,103 @@ void Form::Close() {
     }
 }
 
-void Form::closeEvent(QCloseEvent* event) {
-    // The window manager's close request: a frame without a close button does not close, and
-    // a request that arrives after the form was hidden (queued while the program was busy)
-    // must not close it a second time.
-    event->ignore();
-    if (borderStyle_ != BorderStyle::Single && isVisible()) {
+void Form::closeRequested() {
+    if (borderStyle_ != BorderStyle::Single && visible_) {
         Close();
     }
 }
 
-void Form::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        pressEnter();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void Form::setDefaultButton(Button* button) {
-    if (defaultButton_) {
-        defaultButton_->setDefault(false);
-    }
-    defaultButton_ = button;
-    if (defaultButton_) {
-        defaultButton_->setDefault(true); // drawn with the default button's frame
+    Button* previous = std::exchange(defaultButton_, button);
+    for (Button* affected : {previous, button}) {
+        if (affected) {
+            affected->changed(); // drawn with or without the default button's frame
+        }
     }
 }
 
 void Form::pressEnter() {
-    auto* focused = qobject_cast<Button*>(focusWidget());
-    Button* target = focused && focused->isVisible() ? focused : defaultButton_;
+    auto* focused = dynamic_cast<Button*>(focused_);
+    Button* target = focused && focused->isShowing() ? focused : defaultButton_;
     if (target) {
         target->click();
     }
 }
 
-QWidget* Form::control(const QString& name) const {
-    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+void Form::pressKey(Key key) {
+    switch (key) {
+    case Key::Enter:
+        pressEnter();
+        return;
+    case Key::Tab:
+        focusNext();
+        return;
+    default:
+        if (focused_) {
+            focused_->keyPressed(key);
+        }
+        return;
+    }
 }
 
-void Form::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(colour_)));
+void Form::focusNext() {
+    const auto canFocus = [](const std::unique_ptr<Control>& c) {
+        return c->takesFocus() && c->isVisible() && c->isEnabled();
+    };
+    const auto from =
+        std::find_if(controls_.begin(), controls_.end(),
+                     [this](const std::unique_ptr<Control>& c) { return c.get() == focused_; });
+    const auto start = from == controls_.end() ? controls_.begin() : std::next(from);
+    auto next = std::find_if(start, controls_.end(), canFocus);
+    if (next == controls_.end()) {
+        next = std::find_if(controls_.begin(), start, canFocus);
+    }
+    if (next != controls_.end()) {
+        setFocusedControl(next->get());
+    }
 }
 
-void presentAfterHandler(QWidget* control) {
-    if (auto* form = qobject_cast<Form*>(control->window())) {
-        form->application().presentChanges();
+void Form::setFocusedControl(Control* control) {
+    Control* previous = std::exchange(focused_, control);
+    for (Control* affected : {previous, control}) {
+        if (affected) {
+            affected->changed();
+        }
+    }
+}
+
+void Form::focusLeaves(Control& control) {
+    if (focused_ == &control && visible_) {
+        focusNext();
+        if (focused_ == &control) {
+            setFocusedControl(nullptr);
+        }
+    }
+}
+
+Control* Form::control(std::string_view name) const {
+    const auto found =
+        std::find_if(controls_.begin(), controls_.end(),
+                     [name](const std::unique_ptr<Control>& c) { return c->name() == name; });
+    return found == controls_.end() ? nullptr : found->get();
+}
+
+Control* Form::controlAt(int x, int y) const {
+    for (auto it = stacked_.rbegin(); it != stacked_.rend(); ++it) {
+        const Control& c = **it;
+        if (c.isVisible() && c.takesClicks() && x >= c.left() && x < c.left() + c.width() &&
+            y >= c.top() && y < c.top() + c.height()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void Form::restack(Control& control, std::size_t position) {
+    std::erase(stacked_, &control);
+    stacked_.insert(stacked_.begin() + static_cast<std::ptrdiff_t>(position), &control);
+    if (view_) {
+        view_->stackingChanged();
     }
 }
 

@@ -3,30 +3,21 @@
 
 #include "ImageControl.h"
 
-#include "PixelView.h"
-#include "SurfaceAnnouncer.h"
-#include "SurfacePlacement.h"
-
-#include <QPaintEvent>
-#include <QPainter>
-
 namespace kord::forms {
 
-ImageControl::ImageControl(QWidget* parent, const QString& name) : QWidget(parent) {
-    setObjectName(name);
-}
+ImageControl::ImageControl(Form& form, std::string name) : Control(form, std::move(name)) {}
 
 ImageControl::~ImageControl() = default;
 
-void ImageControl::setPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
+void ImageControl::setPicture(std::shared_ptr<const draw::PixelBuffer> picture) {
+    picture_ = std::move(picture);
+    changed();
 }
 
 draw::Surface& ImageControl::canvas() {
     if (!surface_) {
         surface_ = std::make_unique<draw::Surface>(width(), height());
-        update();
+        changed();
     }
     return *surface_;
 }
@@ -36,28 +27,8 @@ void ImageControl::present() {
         return;
     }
     const draw::DirtyRect dirty = surface_->buffer().takeDirty();
-    if (!dirty.empty()) {
-        const SurfacePlacement placement(QSize(surface_->width(), surface_->height()), size(),
-                                         devicePixelRatioF());
-        update(placement.controlAreaOf(
-            QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top)));
-        announceSurfaceChange(*this);
-    }
-}
-
-void ImageControl::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    if (surface_) {
-        // Device pixels per window pixel of what is painted on: the screen's, or a grab's.
-        const QImage image = pixelView(surface_->buffer());
-        const SurfacePlacement placement(image.size(), size(),
-                                         painter.device()->devicePixelRatioF());
-        const QRect pixels = placement.surfacePixelsIn(event->rect());
-        if (!pixels.isEmpty()) {
-            painter.drawImage(placement.paintTarget(pixels), image, pixels);
-        }
-    } else if (!picture_.isNull()) {
-        painter.drawImage(QPoint(0, 0), picture_);
+    if (!dirty.empty() && view()) {
+        view()->surfaceChanged(dirty);
     }
 }
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "Control.h"
+#include "draw/PixelBuffer.h"
 #include "draw/Surface.h"
 
-#include <QImage>
-#include <QWidget>
 #include <memory>
 
 namespace kord::forms {
@@ -14,30 +14,27 @@ namespace kord::forms {
 // An image control: shows a picture at its natural size from the top-left corner, or the
 // drawing surface that comes into being, with the control's size at that moment, on the first
 // drawing operation. Holding neither, it shows nothing of its own.
-class ImageControl : public QWidget {
-    Q_OBJECT
+class ImageControl : public Control {
 public:
-    ImageControl(QWidget* parent, const QString& name);
     ~ImageControl() override;
 
-    void setBounds(int left, int top, int width, int height) {
-        setGeometry(left, top, width, height);
-    }
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setPicture(std::shared_ptr<const draw::PixelBuffer> picture);
+    const std::shared_ptr<const draw::PixelBuffer>& picture() const { return picture_; }
 
     // The drawing surface, created at the first call.
     draw::Surface& canvas();
     bool hasCanvas() const { return surface_ != nullptr; }
+    // The surface, or null before the first drawing.
+    const draw::Surface* surface() const { return surface_.get(); }
 
-    // Repaints the part of the surface that changed since the last call.
+    // Shows the part of the surface that changed since the last call.
     void present();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    QImage picture_;
+    friend class Form;
+    ImageControl(Form& form, std::string name);
+
+    std::shared_ptr<const draw::PixelBuffer> picture_;
     std::unique_ptr<draw::Surface> surface_;
 };
 

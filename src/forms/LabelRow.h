@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Form.h"
 #include "Label.h"
 #include "draw/Colour.h"
 
@@ -36,9 +37,9 @@ struct LabelRow {
     const char* font = "Arial";
 };
 
-// Creates the label of `row` on `parent`, at its place.
-Label* createLabel(QWidget* parent, const LabelRow& row);
+// Creates the label of `row` on `form`, at its place.
+Label* createLabel(Form& form, const LabelRow& row);
 // Creates the labels of a table, from back to front in the order of the rows.
-std::vector<Label*> createLabels(QWidget* parent, std::span<const LabelRow> rows);
+std::vector<Label*> createLabels(Form& form, std::span<const LabelRow> rows);
 
 } // namespace kord::forms

@@ -3,39 +3,32 @@
 
 #include "StaticText.h"
 
-#include "forms/Fonts.h"
-
-#include <QPalette>
-
 namespace kord::forms {
 
-StaticText::StaticText(QWidget* parent, const QString& name) : QLabel(parent) {
-    setObjectName(name);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+void StaticText::setCaption(std::string_view caption) {
+    caption_ = caption;
+    changed();
 }
 
 void StaticText::setBackground(Colour colour) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(colour)));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    background_ = colour;
+    changed();
 }
 
 void StaticText::setSingleBorder() {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
+    singleBorder_ = true;
+    changed();
 }
 
 void StaticText::setCentred() {
-    setAlignment(Qt::AlignCenter);
+    centred_ = true;
+    changed();
 }
 
-void StaticText::setTextFont(const QString& name, int pixelHeight) {
-    setFont(forms::resolveFont(name, pixelHeight));
+void StaticText::setTextFont(std::string_view name, int pixelHeight) {
+    fontName_ = name;
+    pixelHeight_ = pixelHeight;
+    changed();
 }
 
 } // namespace kord::forms

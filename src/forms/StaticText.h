@@ -3,28 +3,43 @@
 
 #pragma once
 
+#include "Control.h"
 #include "draw/Colour.h"
 
-#include <QLabel>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace kord::forms {
 
 // A single-line text in a sunken border, or in a single black line (setSingleBorder).
-class StaticText : public QLabel {
-    Q_OBJECT
+class StaticText : public Control {
 public:
-    StaticText(QWidget* parent, const QString& name);
+    void setCaption(std::string_view caption);
+    const std::string& caption() const { return caption_; }
 
-    void setBounds(int left, int top, int width, int height) {
-        setGeometry(left, top, width, height);
-    }
-    void setCaption(const QString& caption) { setText(caption); }
-    QString caption() const { return text(); }
-
+    // Fills the background in `colour`; without, the window shows through.
     void setBackground(Colour colour);
+    std::optional<Colour> background() const { return background_; }
     void setSingleBorder();
+    bool singleBorder() const { return singleBorder_; }
     void setCentred();
-    void setTextFont(const QString& name, int pixelHeight);
+    bool centred() const { return centred_; }
+    void setTextFont(std::string_view name, int pixelHeight);
+    // Empty until setTextFont: the window's font.
+    const std::string& fontName() const { return fontName_; }
+    int pixelHeight() const { return pixelHeight_; }
+
+private:
+    friend class Form;
+    StaticText(Form& form, std::string name) : Control(form, std::move(name)) {}
+
+    std::string caption_;
+    std::optional<Colour> background_;
+    bool singleBorder_ = false;
+    bool centred_ = false;
+    std::string fontName_;
+    int pixelHeight_ = 0;
 };
 
 } // namespace kord::forms

@@ -3,48 +3,63 @@
 
 #include "TrackBar.h"
 
+#include "Application.h"
 #include "Form.h"
 
-#include <QKeyEvent>
+#include <algorithm>
 
 namespace kord::forms {
 
-TrackBar::TrackBar(QWidget* parent, const QString& name) : QSlider(Qt::Horizontal, parent) {
-    setObjectName(name);
-    setTickPosition(QSlider::TicksBelow);
-    setTickInterval(1);
-    setSingleStep(1);
-    setPageStep(2); // the classic track bar's page
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QSlider::valueChanged, this, [this] {
-        if (onChange) {
-            onChange();
-        }
-        presentAfterHandler(this);
-    });
+void TrackBar::setRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    changed();
+    setPosition(position_);
 }
 
-void TrackBar::keyPressEvent(QKeyEvent* event) {
-    // The classic horizontal track bar takes Up and Page Up towards the minimum (its "line up"
-    // and "page up"), where a Qt slider would move towards the maximum.
-    switch (event->key()) {
-    case Qt::Key_Up:
-        triggerAction(SliderSingleStepSub);
-        break;
-    case Qt::Key_Down:
-        triggerAction(SliderSingleStepAdd);
-        break;
-    case Qt::Key_PageUp:
-        triggerAction(SliderPageStepSub);
-        break;
-    case Qt::Key_PageDown:
-        triggerAction(SliderPageStepAdd);
-        break;
-    default:
-        QSlider::keyPressEvent(event);
+void TrackBar::setPosition(int position) {
+    const int held = std::clamp(position, min_, max_);
+    if (held == position_) {
         return;
     }
-    event->accept();
+    position_ = held;
+    changed();
+    Application& app = form().application();
+    if (onChange) {
+        onChange();
+    }
+    app.presentChanges();
+}
+
+void TrackBar::stepBy(long long delta) {
+    setPosition(static_cast<int>(std::clamp<long long>(position_ + delta, min_, max_)));
+}
+
+void TrackBar::keyPressed(Key key) {
+    switch (key) {
+    case Key::Left:
+    case Key::Up:
+        stepBy(-1);
+        break;
+    case Key::Right:
+    case Key::Down:
+        stepBy(1);
+        break;
+    case Key::PageUp:
+        stepBy(-kPage);
+        break;
+    case Key::PageDown:
+        stepBy(kPage);
+        break;
+    case Key::Home:
+        setPosition(min_);
+        break;
+    case Key::End:
+        setPosition(max_);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace kord::forms

@@ -3,32 +3,42 @@
 
 #pragma once
 
-#include <QSlider>
+#include "Control.h"
+
 #include <functional>
 
 namespace kord::forms {
 
 // A horizontal track bar with a tick mark per value. onChange runs whenever the position
 // changes, also when the program sets it. The user moves it with the mouse (dragging the
-// slider, or clicking the channel to move a page towards the click) and with the keys:
-// Left and Up one step towards the minimum, Right and Down one step towards the maximum,
-// Page Up and Page Down a page, Home and End to the ends.
-class TrackBar : public QSlider {
-    Q_OBJECT
+// slider, or clicking the channel to move a page towards the click), which the front end
+// turns into positions, and with the keys: Left and Up one step towards the minimum, Right and
+// Down one step towards the maximum, Page Up and Page Down a page, Home and End to the ends.
+class TrackBar : public Control {
 public:
-    TrackBar(QWidget* parent, const QString& name);
+    static constexpr int kPage = 2; // the classic track bar's page
 
-    void setBounds(int left, int top, int width, int height) {
-        setGeometry(left, top, width, height);
-    }
-    void setRange(int min, int max) { QSlider::setRange(min, max); }
-    void setPosition(int position) { setValue(position); }
-    int position() const { return value(); }
+    void setRange(int min, int max);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+    // Moves the slider to `position`, held within the range.
+    void setPosition(int position);
+    int position() const { return position_; }
+
+    bool takesFocus() const override { return true; }
+    void keyPressed(Key key) override;
 
     std::function<void()> onChange;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+private:
+    friend class Form;
+    TrackBar(Form& form, std::string name) : Control(form, std::move(name)) {}
+    // Steps by `delta` without overflowing at the ends of the integers.
+    void stepBy(long long delta);
+
+    int min_ = 0;
+    int max_ = 99;
+    int position_ = 0;
 };
 
 } // namespace kord::forms

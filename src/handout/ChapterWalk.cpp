@@ -34,7 +34,7 @@ QStringList actionsOf(const char* script) {
 
 QString finishAnimation(ScreenDriver& driver) {
     for (int waited = 0; waited <= kLongestAnimationMs; waited += kFinishSliceMs) {
-        const auto* chapter = qobject_cast<const chapters::ChapterScreen*>(driver.activeForm());
+        const auto* chapter = dynamic_cast<const chapters::ChapterScreen*>(driver.activeForm());
         if (!chapter) {
             return QStringLiteral("finish needs a chapter screen");
         }
@@ -50,13 +50,12 @@ QString finishAnimation(ScreenDriver& driver) {
 // The caption of a label of the visible window, or an error.
 QString labelCaption(const ScreenDriver& driver, const char* name, QString& error) {
     const forms::Form* form = driver.activeForm();
-    const auto* label =
-        form ? form->findChild<const forms::Label*>(QString::fromLatin1(name)) : nullptr;
+    const auto* label = form ? dynamic_cast<const forms::Label*>(form->control(name)) : nullptr;
     if (!label) {
         error = QStringLiteral("no label %1 in the menu").arg(QString::fromLatin1(name));
         return {};
     }
-    return label->caption();
+    return QString::fromStdString(label->caption());
 }
 
 class Walk {
@@ -128,7 +127,7 @@ private:
             return QStringLiteral("the window has no drawing surface");
         }
         if (diagram.title == TitleSource::WindowCaption) {
-            title = driver_.activeForm()->caption();
+            title = QString::fromStdString(driver_.activeForm()->caption());
         }
         sink_.diagramPage(chapterTitle, title, picture);
         return {};
@@ -140,9 +139,9 @@ private:
         if (!form || actions.isEmpty() || !actions.front().startsWith(kPress)) {
             return {};
         }
-        const auto* button =
-            form->findChild<const forms::Button*>(actions.front().mid(kPress.size()));
-        return button ? button->caption() : QString();
+        const auto* button = dynamic_cast<const forms::Button*>(
+            form->control(actions.front().mid(kPress.size()).toStdString()));
+        return button ? QString::fromStdString(button->caption()) : QString();
     }
 
     ScreenDriver driver_;

@@ -3,7 +3,7 @@
 
 #include "HandoutPdf.h"
 
-#include "forms/Fonts.h"
+#include "desktop/Fonts.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,7 +55,7 @@ QFont printFont(const QFont& screenFont, double points) {
 }
 
 QFont titleFont(double points, bool bold) {
-    return printFont(forms::resolveFont(QStringLiteral("Arial"), 16, bold), points);
+    return printFont(desktop::resolveFont(QStringLiteral("Arial"), 16, bold), points);
 }
 
 // `picture` with every pixel copied into a square of `factor` × `factor` pixels.

@@ -3,6 +3,8 @@
 
 #include "PageText.h"
 
+#include "desktop/ControlSync.h"
+#include "desktop/Fonts.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 
@@ -13,28 +15,36 @@ namespace kord::handout {
 
 std::vector<TextBlock> pageText(const forms::Form& form) {
     std::vector<const forms::Label*> labels;
-    for (const forms::Label* label : form.findChildren<const forms::Label*>()) {
-        if (label->isVisibleTo(&form) && !label->caption().trimmed().isEmpty()) {
+    for (const forms::Control* control : form.stackingOrder()) {
+        const auto* label = dynamic_cast<const forms::Label*>(control);
+        if (label && label->isVisible() &&
+            !QString::fromStdString(label->caption()).trimmed().isEmpty()) {
             labels.push_back(label);
         }
     }
     std::sort(labels.begin(), labels.end(), [](const forms::Label* a, const forms::Label* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        return std::pair(a->top(), a->left()) < std::pair(b->top(), b->left());
     });
 
     std::vector<TextBlock> blocks;
     for (const forms::Label* label : labels) {
-        const QFontMetrics metrics(label->font());
-        TextBlock block{label->pos(),
-                        label->font(),
-                        metrics.height(),
-                        metrics.ascent(),
+        // In the font the window shows the label in.
+        const QWidget* widget = desktop::widgetOf(*label);
+        const QFont font =
+            widget ? widget->font()
+                   : desktop::resolveFont(QString::fromStdString(label->fontName()),
+                                          label->pixelHeight(), label->bold(), label->underline());
+        TextBlock block{QPoint(label->left(), label->top()),
+                        font,
+                        label->layout().lineHeight,
+                        QFontMetrics(font).ascent(),
                         QColor::fromRgb(static_cast<QRgb>(label->colour())),
                         {}};
         // A line that starts below the label's bottom is not shown.
-        const QStringList lines = label->lines();
-        for (qsizetype i = 0; i < lines.size() && i * block.lineHeight < label->height(); ++i) {
-            block.lines << lines[i];
+        const std::vector<std::string>& lines = label->lines();
+        for (std::size_t i = 0;
+             i < lines.size() && static_cast<int>(i) * block.lineHeight < label->height(); ++i) {
+            block.lines << QString::fromStdString(lines[i]);
         }
         blocks.push_back(std::move(block));
     }

@@ -4,10 +4,11 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/WindowSystem.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/EventLoopClock.h"
+#include "desktop/Fonts.h"
+#include "desktop/SystemBell.h"
 #include "forms/Application.h"
-#include "forms/EventLoopClock.h"
-#include "forms/Fonts.h"
-#include "forms/SystemBell.h"
 #include "handout/Handout.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ extern "C" void endInterrupted(int signal) {
 // Said once a run, so that a program built on a machine without the preferred fonts explains
 // why its texts look different.
 void reportMissingFonts() {
-    for (const QString& notice : kord::forms::missingFontNotices()) {
+    for (const QString& notice : kord::desktop::missingFontNotices()) {
         std::fprintf(stderr, "kordalin: %s\n", notice.toLocal8Bit().constData());
     }
 }
@@ -98,11 +99,13 @@ int main(int argc, char* argv[]) {
     // and read the theme's index before the first window.
     QGuiApplication::setDesktopFileName(QStringLiteral("kordalin"));
     QApplication::setWindowIcon(applicationIcon());
-    kord::forms::EventLoopClock eventLoopClock;
+    kord::desktop::EventLoopClock eventLoopClock;
+    kord::desktop::DesktopFrontEnd frontEnd;
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    kord::forms::Application app(eventLoopClock.clock(), screen);
+    kord::forms::Application app(eventLoopClock.clock(), {screen.width(), screen.height()},
+                                 &frontEnd);
     app.setTerminateHandler([] { QCoreApplication::exit(0); });
-    kord::forms::SystemBell bell;
+    kord::desktop::SystemBell bell;
     app.setBell([&bell] { bell.ring(); });
 
     // What the first window does not need waits until the event loop runs, after it is up.

@@ -5,6 +5,7 @@
 
 // Steps that tests driving the program's screens share.
 
+#include "CoreControls.h"
 #include "driver/ScreenDriver.h"
 #include "forms/Form.h"
 
@@ -14,7 +15,8 @@ namespace apptest {
 
 // The caption of the window in front, or "(none)" once the program has ended.
 inline QString activeCaption(const kord::driver::ScreenDriver& driver) {
-    return driver.activeForm() ? driver.activeForm()->caption() : QStringLiteral("(none)");
+    return driver.activeForm() ? QString::fromStdString(driver.activeForm()->caption())
+                               : QStringLiteral("(none)");
 }
 
 // Enter leads from the intro through the title screen to the menu.

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MenuSteps.h"
+#include "desktop/ControlSync.h"
+#include "desktop/SurfaceAnnouncer.h"
 #include "driver/ScreenDriver.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
-#include "forms/SurfaceAnnouncer.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -16,9 +17,9 @@ using driver::ScreenDriver;
 
 namespace {
 
-forms::ImageControl* activeImage(const ScreenDriver& driver) {
-    return qobject_cast<forms::ImageControl*>(
-        driver.activeForm()->control(QStringLiteral("Image1")));
+// The widget that shows the active screen's picture.
+QWidget* activeImage(const ScreenDriver& driver) {
+    return desktop::widgetOf(*driver.activeForm()->control("Image1"));
 }
 
 // What a screen reader reads as the active screen's picture, one text a line.
@@ -40,7 +41,7 @@ private slots:
 };
 
 void TestAppAccessibility::cleanup() {
-    forms::installAnnouncementHandler({});
+    desktop::installAnnouncementHandler({});
 }
 
 void TestAppAccessibility::menuButtonsAreNamedByTheirLabels_data() {
@@ -67,8 +68,8 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
     QFETCH(QString, name);
     ScreenDriver driver;
     toMenu(driver);
-    QAccessibleInterface* iface =
-        QAccessible::queryAccessibleInterface(driver.activeForm()->control(button));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+        desktop::widgetOf(*driver.activeForm()->control(button.toStdString())));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
@@ -114,7 +115,7 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
         QString name;
     };
     QList<Told> told;
-    forms::installAnnouncementHandler([&](QAccessibleEvent* event) {
+    desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
         told.append({driver.clock().now(), event->object(),
                      event->accessibleInterface()->text(QAccessible::Name)});
     });

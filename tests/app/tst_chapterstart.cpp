@@ -16,6 +16,9 @@
 #include "timing/Clock.h"
 
 #include <QTest>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 using namespace kord;
 
@@ -29,8 +32,16 @@ int visibleForms(const forms::Application& app) {
     return count;
 }
 
+// The name of the form's class, as the compiler spells it in source.
 QByteArray screenClass(const forms::Form* form) {
-    return form ? QByteArray(form->metaObject()->className()) : QByteArray("(none)");
+    if (!form) {
+        return "(none)";
+    }
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*form).name(), nullptr, nullptr, &status);
+    const QByteArray spelled(status == 0 ? name : typeid(*form).name());
+    std::free(name);
+    return spelled;
 }
 
 } // namespace
@@ -54,7 +65,7 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt_data() {
 void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
     QFETCH(int, number);
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    forms::Application app(clock, {1024, 768});
     app::startProgram(app, number);
 
     forms::Form* chapter = app.activeForm();
@@ -65,7 +76,7 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
     // The intro is the main window but never shown; the title screen is skipped.
     QCOMPARE(app.mainForm(), static_cast<forms::Form*>(app::UnitTitel1::Vorspann));
     QVERIFY(!app::UnitTitel1::Vorspann->isVisible());
-    QVERIFY(app::Unitautor1::Titelbild.isNull());
+    QVERIFY(!app::Unitautor1::Titelbild);
     forms::Form* menu = app::UnitLmenu::Menubild;
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
@@ -85,7 +96,7 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
 
 void TestChapterStart::menuWorksAsUsualAfterwards() {
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    forms::Application app(clock, {1024, 768});
     app::startProgram(app, 4);
     app.activeForm()->Close();
     app::UnitLmenu::Menubild->BitBtn[1]->click();

@@ -6,7 +6,7 @@
 // separate process where the fault concerns it.
 
 #include "PrivateDisplay.h"
-#include "forms/SystemBell.h"
+#include "desktop/SystemBell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,7 +147,7 @@ void TestFieldFaults::initTestCase() {
 void TestFieldFaults::bellWithoutSoundDeviceIsSilent() {
     QByteArray said;
     said = stderrOf([] {
-        kord::forms::SystemBell bell;
+        kord::desktop::SystemBell bell;
         for (int i = 0; i < 5; ++i) {
             bell.ring();
         }

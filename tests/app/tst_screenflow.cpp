@@ -9,6 +9,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "chapters/kord3/UnitKord3.h"
+#include "desktop/FormWindow.h"
 #include "driver/ScreenDriver.h"
 
 #include <QTest>
@@ -99,9 +100,9 @@ void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns() {
     QCOMPARE(driver.press(QStringLiteral("BitBtn%1").arg(number)), QString());
     forms::Form* chapter = driver.activeForm();
     QVERIFY(chapter != menu);
-    QVERIFY(qobject_cast<chapters::ChapterScreen*>(chapter));
+    QVERIFY(dynamic_cast<chapters::ChapterScreen*>(chapter));
     QCOMPARE(QPoint(chapter->left(), chapter->top()), QPoint(100, 50));
-    QCOMPARE(chapter->size(), QSize(792, 573));
+    QCOMPARE(desktop::windowOf(*chapter)->size(), QSize(792, 573));
     QCOMPARE(visibleForms(driver), 1);
     QCOMPARE(driver.closeWindow(), QString());
     QCOMPARE(driver.activeForm(), menu);
@@ -113,15 +114,15 @@ void TestScreenFlow::secondVisitIsANewInstance() {
     ScreenDriver driver;
     toMenu(driver);
     QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
-    QPointer<forms::Form> first = driver.activeForm();
-    QCOMPARE(first.data(), static_cast<forms::Form*>(chapters::UnitKord3::Bild3));
+    forms::FormPointer<forms::Form> first = driver.activeForm();
+    QCOMPARE(first.get(), static_cast<forms::Form*>(chapters::UnitKord3::Bild3));
     QCOMPARE(driver.closeWindow(), QString());
     QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
     forms::Form* second = driver.activeForm();
-    QVERIFY(second != first.data());
+    QVERIFY(second != first.get());
     QCOMPARE(second, static_cast<forms::Form*>(chapters::UnitKord3::Bild3));
     // The closed instance is never shown again, so it is freed rather than kept forever.
-    QVERIFY(first.isNull());
+    QVERIFY(!first);
 }
 
 void TestScreenFlow::endingTheProgram_data() {

@@ -4,15 +4,18 @@
 // Every screen on a machine without the program's fonts, where DejaVu Sans stands in: it is
 // wider, yet no label and no button may cut a word at its edge or at the window's.
 
+#include "CoreControls.h"
 #include "app/ChapterRegistry.h"
+#include "desktop/ControlSync.h"
+#include "desktop/FormWindow.h"
 #include "draw/StandInFont.h"
 #include "driver/ScreenDriver.h"
-#include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -24,34 +27,37 @@ namespace {
 
 // The words a control of `form` cannot show whole, as "Label3: line" or "Button2: caption".
 QStringList cutTexts(const forms::Form& form) {
+    const QWidget* window = desktop::windowOf(form);
     QStringList cut;
-    for (const forms::Label* label : form.findChildren<forms::Label*>()) {
-        if (!label->isVisibleTo(&form) || label->caption().isEmpty()) {
+    for (const forms::Control* control : form.stackingOrder()) {
+        const QWidget* widget = desktop::widgetOf(*control);
+        if (!control->isVisible() || !widget) {
             continue;
         }
-        const QFontMetrics metrics(label->font());
-        const QStringList lines = label->lines();
-        const int rightEdge = std::min(label->x() + label->width(), form.width());
-        for (int i = 0; i < lines.size(); ++i) {
-            const bool below = i >= label->visibleLineCount();
-            const bool beyond =
-                label->x() + metrics.horizontalAdvance(lines[i].trimmed()) > rightEdge;
-            if (below || beyond) {
-                cut += label->objectName() + QStringLiteral(": ") + lines[i];
+        const QString name = QString::fromStdString(control->name());
+        if (const auto* label = dynamic_cast<const forms::Label*>(control)) {
+            const QFontMetrics metrics(widget->font());
+            const QStringList lines = coretest::linesOf(*label);
+            const int rightEdge = std::min(widget->x() + widget->width(), window->width());
+            for (int i = 0; i < lines.size(); ++i) {
+                const bool below = i >= label->visibleLineCount();
+                const bool beyond =
+                    widget->x() + metrics.horizontalAdvance(lines[i].trimmed()) > rightEdge;
+                if (below || beyond) {
+                    cut += name + QStringLiteral(": ") + lines[i];
+                }
             }
         }
-    }
-    for (const forms::Button* button : form.findChildren<forms::Button*>()) {
-        if (!button->isVisibleTo(&form) || button->caption().isEmpty()) {
-            continue;
-        }
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->caption();
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        if (QFontMetrics(button->font()).horizontalAdvance(button->caption()) > contents.width()) {
-            cut += button->objectName() + QStringLiteral(": ") + button->caption();
+        const auto* button = qobject_cast<const QPushButton*>(widget);
+        if (button && !button->text().isEmpty()) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            if (QFontMetrics(button->font()).horizontalAdvance(button->text()) > contents.width()) {
+                cut += name + QStringLiteral(": ") + button->text();
+            }
         }
     }
     return cut;

@@ -6,13 +6,16 @@
 // A chapter screen as the menu opens it, on a stepped clock that the test advances by hand.
 // The menu stands behind the screen and shows itself again when the screen closes.
 
+#include "CoreControls.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "desktop/ControlSync.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/PixelView.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
-#include "forms/PixelView.h"
 #include "forms/TrackBar.h"
 #include "timing/Clock.h"
 
@@ -45,18 +48,19 @@ inline int enabledTimerNumber(const kord::chapters::ChapterScreen& screen) {
 inline void verifyPageLabel(const kord::chapters::ChapterScreen& screen, const QString& name,
                             const QRect& geometry, const QString& caption, int pixelHeight,
                             bool bold, bool underline) {
-    auto* label = qobject_cast<kord::forms::Label*>(screen.control(name));
+    auto* label = dynamic_cast<kord::forms::Label*>(screen.control(name.toStdString()));
     QVERIFY2(label, qPrintable(name));
-    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(coretest::geometryOf(*label), geometry);
     QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->font().pixelSize(), pixelHeight);
-    QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(label->font().underline(), underline);
+    QCOMPARE(label->pixelHeight(), pixelHeight);
+    QCOMPARE(label->bold(), bold);
+    QCOMPARE(label->underline(), underline);
 }
 
 template <class Screen> struct ChapterFixture {
     kord::timing::Clock clock;
-    kord::forms::Application app{clock, QSize(1024, 768)};
+    kord::desktop::DesktopFrontEnd frontEnd;
+    kord::forms::Application app{clock, {1024, 768}, &frontEnd};
     kord::forms::Form* menu = app.create<kord::forms::Form>();
     Screen* bild = app.create<Screen>();
     int menuShown = 0;
@@ -91,8 +95,7 @@ template <class Screen> struct ChapterFixture {
     }
     // The screen's button "Button<number>"; null if it has none of that number.
     kord::forms::Button* button(int number) const {
-        return qobject_cast<kord::forms::Button*>(
-            bild->control(QStringLiteral("Button%1").arg(number)));
+        return dynamic_cast<kord::forms::Button*>(bild->control("Button" + std::to_string(number)));
     }
     // Presses the screen's button "Button<number>" (a disabled button ignores the press).
     void press(int number) { button(number)->click(); }
@@ -103,7 +106,7 @@ template <class Screen> struct ChapterFixture {
             if (action.startsWith(QLatin1Char('+'))) {
                 clock.advance(action.mid(1).toInt());
             } else if (action.startsWith(QLatin1Char('t'))) {
-                auto* trackBar = bild->template findChild<kord::forms::TrackBar*>();
+                auto* trackBar = bild->template controlOfKind<kord::forms::TrackBar>();
                 QVERIFY2(trackBar, "the screen has no track bar");
                 trackBar->setPosition(action.mid(1).toInt());
             } else {
@@ -117,7 +120,7 @@ template <class Screen> struct ChapterFixture {
     const kord::draw::Surface& surface() const { return bild->canvas(); }
     kord::Colour pixel(int x, int y) const { return surface().pixel(x, y); }
     kord::draw::Surface& canvas() { return bild->canvas(); }
-    QImage picture() const { return kord::forms::pixelView(surface().buffer()).copy(); }
+    QImage picture() const { return kord::desktop::pixelView(surface().buffer()).copy(); }
     int enabledTimer() const { return enabledTimerNumber(*bild); }
     kord::timing::Timer* timer(int number) const {
         return bild->timers()[static_cast<std::size_t>(number - 1)];

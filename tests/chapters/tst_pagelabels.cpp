@@ -5,8 +5,11 @@
 // fits the label's width and height, so that no label has to run on past its right edge, and
 // the line breaks fall where the captions have them.
 
+#include "CoreControls.h"
 #include "app/ChapterRegistry.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "desktop/ControlSync.h"
+#include "desktop/DesktopFrontEnd.h"
 #include "forms/Application.h"
 #include "forms/Label.h"
 #include "timing/Clock.h"
@@ -23,7 +26,8 @@ namespace {
 // opens it.
 void withPageLabels(int number, const std::function<void(const forms::Label&)>& check) {
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app(clock, {1024, 768}, &frontEnd);
     chapters::ChapterScreen* screen = app::chapterNumbered(number)->open(app);
     screen->Show();
     for (const forms::Label* label : screen->labels()) {
@@ -54,10 +58,10 @@ void TestPageLabels::everyLineFitsItsLabel() {
     int checked = 0;
     withPageLabels(chapter, [&](const forms::Label& label) {
         ++checked;
-        const QString name = label.objectName();
-        const QStringList lines = label.lines();
+        const QString name = QString::fromStdString(label.name());
+        const QStringList lines = coretest::linesOf(label);
         QVERIFY2(lines.size() <= label.visibleLineCount(), qPrintable(name));
-        const QFontMetrics metrics(label.font());
+        const QFontMetrics metrics(desktop::widgetOf(label)->font());
         for (const QString& line : lines) {
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label.boundsWidth(),
                      qPrintable(name + QStringLiteral(": ") + line));
@@ -91,8 +95,8 @@ void TestPageLabels::linesEndWhereTheCaptionsBreak() {
     QFETCH(QStringList, lineEnds);
     QStringList ends;
     withPageLabels(chapter, [&](const forms::Label& shown) {
-        if (shown.objectName() == label) {
-            for (const QString& line : shown.lines()) {
+        if (QString::fromStdString(shown.name()) == label) {
+            for (const QString& line : coretest::linesOf(shown)) {
                 ends << line.trimmed().split(QLatin1Char(' ')).back();
             }
         }

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "desktop/PixelView.h"
 #include "draw/Colour.h"
 #include "draw/Surface.h"
-#include "forms/PixelView.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +21,7 @@ inline QImage glyphPicture(const QString& fontName, const QString& text) {
     s.setFontSize(14);
     s.setFontColour(kord::clBlack);
     s.TextOut(5, 2, text.toStdString());
-    return kord::forms::pixelView(s.buffer()).copy();
+    return kord::desktop::pixelView(s.buffer()).copy();
 }
 
 } // namespace drawtest

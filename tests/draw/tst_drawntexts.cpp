@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop/SurfaceTexts.h"
 #include "draw/Surface.h"
-#include "forms/SurfaceTexts.h"
 
 #include <QTest>
 #include <functional>
@@ -73,7 +73,7 @@ void TestDrawnTexts::readingOrderIsLineByLineLeftToRight() {
     for (const Writing& w : writings) {
         s.TextOut(w.x, w.y, w.text);
     }
-    QCOMPARE(forms::visibleTexts(s), order);
+    QCOMPARE(desktop::visibleTexts(s), order);
 }
 
 void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
@@ -129,7 +129,7 @@ void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
         Surface s(300, 200);
         writeCoreAndCladding(s);
         c.then(s);
-        const QStringList visible = forms::visibleTexts(s);
+        const QStringList visible = desktop::visibleTexts(s);
         QVERIFY2(visible == c.visible,
                  qPrintable(QStringLiteral("%1: got \"%2\"")
                                 .arg(c.name, visible.join(QStringLiteral("\", \"")))));
@@ -144,7 +144,7 @@ void TestDrawnTexts::symbolLettersReadAsGreek() {
     s.TextOut(60, 20, "Q");
     s.setFontName("Arial");
     s.TextOut(100, 20, "= 90°");
-    QCOMPARE(forms::visibleTexts(s), (QStringList{"α", "Θ", "= 90°"}));
+    QCOMPARE(desktop::visibleTexts(s), (QStringList{"α", "Θ", "= 90°"}));
 }
 
 void TestDrawnTexts::aLongAnimationKeepsAShortList() {
@@ -158,7 +158,7 @@ void TestDrawnTexts::aLongAnimationKeepsAShortList() {
         s.TextOut(10 + (i % 9) * 30, 10 + (i / 9 % 10) * 18, std::to_string(i));
     }
     QVERIFY2(s.drawnTexts().kept() < 200, qPrintable(QString::number(s.drawnTexts().kept())));
-    QCOMPARE(forms::visibleTexts(s), QStringList{QString::number(kWritten - 1)});
+    QCOMPARE(desktop::visibleTexts(s), QStringList{QString::number(kWritten - 1)});
     QCOMPARE(s.drawnTexts().kept(), std::size_t{1});
 }
 

@@ -8,9 +8,9 @@
 
 #include "GlyphPicture.h"
 #include "StandInFont.h"
+#include "desktop/Fonts.h"
 #include "draw/GlyphText.h"
 #include "draw/SymbolLetters.h"
-#include "forms/Fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +53,9 @@ void TestMissingFonts::initTestCase() {
 
 void TestMissingFonts::onlyTheStandInIsInstalled() {
     // Without this the test below would prove nothing about the fallback.
-    QVERIFY(!forms::symbolFontIsInstalled());
+    QVERIFY(!desktop::symbolFontIsInstalled());
     for (const char* name : {"Arial", "Symbol", "MS Sans Serif"}) {
-        QCOMPARE(QFontInfo(forms::resolveFont(QString::fromLatin1(name), 19)).family(), kStandIn);
+        QCOMPARE(QFontInfo(desktop::resolveFont(QString::fromLatin1(name), 19)).family(), kStandIn);
     }
 }
 
@@ -89,7 +89,7 @@ void TestMissingFonts::everyGreekLetterIsDrawn() {
 }
 
 void TestMissingFonts::noticesNameEachMissingFontAndItsPackage() {
-    const QStringList notices = forms::missingFontNotices();
+    const QStringList notices = desktop::missingFontNotices();
     QCOMPARE(notices.size(), 2);
     QVERIFY2(notices[0].contains(QStringLiteral("\"Liberation Sans\" is missing")) &&
                  notices[0].contains(QStringLiteral("fonts-liberation2")) &&

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GlyphPicture.h"
+#include "desktop/Fonts.h"
+#include "desktop/PixelView.h"
 #include "draw/GlyphText.h"
 #include "draw/Rounding.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
-#include "forms/Fonts.h"
-#include "forms/PixelView.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -169,7 +169,7 @@ void TestSurface::clearBrushTextLeavesBackground() {
 // shapes and text drawn after it was taken, without copying the pixels.
 void TestSurface::imageIsAViewThatFollowsTheDrawing() {
     Surface s(100, 40);
-    const QImage view = forms::pixelView(s.buffer());
+    const QImage view = desktop::pixelView(s.buffer());
     QCOMPARE(view.size(), QSize(100, 40));
     QCOMPARE(view.constBits(), reinterpret_cast<const uchar*>(s.buffer().data()));
     s.setPenColour(clRed);
@@ -265,10 +265,10 @@ void TestSurface::symbolFontShowsGreekNotLatin() {
     QVERIFY(symbol != latin);
     const QImage blank = glyphPicture(QStringLiteral("Symbol"), QStringLiteral(" "));
     QVERIFY2(symbol != blank, "the Symbol letter drew nothing");
-    if (!forms::symbolFontIsInstalled()) {
+    if (!desktop::symbolFontIsInstalled()) {
         QSKIP("no symbol-encoded font installed; the Unicode fallback is in use");
     }
-    const QFont font = forms::resolveFont(QStringLiteral("Symbol"), 19);
+    const QFont font = desktop::resolveFont(QStringLiteral("Symbol"), 19);
     QVERIFY(QFontInfo(font).family().startsWith(QStringLiteral("Standard Symbols PS")));
 }
 

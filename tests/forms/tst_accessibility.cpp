@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop/ControlSync.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/PixelView.h"
+#include "desktop/SurfaceAnnouncer.h"
+#include "desktop/SurfaceTexts.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
-#include "forms/SurfaceAnnouncer.h"
-#include "forms/SurfaceTexts.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -44,9 +47,12 @@ struct Announcement {
 // A shown window with an image control on a stepped clock.
 struct Window {
     Clock clock;
-    forms::Application app{clock, QSize(1024, 768)};
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app{clock, {1024, 768}, &frontEnd};
     forms::Form* form = app.create<forms::Form>();
-    forms::ImageControl* image = new forms::ImageControl(form, QStringLiteral("Image1"));
+    forms::ImageControl* image = form->add<forms::ImageControl>("Image1");
+    // What assistive technology sees of it.
+    QWidget* shown = desktop::widgetOf(*image);
 
     Window() {
         image->setBounds(0, 0, 300, 200);
@@ -83,12 +89,12 @@ private slots:
 };
 
 void TestAccessibility::cleanup() {
-    forms::installAnnouncementHandler({});
+    desktop::installAnnouncementHandler({});
 }
 
 void TestAccessibility::imageControlIsAGraphicNamedByItsTexts() {
     Window w;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.image);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.shown);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Graphic);
     draw::Surface& s = w.canvas();
@@ -106,8 +112,8 @@ void TestAccessibility::askingTheNameDrawsNothing() {
     // The intro's photograph stands in an image control that never draws: asking it what it
     // says must not give it a surface, which would cover the photograph.
     Window w;
-    w.image->setPicture(QImage(10, 10, QImage::Format_RGB32));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.image);
+    w.image->setPicture(desktop::pixelBufferOf(QImage(10, 10, QImage::Format_RGB32)));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.shown);
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), QString());
     QVERIFY(!w.image->hasCanvas());
@@ -138,7 +144,7 @@ void TestAccessibility::changesAreToldAtMostOnceASecond() {
     QFETCH(QList<Clock::Ms>, told);
     Window w;
     QList<Announcement> heard;
-    forms::installAnnouncementHandler([&](QAccessibleEvent* event) {
+    desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
         heard.append({w.clock.now(), event->type(), event->object(),
                       event->accessibleInterface()->text(QAccessible::Name)});
     });
@@ -157,10 +163,10 @@ void TestAccessibility::changesAreToldAtMostOnceASecond() {
     for (const Announcement& a : heard) {
         times.append(a.at);
         QCOMPARE(a.type, QAccessible::NameChanged);
-        QCOMPARE(a.object, w.image);
+        QCOMPARE(a.object, w.shown);
     }
     QCOMPARE(times, told);
-    QCOMPARE(heard.last().name, forms::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
+    QCOMPARE(heard.last().name, desktop::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
     QCOMPARE(heard.last().name, lastText(steps));
 }
 
@@ -170,19 +176,19 @@ void TestAccessibility::nothingListensNothingIsTold() {
     w.write(QStringLiteral("Kern"));
     w.show();
     QVERIFY(!QAccessible::isActive());
-    QVERIFY(!w.image->findChild<forms::SurfaceAnnouncer*>());
+    QVERIFY(!w.shown->findChild<desktop::SurfaceAnnouncer*>());
     QCOMPARE(w.clock.nextDue(), Clock::Ms{-1});
 }
 
 void TestAccessibility::labelIsStaticTextNamedByItsCaption() {
     Window w;
-    auto* label = new forms::Label(w.form, QStringLiteral("Label7"));
-    label->setCaption(QStringLiteral("4.1. Kleben von Lichtwellenleitern"));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    auto* label = w.form->add<forms::Label>("Label7");
+    label->setCaption("4.1. Kleben von Lichtwellenleitern");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(desktop::widgetOf(*label));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::StaticText);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("4.1. Kleben von Lichtwellenleitern"));
-    label->setCaption(QStringLiteral("Zurück"));
+    label->setCaption("Zurück");
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zurück"));
 }
 

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop/ControlSync.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/FormWindow.h"
+#include "desktop/GlyphImage.h"
 #include "forms/Application.h"
-#include "forms/BitmapButton.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
-#include "forms/Label.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -41,13 +43,14 @@ private slots:
 
 private:
     timing::Clock clock_;
+    desktop::DesktopFrontEnd frontEnd_;
 };
 
 void TestForms::clientAreaIsOuterSizeLessFrame() {
-    forms::Application app(clock_, QSize(1024, 768));
+    forms::Application app(clock_, {1024, 768}, &frontEnd_);
     auto* form = app.create<ProbeForm>();
     form->setBounds(100, 50, 800, 600);
-    QCOMPARE(form->size(), QSize(792, 573));
+    QCOMPARE(desktop::windowOf(*form)->size(), QSize(792, 573));
     QCOMPARE(form->left(), 100);
     QCOMPARE(form->top(), 50);
 }
@@ -63,7 +66,7 @@ void TestForms::centredOnFirstShowOnly_data() {
 void TestForms::centredOnFirstShowOnly() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, position);
-    forms::Application app(clock_, screen);
+    forms::Application app(clock_, {screen.width(), screen.height()}, &frontEnd_);
     auto* form = app.create<ProbeForm>();
     form->setBounds(100, 50, 800, 600);
     form->setCentredOnFirstShow(true);
@@ -76,7 +79,7 @@ void TestForms::centredOnFirstShowOnly() {
 }
 
 void TestForms::closingMainFormEndsProgramOthersOnlyHide() {
-    forms::Application app(clock_, QSize(1024, 768));
+    forms::Application app(clock_, {1024, 768}, &frontEnd_);
     int terminations = 0;
     app.setTerminateHandler([&] { ++terminations; });
     auto* main = app.create<ProbeForm>();
@@ -84,7 +87,8 @@ void TestForms::closingMainFormEndsProgramOthersOnlyHide() {
     other->Show();
     other->Close();
     QCOMPARE(other->closeCalls, 1);
-    QVERIFY(other->isHidden());
+    QVERIFY(!other->isVisible());
+    QVERIFY(desktop::windowOf(*other)->isHidden());
     QVERIFY(!app.terminated());
     main->Show();
     main->Close();
@@ -104,30 +108,30 @@ void TestForms::windowManagerCloseNeedsACloseButton_data() {
 void TestForms::windowManagerCloseNeedsACloseButton() {
     QFETCH(BorderStyle, style);
     QFETCH(bool, closes);
-    forms::Application app(clock_, QSize(1024, 768));
+    forms::Application app(clock_, {1024, 768}, &frontEnd_);
     app.create<ProbeForm>(); // the main form
     auto* form = app.create<ProbeForm>();
     form->setBorderStyle(style);
     form->Show();
-    form->close(); // what the window manager's close request does
+    desktop::windowOf(*form)->close(); // what the window manager's close request does
     QCOMPARE(form->closeCalls, closes ? 1 : 0);
     QCOMPARE(form->isVisible(), !closes);
 }
 
 void TestForms::enterPressesFocusedButtonElseDefault() {
-    forms::Application app(clock_, QSize(1024, 768));
+    forms::Application app(clock_, {1024, 768}, &frontEnd_);
     auto* form = app.create<ProbeForm>();
-    auto* first = new forms::Button(form, QStringLiteral("Button1"), QStringLiteral("Eins"));
-    auto* second = new forms::Button(form, QStringLiteral("Button2"), QStringLiteral("Zwei"));
+    auto* first = form->add<forms::Button>("Button1", "Eins");
+    auto* second = form->add<forms::Button>("Button2", "Zwei");
     QString pressed;
     first->onClick = [&] { pressed += QLatin1Char('1'); };
     second->onClick = [&] { pressed += QLatin1Char('2'); };
     form->setDefaultButton(first);
     form->Show();
-    QTest::keyClick(form, Qt::Key_Return);
+    QTest::keyClick(desktop::windowOf(*form), Qt::Key_Return);
     QCOMPARE(pressed, QStringLiteral("1"));
     second->setFocus();
-    QTest::keyClick(form, Qt::Key_Enter);
+    QTest::keyClick(desktop::windowOf(*form), Qt::Key_Enter);
     QCOMPARE(pressed, QStringLiteral("12"));
 }
 
@@ -148,11 +152,11 @@ void TestForms::inputReachesOnlyAVisibleForm() {
     QFETCH(QString, input);
     QFETCH(bool, hiddenFirst);
     QFETCH(int, handled);
-    forms::Application app(clock_, QSize(1024, 768));
+    forms::Application app(clock_, {1024, 768}, &frontEnd_);
     app.create<ProbeForm>(); // the main form
     auto* form = app.create<ProbeForm>();
     form->setBorderStyle(BorderStyle::SingleWithClose);
-    auto* button = new forms::Button(form, QStringLiteral("Button1"), QStringLiteral("Weiter"));
+    auto* button = form->add<forms::Button>("Button1", "Weiter");
     button->setBounds(10, 10, 100, 25);
     int presses = 0;
     button->onClick = [&] { ++presses; };
@@ -162,17 +166,18 @@ void TestForms::inputReachesOnlyAVisibleForm() {
         form->Hide();
     }
     if (input == QLatin1String("Return")) {
-        QTest::keyClick(form, Qt::Key_Return);
+        QTest::keyClick(desktop::windowOf(*form), Qt::Key_Return);
     } else if (input == QLatin1String("click")) {
-        const QPointF centre = QRectF(button->rect()).center();
+        QWidget* shown = desktop::widgetOf(*button);
+        const QPointF centre = QRectF(shown->rect()).center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+            QMouseEvent event(type, centre, shown->mapToGlobal(centre), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                               Qt::NoModifier);
-            QCoreApplication::sendEvent(button, &event);
+            QCoreApplication::sendEvent(shown, &event);
         }
     } else {
-        form->close(); // what the window manager's close request does
+        desktop::windowOf(*form)->close(); // what the window manager's close request does
     }
     QCOMPARE(input == QLatin1String("close") ? form->closeCalls : presses, handled);
 }
@@ -182,8 +187,8 @@ void TestForms::glyphSplitsIntoTwoImagesWithTransparentBackground() {
     glyph.fill(qRgb(255, 255, 0));
     glyph.setPixel(1, 1, qRgb(0, 128, 0));
     glyph.setPixel(4, 1, qRgb(128, 128, 128));
-    const QImage enabled = forms::glyphImage(glyph, 0);
-    const QImage disabled = forms::glyphImage(glyph, 1);
+    const QImage enabled = desktop::glyphImage(glyph, 0);
+    const QImage disabled = desktop::glyphImage(glyph, 1);
     QCOMPARE(enabled.size(), QSize(3, 3));
     QCOMPARE(enabled.pixel(1, 1), qRgb(0, 128, 0));
     QCOMPARE(qAlpha(enabled.pixel(0, 0)), 0);

@@ -4,6 +4,10 @@
 // The drawing surface and the controls on a screen with more than one device pixel per window
 // pixel. CTest runs this suite once per ratio, given in QT_SCALE_FACTOR before Qt starts.
 
+#include "desktop/ControlSync.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/FormWindow.h"
+#include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
@@ -13,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 
+using kord::forms::Form;
 using kord::forms::ImageControl;
 
 namespace {
@@ -48,17 +53,26 @@ QRgb patternAt(int x, int y) {
            ((static_cast<quint32>(x) * 2654435761u ^ static_cast<quint32>(y) * 40503u) & 0xFFFFFFu);
 }
 
-// A window with the control covering it, the surface filled with the pattern.
-struct SurfaceWindow {
-    QWidget window;
-    ImageControl* image = new ImageControl(&window, QStringLiteral("Image1"));
+// A window with a client area of `client` on the desktop.
+struct DesktopWindow {
+    explicit DesktopWindow(QSize client) {
+        form->setBounds(0, 0, client.width() + Form::kFrameWidth,
+                        client.height() + Form::kFrameHeight);
+    }
 
-    SurfaceWindow() {
-        window.resize(kSurface);
-        window.setAutoFillBackground(true);
-        QPalette palette;
-        palette.setColor(QPalette::Window, QColor::fromRgb(kBackground));
-        window.setPalette(palette);
+    kord::timing::Clock clock;
+    kord::desktop::DesktopFrontEnd frontEnd;
+    kord::forms::Application app{clock, {1024, 768}, &frontEnd};
+    Form* form = app.create<Form>();
+    QWidget& window = *kord::desktop::windowOf(*form);
+};
+
+// A window with the control covering it, the surface filled with the pattern.
+struct SurfaceWindow : DesktopWindow {
+    ImageControl* image = form->add<ImageControl>("Image1");
+
+    SurfaceWindow() : DesktopWindow(kSurface) {
+        form->setColour(kBackground & 0xFFFFFFu);
         image->setBounds(0, 0, kSurface.width(), kSurface.height());
         for (int y = 0; y < kSurface.height(); ++y) {
             for (int x = 0; x < kSurface.width(); ++x) {
@@ -148,7 +162,7 @@ void TestHighDpiPainting::grabShowsEverySurfacePixelAsAWholeBlock() {
 
 void TestHighDpiPainting::presentRepaintsTheChangedBlocksOnTheScreen() {
     SurfaceWindow surface;
-    surface.window.show();
+    surface.form->Show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface.window));
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -185,20 +199,18 @@ void TestHighDpiPainting::controlsDrawTextAtTheDevicesResolution() {
     if (expected_.factor < 2) {
         QSKIP("text blocks are told apart from doubled pixels at whole ratios of 2 and more");
     }
-    QWidget window;
-    window.resize(300, 60);
+    DesktopWindow window(QSize(300, 60));
     QWidget* control = nullptr;
     if (isButton) {
-        auto* button = new kord::forms::Button(&window, QStringLiteral("Button1"),
-                                               QStringLiteral("Zurück zum Menü"));
+        auto* button = window.form->add<kord::forms::Button>("Button1", "Zurück zum Menü");
         button->setBounds(10, 10, 200, 25);
-        control = button;
+        control = kord::desktop::widgetOf(*button);
     } else {
-        auto* label = new kord::forms::Label(&window, QStringLiteral("Label1"));
-        label->setLabelFont(QStringLiteral("Arial"), 19);
-        label->setCaption(QStringLiteral("Lichtwellenleiter"));
+        auto* label = window.form->add<kord::forms::Label>("Label1");
+        label->setLabelFont("Arial", 19);
+        label->setCaption("Lichtwellenleiter");
         label->setBounds(10, 10, 200, 24);
-        control = label;
+        control = kord::desktop::widgetOf(*label);
     }
     const QImage shot = control->grab().toImage();
     QCOMPARE(shot.size(), control->size() * expected_.factor);

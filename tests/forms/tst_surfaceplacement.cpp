@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "forms/SurfacePlacement.h"
+#include "desktop/SurfacePlacement.h"
 
 #include <QTest>
 
-using kord::forms::SurfacePlacement;
+using kord::desktop::SurfacePlacement;
 
 namespace {
 

@@ -5,13 +5,18 @@
 // blanks land inside those runs, long lines end inside the surface, a text ends before the next
 // one on its line, page labels show every line, and labels whose text is too long lose no word.
 
-#include "controls/LabelLayout.h"
+#include "CoreControls.h"
+#include "desktop/ControlSync.h"
+#include "desktop/DesktopFrontEnd.h"
+#include "desktop/FittingHold.h"
+#include "desktop/Fonts.h"
 #include "draw/GlyphText.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
-#include "forms/FittingHold.h"
-#include "forms/Fonts.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
 #include "forms/Label.h"
+#include "forms/LabelLayout.h"
 #include "forms/TextLayoutCases.h"
 
 #include <QFontMetrics>
@@ -53,7 +58,7 @@ QString shortened(const char* text, int length) {
 }
 
 QFont labelFont(const PageLabel& label) {
-    return forms::resolveFont(QStringLiteral("Arial"), label.pixelHeight, label.bold);
+    return desktop::resolveFont(QStringLiteral("Arial"), label.pixelHeight, label.bold);
 }
 
 QStringList labelLines(const PageLabel& label) {
@@ -63,7 +68,7 @@ QStringList labelLines(const PageLabel& label) {
     const draw::GlyphFace& face =
         draw::faceFor({draw::FontFamily::Sans, label.pixelHeight, label.bold});
     QStringList lines;
-    for (const std::string& line : controls::wrapText(label.caption, face, label.width)) {
+    for (const std::string& line : forms::wrapText(label.caption, face, label.width)) {
         lines << QString::fromStdString(line);
     }
     return lines;
@@ -77,6 +82,16 @@ const PageLabel* findLabel(const char* name) {
     }
     return nullptr;
 }
+
+// A window as wide as the drawing surface, for labels on it.
+struct LabelWindow {
+    timing::Clock clock;
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app{clock, {1024, 768}, &frontEnd};
+    forms::Form* form = app.create<forms::Form>();
+
+    LabelWindow() { form->setBounds(0, 0, kSurfaceWidth + forms::Form::kFrameWidth, 600); }
+};
 
 } // namespace
 
@@ -281,51 +296,55 @@ void TestTextLayout::tooLongLabelLinesRunOnToTheRight() {
     QFETCH(QString, caption);
     QFETCH(int, lineCount);
     QFETCH(QString, shown);
-    QWidget window;
-    window.resize(kSurfaceWidth, 573);
-    forms::Label label(&window, QStringLiteral("Label1"));
-    label.setLabelFont(QStringLiteral("Arial"), 19);
-    label.setWordWrap(wordWrap);
-    label.setCaption(caption);
-    label.setBounds(left, 10, width, height);
+    LabelWindow window;
+    forms::Label* label = window.form->add<forms::Label>("Label1");
+    label->setLabelFont("Arial", 19);
+    label->setWordWrap(wordWrap);
+    label->setCaption(caption.toStdString());
+    label->setBounds(left, 10, width, height);
+    const QWidget* widget = desktop::widgetOf(*label);
 
-    const QStringList lines = label.lines();
+    const QStringList lines = coretest::linesOf(*label);
     QCOMPARE(lines.size(), lineCount);
     QCOMPARE(lines.join(QLatin1Char(' ')).simplified(), caption.simplified());
-    QCOMPARE(label.boundsWidth(), width);
-    const int textWidth = QFontMetrics(label.font()).horizontalAdvance(lines.front().trimmed());
-    QCOMPARE(label.width(), shown == QLatin1String("bounds") ? width : textWidth);
-    QVERIFY(label.geometry().right() < kSurfaceWidth);
-    const int stretch = label.font().stretch(); // AnyStretch (0) unless condensed
+    QCOMPARE(label->boundsWidth(), width);
+    const int textWidth = QFontMetrics(widget->font()).horizontalAdvance(lines.front().trimmed());
+    QCOMPARE(widget->width(), shown == QLatin1String("bounds") ? width : textWidth);
+    QVERIFY(widget->geometry().right() < kSurfaceWidth);
+    const int stretch = widget->font().stretch(); // AnyStretch (0) unless condensed
     QCOMPARE(stretch != QFont::AnyStretch && stretch < QFont::Unstretched,
              shown == QLatin1String("condensed"));
 }
 
 void TestTextLayout::heldFittingWaitsForTheLastHoldThenMatches() {
-    const QString caption = QStringLiteral("mit unterschiedlicher Brechzahl (Dichte). Während Luft "
-                                           "(eigentlich Vakuum) die Brech-");
-    QWidget window;
-    window.resize(kSurfaceWidth, 573);
-    const auto makeLabel = [&window, &caption](const QString& name) {
-        auto* label = new forms::Label(&window, name);
-        label->setLabelFont(QStringLiteral("Arial"), 19);
+    const std::string caption = "mit unterschiedlicher Brechzahl (Dichte). Während Luft "
+                                "(eigentlich Vakuum) die Brech-";
+    LabelWindow window;
+    const auto makeLabel = [&caption](forms::Form& form, const char* name) {
+        auto* label = form.add<forms::Label>(name);
+        label->setLabelFont("Arial", 19);
         label->setCaption(caption);
         label->setBounds(50, 10, 680, 25);
-        return label;
+        return desktop::widgetOf(*label);
     };
-    const forms::Label* unheld = makeLabel(QStringLiteral("Unheld"));
+    const QWidget* unheld = makeLabel(*window.form, "Unheld");
     QVERIFY(unheld->width() > 680); // the line runs on past the bounds
 
-    forms::Label* held = nullptr;
+    const QWidget* held = nullptr;
     {
-        const forms::FittingHold outer;
+        const desktop::FittingHold outer;
         {
-            const forms::FittingHold inner;
-            held = makeLabel(QStringLiteral("Held"));
+            const desktop::FittingHold inner;
+            held = makeLabel(*window.form, "Held");
             // Gone before the hold ends: its put-off fitting must not run.
-            delete makeLabel(QStringLiteral("Gone"));
+            auto* other = window.app.create<forms::Form>();
+            other->setDisposableWhenClosed(true);
+            makeLabel(*other, "Gone");
+            other->Close();
+            window.app.disposeClosedForms();
         }
-        QCOMPARE(held->width(), 680);
+        // The layout needs no font and does not wait; the font's check does.
+        QCOMPARE(held->width(), unheld->width());
     }
     QCOMPARE(held->width(), unheld->width());
     QCOMPARE(held->font(), unheld->font());

@@ -8,13 +8,14 @@
 // each line as wide there as in the font the control shows it in, so that a layout made from the
 // table breaks and widens them as the controls do.
 
+#include "CoreControls.h"
+#include "desktop/ButtonWidget.h"
+#include "desktop/Fonts.h"
+#include "desktop/LabelWidget.h"
+#include "desktop/StaticTextWidget.h"
 #include "draw/GlyphText.h"
 #include "draw/Surface.h"
 #include "driver/ScreenDriver.h"
-#include "forms/Button.h"
-#include "forms/Fonts.h"
-#include "forms/Label.h"
-#include "forms/StaticText.h"
 #include "handout/ChapterWalk.h"
 #include "handout/HandoutTable.h"
 
@@ -69,21 +70,21 @@ std::vector<CaptionLine> shownCaptions() {
         if (!window->isVisible()) {
             continue;
         }
-        for (const forms::Label* label : window->findChildren<forms::Label*>()) {
+        for (const desktop::LabelWidget* label : window->findChildren<desktop::LabelWidget*>()) {
             if (label->isVisible()) {
-                for (const QString& line : label->lines()) {
+                for (const QString& line : coretest::linesOf(label->label())) {
                     lines.push_back({label->objectName(), line.trimmed(), label->font(), true});
                 }
             }
         }
-        for (const forms::Button* button : window->findChildren<forms::Button*>()) {
-            if (button->isVisible() && !button->caption().isEmpty()) {
-                lines.push_back({button->objectName(), button->caption(), button->font()});
+        for (const desktop::ButtonWidget* button : window->findChildren<desktop::ButtonWidget*>()) {
+            if (button->isVisible() && !button->text().isEmpty()) {
+                lines.push_back({button->objectName(), button->text(), button->font()});
             }
         }
-        for (const forms::StaticText* text : window->findChildren<forms::StaticText*>()) {
+        for (const auto* text : window->findChildren<desktop::StaticTextWidget*>()) {
             if (text->isVisible()) {
-                lines.push_back({text->objectName(), text->caption(), text->font()});
+                lines.push_back({text->objectName(), text->text(), text->font()});
             }
         }
     }
@@ -119,10 +120,10 @@ std::pair<QImage, QImage> bothWays(const TextLog::Written& written) {
     engine.fill(Qt::white);
     {
         QPainter painter(&engine);
-        painter.setFont(forms::resolveFont(face.family == draw::FontFamily::Symbol
-                                               ? QStringLiteral("Symbol")
-                                               : QStringLiteral("Arial"),
-                                           face.pixelHeight, face.bold, written.underline));
+        painter.setFont(desktop::resolveFont(face.family == draw::FontFamily::Symbol
+                                                 ? QStringLiteral("Symbol")
+                                                 : QStringLiteral("Arial"),
+                                             face.pixelHeight, face.bold, written.underline));
         painter.setPen(Qt::black);
         painter.drawText(penX, baseline, QString::fromStdU32String(written.text));
     }
@@ -156,7 +157,7 @@ private:
 };
 
 void TestGlyphCoverage::initTestCase() {
-    QVERIFY(forms::missingFontNotices().isEmpty());
+    QVERIFY(desktop::missingFontNotices().isEmpty());
     draw::observeTexts(&log_);
 
     QTemporaryDir shots;

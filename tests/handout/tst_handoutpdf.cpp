@@ -6,8 +6,8 @@
 // renderer that smooths.
 
 #include "PopplerTools.h"
+#include "desktop/Fonts.h"
 #include "draw/Colour.h"
-#include "forms/Fonts.h"
 #include "handout/HandoutPdf.h"
 
 #include <QFile>
@@ -38,7 +38,7 @@ QImage detailPicture(int seed) {
 }
 
 TextBlock block(int left, int top, QColor colour, QStringList lines) {
-    const QFont font = forms::resolveFont(QStringLiteral("Arial"), 19);
+    const QFont font = desktop::resolveFont(QStringLiteral("Arial"), 19);
     return TextBlock{QPoint(left, top), font, 22, 17, colour, std::move(lines)};
 }
 

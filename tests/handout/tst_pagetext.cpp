@@ -3,6 +3,8 @@
 
 // The page text: the visible labels of a window in reading order, with the lines they show.
 
+#include "CoreControls.h"
+#include "desktop/DesktopFrontEnd.h"
 #include "driver/ScreenDriver.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -27,7 +29,8 @@ private slots:
 
 void TestPageText::labelsComeInReadingOrder() {
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app(clock, {1024, 768}, &frontEnd);
     forms::Form* form = app.create<forms::Form>();
     form->setBounds(100, 50, 800, 600);
     // Created out of order: the right one of a line first, the top line last.
@@ -37,7 +40,7 @@ void TestPageText::labelsComeInReadingOrder() {
         {"Below", 50, 130, 200, 25, "darunter", 16, clBlack, Underline},
         {"Top", 50, 40, 200, 25, "oben", 21, clBlue, Underline},
     };
-    forms::createLabels(form, rows);
+    forms::createLabels(*form, rows);
 
     const auto blocks = pageText(*form);
     QStringList order;
@@ -57,7 +60,8 @@ void TestPageText::labelsComeInReadingOrder() {
 
 void TestPageText::onlyShownTextIsTaken() {
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    desktop::DesktopFrontEnd frontEnd;
+    forms::Application app(clock, {1024, 768}, &frontEnd);
     forms::Form* form = app.create<forms::Form>();
     form->setBounds(100, 50, 800, 600);
     // So long that even the narrowest condensed font leaves it more than two lines.
@@ -72,17 +76,17 @@ void TestPageText::onlyShownTextIsTaken() {
         {"Blank", 50, 60, 200, 25, "   ", 19, clBlack},
         {"Long", 50, 100, 200, 25, "", 19, clBlack, WordWrap},
     };
-    const auto labels = forms::createLabels(form, rows);
+    const auto labels = forms::createLabels(*form, rows);
     labels[0]->hide();
     // Room for two lines only: the rest of the text is not shown on the screen.
-    const int lineHeight = QFontMetrics(labels[2]->font()).height();
+    const int lineHeight = labels[2]->layout().lineHeight;
     labels[2]->setBounds(50, 100, 200, 2 * lineHeight);
-    labels[2]->setCaption(longText);
+    labels[2]->setCaption(longText.toStdString());
     QVERIFY(labels[2]->lines().size() > 2);
 
     const auto blocks = pageText(*form);
     QCOMPARE(blocks.size(), std::size_t{1});
-    QCOMPARE(blocks[0].lines, labels[2]->lines().mid(0, 2));
+    QCOMPARE(blocks[0].lines, coretest::linesOf(*labels[2]).mid(0, 2));
 }
 
 void TestPageText::aChapterPageAndItsDiagram() {

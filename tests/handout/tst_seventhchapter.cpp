@@ -5,6 +5,7 @@
 // menu, the handout and the snapshot tour must offer it as they offer the program's own, without
 // a change anywhere else.
 
+#include "CoreControls.h"
 #include "app/ChapterRegistry.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
@@ -38,7 +39,7 @@ public:
     }
 
     void FormCreate() override {
-        setCaption(QStringLiteral("Testkapitel"));
+        setCaption("Testkapitel");
         placeWindow();
         placeImage();
         Textseite = 1;
@@ -68,7 +69,7 @@ public:
     }};
 };
 
-inline QPointer<TBild7> Bild7;
+inline forms::FormPointer<TBild7> Bild7;
 
 constexpr std::array<MenuLine, 1> kSeventhMenuLines{{
     {"Label24", 547, 177, 24, "7. Testkapitel", 19},
@@ -136,7 +137,7 @@ void TestSeventhChapter::commandLineTakesIt() {
 
 void TestSeventhChapter::commandLineStartsIt() {
     timing::Clock clock;
-    forms::Application app(clock, QSize(1024, 768));
+    forms::Application app(clock, {1024, 768});
     app::startProgram(app, 7);
     QCOMPARE(app.activeForm(), static_cast<forms::Form*>(chapters::Bild7));
     QCOMPARE(app.activeForm()->caption(), QStringLiteral("Testkapitel"));
@@ -149,7 +150,7 @@ void TestSeventhChapter::menuOpensItAndStillEnds() {
     const app::TMenubild* menu = app::UnitLmenu::Menubild;
     QCOMPARE(menu->BitBtn.size(), std::size_t(8));
     QCOMPARE(menu->BitBtn[6]->accessibleName(), QStringLiteral("7. Testkapitel"));
-    QCOMPARE(menu->BitBtn[6]->y(), 544);
+    QCOMPARE(menu->BitBtn[6]->top(), 544);
     QCOMPARE(driver.press(QStringLiteral("BitBtn7")), QString());
     QCOMPARE(driver.activeForm()->caption(), QStringLiteral("Testkapitel"));
     QCOMPARE(driver.closeWindow(), QString());

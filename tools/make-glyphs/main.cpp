@@ -8,7 +8,7 @@
 // (QT_QPA_PLATFORM=offscreen).
 
 #include "FaceList.h"
-#include "forms/Fonts.h"
+#include "desktop/Fonts.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -55,8 +55,8 @@ QString programName(FontFamily family) {
 }
 
 QFont faceFont(const FaceRequest& wanted, bool underline = false) {
-    return kord::forms::resolveFont(programName(wanted.family), wanted.pixelHeight, wanted.bold,
-                                    underline);
+    return kord::desktop::resolveFont(programName(wanted.family), wanted.pixelHeight, wanted.bold,
+                                      underline);
 }
 
 // The canvas a character is drawn on: room for the widest glyph on both sides of the pen.
@@ -262,8 +262,8 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: make-glyphs OUT.cpp\n", stderr);
         return 2;
     }
-    if (!kord::forms::missingFontNotices().isEmpty()) {
-        for (const QString& notice : kord::forms::missingFontNotices()) {
+    if (!kord::desktop::missingFontNotices().isEmpty()) {
+        for (const QString& notice : kord::desktop::missingFontNotices()) {
             std::fprintf(stderr, "make-glyphs: %s\n", qPrintable(notice));
         }
         return 1;

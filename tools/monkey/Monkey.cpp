@@ -33,15 +33,16 @@ QString Monkey::pickAction() {
     forms::Form* form = driver_->activeForm();
     QStringList choices{QStringLiteral("enter"), QStringLiteral("tab"),
                         QStringLiteral("advance %1").arg(1 + below(5000))};
-    for (forms::Button* button : form->findChildren<forms::Button*>()) {
-        if (button->isVisibleTo(form) && button->isEnabled()) {
-            choices << QStringLiteral("press ") + button->objectName();
+    for (const forms::Control* control : form->stackingOrder()) {
+        const auto* button = dynamic_cast<const forms::Button*>(control);
+        if (button && button->isVisible() && button->isEnabled()) {
+            choices << QStringLiteral("press ") + QString::fromStdString(button->name());
         }
     }
     if (form->borderStyle() != forms::BorderStyle::Single) {
         choices << QStringLiteral("close");
     }
-    if (auto* bar = form->findChild<forms::TrackBar*>(); bar && bar->isVisibleTo(form)) {
+    if (const auto* bar = form->controlOfKind<forms::TrackBar>(); bar && bar->isVisible()) {
         const int ends[] = {bar->minimum(), bar->maximum(),
                             bar->minimum() + below(bar->maximum() - bar->minimum() + 1)};
         choices << QStringLiteral("track %1").arg(ends[below(3)]);
@@ -72,10 +73,10 @@ QString Monkey::broken() const {
     int visible = 0;
     for (const auto& form : app.forms()) {
         visible += form->isVisible() ? 1 : 0;
-        const auto* screen = qobject_cast<const chapters::ChapterScreen*>(form.get());
+        const auto* screen = dynamic_cast<const chapters::ChapterScreen*>(form.get());
         if (screen && !screen->isVisible() && screen->enabledTimers() > 0) {
             return QStringLiteral("the hidden screen \"%1\" still runs %2 timer(s)")
-                .arg(screen->caption())
+                .arg(QString::fromStdString(screen->caption()))
                 .arg(screen->enabledTimers());
         }
     }
@@ -89,17 +90,18 @@ QString Monkey::broken() const {
     // What the user works with must lie wholly inside the window; other controls at least in
     // part (the title screen's empty picture reaches two pixels past the bottom edge).
     const forms::Form* form = app.activeForm();
-    const QRect client = form->rect();
-    for (const QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isVisibleTo(form)) {
+    const QRect client(0, 0, form->clientWidth(), form->clientHeight());
+    for (const forms::Control* control : form->stackingOrder()) {
+        if (!control->isVisible()) {
             continue;
         }
-        const bool operable = qobject_cast<const forms::Button*>(control) ||
-                              qobject_cast<const forms::TrackBar*>(control);
-        if (operable ? !client.contains(control->geometry())
-                     : !client.intersects(control->geometry())) {
+        const QRect place(control->left(), control->top(), control->width(), control->height());
+        const bool operable = dynamic_cast<const forms::Button*>(control) ||
+                              dynamic_cast<const forms::TrackBar*>(control);
+        if (operable ? !client.contains(place) : !client.intersects(place)) {
             return QStringLiteral("%1 of \"%2\" lies outside the client area")
-                .arg(control->objectName(), form->caption());
+                .arg(QString::fromStdString(control->name()),
+                     QString::fromStdString(form->caption()));
         }
     }
     return {};

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "forms/Application.h"
+#include "forms/FormPointer.h"
 #include "forms/LabelRow.h"
 
-#include <QPointer>
 #include <span>
 
 namespace kord::chapters {
@@ -67,7 +67,7 @@ struct ChapterDescriptor {
 };
 
 // The `open` of a chapter whose screen is `Screen` and whose global instance is `global`.
-template <class Screen, QPointer<Screen>& global>
+template <class Screen, forms::FormPointer<Screen>& global>
 ChapterScreen* openChapter(forms::Application& app) {
     global = app.template create<Screen>();
     return global;

@@ -15,7 +15,7 @@ ChapterScreen::ChapterScreen(forms::Application& app, int& textseite)
     setBorderStyle(forms::BorderStyle::Sizeable);
     setDisposableWhenClosed(true);
     // Created first, so that the labels lie under it and the buttons above it.
-    Image1 = new forms::ImageControl(this, QStringLiteral("Image1"));
+    Image1 = add<forms::ImageControl>("Image1");
     Image1->hide();
 }
 
@@ -33,15 +33,15 @@ void ChapterScreen::placeImage() {
 }
 
 void ChapterScreen::addLabels(std::span<const PageLabel> page) {
-    for (forms::Label* label : forms::createLabels(this, page)) {
-        label->stackUnder(Image1);
+    for (forms::Label* label : forms::createLabels(*this, page)) {
+        label->stackUnder(*Image1);
         labels_.push_back(label);
     }
 }
 
 forms::Button* ChapterScreen::addButton(const char* name, const char* caption, int left, int top,
                                         int width, std::function<void()> onClick) {
-    auto* button = new forms::Button(this, QString::fromLatin1(name), QString::fromUtf8(caption));
+    auto* button = add<forms::Button>(name, caption);
     button->setBounds(left, top, width, 25);
     button->raise();
     button->onClick = std::move(onClick);
@@ -108,7 +108,7 @@ void ChapterScreen::beginDiagram(const forms::Button* pressed) {
     }
     Image1->show();
     if (backButton_) {
-        backButton_->setCaption(QStringLiteral("Zurück"));
+        backButton_->setCaption("Zurück");
     }
     Textseite = 0;
     resetStagesExcept(pressed);
@@ -123,7 +123,7 @@ void ChapterScreen::returnToPage() {
     }
     resetStagesExcept(nullptr);
     if (backButton_) {
-        backButton_->setCaption(QStringLiteral("Zurück zum Menü"));
+        backButton_->setCaption("Zurück zum Menü");
     }
     resetForPage();
     Textseite = 1;

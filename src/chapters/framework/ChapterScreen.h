@@ -6,6 +6,7 @@
 #include "PageLabel.h"
 #include "StageButton.h"
 #include "draw/Surface.h"
+#include "forms/Application.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
@@ -27,7 +28,6 @@ namespace kord::chapters {
 // The progress of a chapter lives in integers of its unit, not in the screen; the page flag
 // (`Textseite`) is passed in so that the back button can read it.
 class ChapterScreen : public forms::Form {
-    Q_OBJECT
 public:
     ChapterScreen(forms::Application& app, int& textseite);
     ~ChapterScreen() override;

@@ -5,7 +5,8 @@
 
 #include "forms/Button.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace kord::chapters {
 
@@ -25,7 +26,7 @@ public:
         stage = 0;
     }
     // On to stage `next`, whose press the caption names.
-    void moveTo(int next, const QString& caption) {
+    void moveTo(int next, std::string_view caption) {
         stage = next;
         button->setCaption(caption);
     }
@@ -34,7 +35,7 @@ public:
     int& stage;
 
 private:
-    QString firstCaption_;
+    std::string firstCaption_;
 };
 
 } // namespace kord::chapters

@@ -128,7 +128,7 @@ void markAngleOfIncidence(draw::Surface& c, int x, Colour colour) {
 
 void TBild1::startPropagation() {
     auto& c = canvas();
-    setCaption(QStringLiteral("Grundlagen der Ausbreitung der Lichtwellen im LWL."));
+    setCaption("Grundlagen der Ausbreitung der Lichtwellen im LWL.");
 
     c.setBrushColour(clSilver);
     c.FillRect(0, 0, 800, 600);
@@ -155,7 +155,7 @@ void TBild1::startPropagation() {
 
     c.setPenColour(clRed);
     Phase = 1;
-    sections_->moveTo(0, QStringLiteral("Nochmal")); // the next press plays the refraction again
+    sections_->moveTo(0, "Nochmal"); // the next press plays the refraction again
     Timer5->setEnabled(true);
 }
 

@@ -146,7 +146,7 @@ constexpr StyledText kTotalIncidenceMark[] = {
 
 void TBild1::startRefraction() {
     auto& c = canvas();
-    setCaption(QStringLiteral("Brechung und Reflexion an den Grenzen optischer Medien."));
+    setCaption("Brechung und Reflexion an den Grenzen optischer Medien.");
     Zaehler = 0;
     Phase = 0;
 
@@ -171,7 +171,7 @@ void TBild1::startRefraction() {
     c.setPenColour(clBlack);
     c.setFontSize(10);
 
-    sections_->moveTo(1, QStringLiteral("Weiter")); // the next press plays the propagation
+    sections_->moveTo(1, "Weiter"); // the next press plays the propagation
     Timer1->setEnabled(true);
 }
 

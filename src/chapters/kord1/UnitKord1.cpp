@@ -9,7 +9,7 @@ using namespace UnitKord1;
 
 TBild1::TBild1(forms::Application& app) : ChapterScreen(app, UnitKord1::Textseite) {
     // The window's own caption; the diagrams replace it, and a new visit brings it back.
-    setCaption(QStringLiteral("Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung"));
+    setCaption("Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung");
     setColour(clSilver);
 
     addLabels(page());
@@ -41,7 +41,7 @@ void TBild1::FormCreate() {
     placeWindow();
     // The labels already stand at their page positions (page table). Image1 is left alone
     // here: every diagram start places it.
-    Button1->setCaption(QStringLiteral("Start"));
+    Button1->setCaption("Start");
     Button1->setBounds(300, 535, 100, 25);
     Button2->setBounds(400, 535, 113, 25);
     Button1->show();

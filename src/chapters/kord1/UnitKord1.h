@@ -6,8 +6,8 @@
 #include "UnitKord1State.h"
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "forms/FormPointer.h"
 
-#include <QPointer>
 #include <span>
 
 namespace kord::chapters {
@@ -15,7 +15,6 @@ namespace kord::chapters {
 // Chapter 1, fundamentals: refraction and reflection at the boundary of two media, then the
 // propagation in a step-index fibre with acceptance angle and numerical aperture.
 class TBild1 : public ChapterScreen {
-    Q_OBJECT
 public:
     explicit TBild1(forms::Application& app);
 
@@ -97,7 +96,7 @@ private:
 
 namespace UnitKord1 {
 // The newest instance of the chapter screen.
-inline QPointer<TBild1> Bild1;
+inline forms::FormPointer<TBild1> Bild1;
 } // namespace UnitKord1
 
 } // namespace kord::chapters

@@ -60,7 +60,7 @@ TBild2::TBild2(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseit
 }
 
 void TBild2::FormCreate() {
-    setCaption(QStringLiteral("Aufbau der Lichtwellenleiter"));
+    setCaption("Aufbau der Lichtwellenleiter");
     placeWindow();
     placeImage();
     // Unlike the other chapters the image control stands over the page from the start; it

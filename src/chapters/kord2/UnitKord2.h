@@ -6,8 +6,8 @@
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/framework/SharedProgress.h" // this chapter's page flag is chapter 6's Textseite
+#include "forms/FormPointer.h"
 
-#include <QPointer>
 #include <array>
 #include <span>
 
@@ -21,7 +21,6 @@ struct FibrePicture;
 // (step-index, graded-index, monomode), each drawn completely by one button press. The three
 // pictures are one drawing; what differs between them is one row of the picture table.
 class TBild2 : public ChapterScreen {
-    Q_OBJECT
 public:
     explicit TBild2(forms::Application& app);
 
@@ -47,7 +46,7 @@ private:
 };
 
 namespace UnitKord2 {
-inline QPointer<TBild2> Bild2;
+inline forms::FormPointer<TBild2> Bild2;
 } // namespace UnitKord2
 
 } // namespace kord::chapters

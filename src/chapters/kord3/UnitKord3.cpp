@@ -68,7 +68,7 @@ TBild3::TBild3(forms::Application& app) : ChapterScreen(app, UnitKord3::Textseit
 }
 
 void TBild3::FormCreate() {
-    setCaption(QStringLiteral("Ausbreitung des Lichts in den Lichtwellenleitern"));
+    setCaption("Ausbreitung des Lichts in den Lichtwellenleitern");
     placeWindow();
     placeImage();
     // The labels and buttons already stand where the page table and addButton put them. The

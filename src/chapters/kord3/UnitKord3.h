@@ -6,8 +6,8 @@
 #include "UnitKord3State.h"
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "forms/FormPointer.h"
 
-#include <QPointer>
 #include <span>
 
 namespace kord::chapters {
@@ -21,7 +21,6 @@ namespace kord::chapters {
 // every ray are marked, so that the widening of the pulse can be read off. A one-second start
 // delay comes before each animation.
 class TBild3 : public ChapterScreen {
-    Q_OBJECT
 public:
     explicit TBild3(forms::Application& app);
 
@@ -103,7 +102,7 @@ private:
 
 namespace UnitKord3 {
 // The newest instance of the chapter screen.
-inline QPointer<TBild3> Bild3;
+inline forms::FormPointer<TBild3> Bild3;
 } // namespace UnitKord3
 
 } // namespace kord::chapters

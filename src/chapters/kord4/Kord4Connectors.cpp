@@ -72,10 +72,10 @@ void TBild4::Button3Click() {
     // One branch per press, chosen by the page number at the press.
     if (connectorPages_->stage == 0) {
         drawFirstConnectorPage();
-        connectorPages_->moveTo(1, QStringLiteral("Fortsetzung"));
+        connectorPages_->moveTo(1, "Fortsetzung");
     } else {
         drawSecondConnectorPage();
-        connectorPages_->moveTo(0, QStringLiteral("Steckverbindung"));
+        connectorPages_->moveTo(0, "Steckverbindung");
     }
 }
 

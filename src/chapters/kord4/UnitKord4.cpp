@@ -75,7 +75,7 @@ TBild4::TBild4(forms::Application& app) : ChapterScreen(app, UnitKord4::Textseit
 }
 
 void TBild4::FormCreate() {
-    setCaption(QStringLiteral("Verbinden von Lichtwellenleitern"));
+    setCaption("Verbinden von Lichtwellenleitern");
     placeWindow();
     placeImage();
     canvas().setBrushColour(clSilver);

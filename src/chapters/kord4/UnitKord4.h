@@ -6,8 +6,8 @@
 #include "UnitKord4State.h"
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
+#include "forms/FormPointer.h"
 
-#include <QPointer>
 #include <span>
 
 namespace kord::chapters {
@@ -21,7 +21,6 @@ enum class Joint;
 // Chapter 4, joining fibres: gluing and fusion welding, each played by a 2-second sequencer
 // timer that hands the moving steps to fast sub-animation timers, and two connector pages.
 class TBild4 : public ChapterScreen {
-    Q_OBJECT
 public:
     explicit TBild4(forms::Application& app);
 
@@ -94,7 +93,7 @@ private:
 };
 
 namespace UnitKord4 {
-inline QPointer<TBild4> Bild4;
+inline forms::FormPointer<TBild4> Bild4;
 } // namespace UnitKord4
 
 } // namespace kord::chapters

@@ -72,11 +72,11 @@ void TBild5::Button2Click() {
     case 0:
         drawGapSetup();
         Kurve = 0;
-        abstand_->moveTo(2, QStringLiteral("Start Beispiel"));
+        abstand_->moveTo(2, "Start Beispiel");
         break;
     case 1:
         prepareNextCurve();
-        abstand_->moveTo(2, QStringLiteral("Start Beispiel"));
+        abstand_->moveTo(2, "Start Beispiel");
         break;
     case 2:
         startGapRun();
@@ -89,7 +89,7 @@ void TBild5::Button2Click() {
 void TBild5::TrackBar1Change() {
     // Only the shown angle changes; a run reads the position when it starts.
     Zahltext = std::to_string(TrackBar1->position());
-    StaticText1->setCaption(QString::fromStdString(Zahltext + "°"));
+    StaticText1->setCaption(Zahltext + "°");
 }
 
 // Both cores touching at x 100, the cross-section at the joint, the axes of the diagram and
@@ -349,7 +349,7 @@ void TBild5::Timer2Timer() {
     } else if (d == kLastGapTick) {
         Timer2->setEnabled(false);
         Button2->setEnabled(true);
-        abstand_->moveTo(1, QStringLiteral("noch einmal"));
+        abstand_->moveTo(1, "noch einmal");
     }
     Zaehler = Zaehler + 1;
 }

@@ -58,17 +58,17 @@ void TBild5::Button1Click() {
     switch (Versatzstufe) {
     case 0:
         drawOffsetSetup();
-        versatz_->moveTo(1, QStringLiteral("Start Beispiel"));
+        versatz_->moveTo(1, "Start Beispiel");
         Zaehler = 1;
         break;
     case 1:
-        versatz_->moveTo(2, QStringLiteral("Stop"));
+        versatz_->moveTo(2, "Stop");
         Timer1->setEnabled(true);
         break;
     case 2:
         // A pause keeps Zaehler: "weiter" goes on where the example stopped.
         Timer1->setEnabled(false);
-        versatz_->moveTo(1, QStringLiteral("weiter"));
+        versatz_->moveTo(1, "weiter");
         break;
     default:
         break;
@@ -216,7 +216,7 @@ void TBild5::Timer1Timer() {
         Pfeil(150, 359, 4);
         drawOffsetStep(330);
         Timer1->setEnabled(false);
-        versatz_->moveTo(0, QStringLiteral("axialer Versatz"));
+        versatz_->moveTo(0, "axialer Versatz");
     }
     Zaehler = Zaehler + 1;
 }

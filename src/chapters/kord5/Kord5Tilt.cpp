@@ -114,7 +114,7 @@ void TBild5::Button3Click() {
         break;
     case 4:
         drawTiltComparison();
-        kipp_->moveTo(0, QStringLiteral("Verkippung"));
+        kipp_->moveTo(0, "Verkippung");
         break;
     default:
         break;
@@ -145,7 +145,7 @@ void TBild5::writeTiltText(std::span<const StyledText> text, int phase) {
     writeStyled(c, text);
 
     Phase = phase;
-    Button3->setCaption(QStringLiteral("Fortsetzen"));
+    Button3->setCaption("Fortsetzen");
     Button3->setEnabled(false);
     Timer3->setEnabled(true);
 }
@@ -176,7 +176,7 @@ void TBild5::drawExampleStart(std::span<const StyledText> labels, int x0) {
 
 void TBild5::drawTiltExample() {
     drawExampleStart(kTiltExampleLabels, 100);
-    Button3->setCaption(QStringLiteral("Fehlwinkel"));
+    Button3->setCaption("Fehlwinkel");
     Button3->setEnabled(false);
     Timer3->setInterval(kDelay);
     Timer4->setInterval(kTurnInterval);
@@ -189,7 +189,7 @@ void TBild5::drawEndFaceText() {
 
 void TBild5::drawEndFaceExample() {
     drawExampleStart(kEndFaceExampleLabels, 450);
-    Button3->setCaption(QStringLiteral("Verkippung 2"));
+    Button3->setCaption("Verkippung 2");
     Button3->setEnabled(false);
     Timer5->setInterval(kTurnInterval);
     Timer5->setEnabled(true);
@@ -315,7 +315,7 @@ void TBild5::Timer5Timer() {
             plotRayColumn(RayExample::EndFace, 450, k);
         }
     } else if (z == kEndTick) {
-        Button3->setCaption(QStringLiteral("Verkippung 2"));
+        Button3->setCaption("Verkippung 2");
         Button3->setEnabled(true);
         Kippstufe = 4;
         Timer5->setInterval(kTurnInterval);

@@ -98,15 +98,15 @@ TBild5::TBild5(forms::Application& app) : ChapterScreen(app, UnitKord5::Textseit
     kipp_ = addStageButton(Button3, Kippstufe);
 
     // The angle chooser of the fibre-gap diagram: hidden and disabled until its set-up.
-    StaticText1 = new forms::StaticText(this, QStringLiteral("StaticText1"));
+    StaticText1 = add<forms::StaticText>("StaticText1");
     StaticText1->setBounds(432, 472, 40, 20);
     StaticText1->setBackground(clWhite);
     StaticText1->setSingleBorder();
     StaticText1->setCentred();
-    StaticText1->setTextFont(QStringLiteral("Arial"), 16);
-    StaticText1->setCaption(QStringLiteral("5°"));
+    StaticText1->setTextFont("Arial", 16);
+    StaticText1->setCaption("5°");
     StaticText1->hide();
-    TrackBar1 = new forms::TrackBar(this, QStringLiteral("TrackBar1"));
+    TrackBar1 = add<forms::TrackBar>("TrackBar1");
     TrackBar1->setBounds(264, 472, 150, 33);
     TrackBar1->setRange(5, 30);
     TrackBar1->setPosition(kTrackBarStart);
@@ -124,13 +124,13 @@ TBild5::TBild5(forms::Application& app) : ChapterScreen(app, UnitKord5::Textseit
 }
 
 void TBild5::FormCreate() {
-    setCaption(QStringLiteral("Zusatzdämpfung an Koppelstellen"));
+    setCaption("Zusatzdämpfung an Koppelstellen");
     placeWindow();
     placeImage();
     canvas().setBrushColour(clSilver);
     canvas().FillRect(0, 0, 792, 573);
     for (forms::Button* button : {Button1, Button2, Button3, Button4}) {
-        button->move(button->x(), kButtonTop);
+        button->move(button->left(), kButtonTop);
     }
     Versatzstufe = 0;
     Abstandsstufe = 0;

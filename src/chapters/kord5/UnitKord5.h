@@ -7,10 +7,10 @@
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "forms/FormPointer.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
 
-#include <QPointer>
 #include <span>
 
 namespace kord::chapters {
@@ -20,7 +20,6 @@ namespace kord::chapters {
 // end-face angle. Each diagram button passes through stages on successive presses; pressing
 // one sends the other two back to their first stage.
 class TBild5 : public ChapterScreen {
-    Q_OBJECT
 public:
     explicit TBild5(forms::Application& app);
 
@@ -101,7 +100,7 @@ private:
 
 namespace UnitKord5 {
 // The newest instance of the chapter screen.
-inline QPointer<TBild5> Bild5;
+inline forms::FormPointer<TBild5> Bild5;
 } // namespace UnitKord5
 
 } // namespace kord::chapters

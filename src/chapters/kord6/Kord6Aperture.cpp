@@ -205,7 +205,7 @@ void TBild6::drawApertureSetup() {
     drawProbeCable();
 
     c.setBrushColour(clWhite);
-    aperture_->moveTo(1, QStringLiteral("Start Messung"));
+    aperture_->moveTo(1, "Start Messung");
 }
 
 void TBild6::startApertureMeasurement() {
@@ -223,7 +223,7 @@ void TBild6::startApertureMeasurement() {
     Timer3->setEnabled(true);
     // While it measures the button names the section and cannot be pressed; the stage stays 1
     // until the evaluation is complete.
-    Button2->setCaption(QStringLiteral("Numerische Apertur"));
+    Button2->setCaption("Numerische Apertur");
     Button2->setEnabled(false);
 }
 

@@ -205,7 +205,7 @@ void TBild6::drawAttenuationPage(int index) {
     Schritt5 = page.firstStep;
     Timer5->setEnabled(true);
     Button1->setEnabled(false);
-    attenuation_->moveTo((index + 1) % 3, QString::fromUtf8(page.nextCaption));
+    attenuation_->moveTo((index + 1) % 3, page.nextCaption);
 }
 
 void TBild6::Timer5Timer() {

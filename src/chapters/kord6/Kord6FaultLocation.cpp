@@ -181,10 +181,10 @@ void TBild6::Button3Click() {
         drawFaultLocationExample();
     } else if (stage == 2) {
         // Stop: the timers are off already, the picture stays.
-        faultLocation_->moveTo(3, QStringLiteral("Fortsetzen"));
+        faultLocation_->moveTo(3, "Fortsetzen");
     } else if (stage == 3) {
         // Resume with the clock value and the interval the example stopped at.
-        faultLocation_->moveTo(0, QStringLiteral("Fehlerortung"));
+        faultLocation_->moveTo(0, "Fehlerortung");
         Timer1->setEnabled(true);
     }
 }
@@ -243,7 +243,7 @@ void TBild6::drawFaultLocationPrinciple() {
     c.setFontSize(11);
     framework::writeLines(c, kPrincipleClosing);
 
-    faultLocation_->moveTo(1, QStringLiteral("Funktionsbeispiel"));
+    faultLocation_->moveTo(1, "Funktionsbeispiel");
 }
 
 // The working example over the white panel: oscillograph screen, fault locator, the fibre
@@ -268,7 +268,7 @@ void TBild6::drawFaultLocationExample() {
     framework::drawSegments(c, kExampleWiring);
     c.Ellipse(146, 353, 151, 348); // the optical port
 
-    faultLocation_->moveTo(2, QStringLiteral("Stop"));
+    faultLocation_->moveTo(2, "Stop");
     Timer1->setInterval(200);
     Timer1->setEnabled(true);
     Zaehler = -2;

@@ -223,7 +223,7 @@ void TBild6::Button4Click() {
     } else if (stage == 2) {
         // The example draws nothing at once: its first piece comes one interval later.
         Button4->setEnabled(false);
-        reflectometry_->moveTo(0, QString::fromUtf8(kSectionCaption));
+        reflectometry_->moveTo(0, kSectionCaption);
         Schritt4 = 0;
         Timer4->setEnabled(true);
     }
@@ -285,7 +285,7 @@ void TBild6::drawReflectometer() {
     c.setPenColour(clRed);
     Pfeil1(495, 357, 1);
 
-    reflectometry_->moveTo(1, QStringLiteral("Fortsetzung"));
+    reflectometry_->moveTo(1, "Fortsetzung");
 }
 
 // The second page and the empty frame of the backscatter diagram: level in dB over distance
@@ -312,7 +312,7 @@ void TBild6::drawBackscatterFrame() {
     }
     c.TextOut(465, 480, "km");
 
-    reflectometry_->moveTo(2, QStringLiteral("Start Beispiel"));
+    reflectometry_->moveTo(2, "Start Beispiel");
 }
 
 void TBild6::Timer4Timer() {

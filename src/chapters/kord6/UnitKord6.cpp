@@ -68,7 +68,7 @@ TBild6::TBild6(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseit
 }
 
 void TBild6::FormCreate() {
-    setCaption(QStringLiteral("Messverfahren an Lichtwellenleitern"));
+    setCaption("Messverfahren an Lichtwellenleitern");
     placeWindow();
     placeImage();
     canvas().setBrushColour(clSilver);

@@ -6,8 +6,8 @@
 #include "chapters/framework/ChapterDescriptor.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord6/UnitKord6State.h"
+#include "forms/FormPointer.h"
 
-#include <QPointer>
 #include <span>
 
 namespace kord::chapters {
@@ -18,7 +18,6 @@ namespace kord::chapters {
 // section button stops every timer first and sends the other sections back to their first
 // stage.
 class TBild6 : public ChapterScreen {
-    Q_OBJECT
 public:
     explicit TBild6(forms::Application& app);
 
@@ -102,7 +101,7 @@ private:
 
 namespace UnitKord6 {
 // The newest instance of the chapter screen.
-inline QPointer<TBild6> Bild6;
+inline forms::FormPointer<TBild6> Bild6;
 } // namespace UnitKord6
 
 } // namespace kord::chapters

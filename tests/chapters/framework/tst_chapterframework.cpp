@@ -37,7 +37,7 @@ public:
     }
 
     void FormCreate() override {
-        setCaption(QStringLiteral("Test"));
+        setCaption("Test");
         placeWindow();
         placeImage();
         Textseite = 1;
@@ -95,7 +95,7 @@ void TestChapterFramework::opensOnThePage() {
     QVERIFY(f.labelsVisible());
     QVERIFY(!f.bild->Image1->isVisible());
     QCOMPARE(f.bild->enabledTimers(), 0);
-    QCOMPARE(f.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
 }
 
 void TestChapterFramework::diagramButtonShowsSurfaceAboveLabelsBelowButtons() {
@@ -107,8 +107,8 @@ void TestChapterFramework::diagramButtonShowsSurfaceAboveLabelsBelowButtons() {
         QVERIFY(!label->isVisible());
     }
     QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Zurück"));
-    QCOMPARE(f.bild->childAt(250, 100), f.bild->Image1);
-    QCOMPARE(f.bild->childAt(250, 555), f.bild->Button1);
+    QCOMPARE(f.bild->controlAt(250, 100), f.bild->Image1);
+    QCOMPARE(f.bild->controlAt(250, 555), f.bild->Button1);
     QCOMPARE(f.bild->enabledTimers(), 1);
     f.clock.advance(500);
     QCOMPARE(f.bild->canvas().pixel(149, 100), clBlack);
@@ -166,7 +166,7 @@ void TestChapterFramework::titleBarCloseDuringAnimationStopsTimersAndShowsMenu()
     Fixture f;
     f.bild->Button1->click();
     f.clock.advance(100);
-    f.bild->close(); // the window manager's close request
+    f.bild->closeRequested(); // the window manager's close request
     QCOMPARE(f.bild->enabledTimers(), 0);
     QCOMPARE(f.menuShown, 1);
     QVERIFY(f.menu->isVisible());

@@ -45,20 +45,20 @@ public:
         switch (Versatz) {
         case 0:
             beginDiagram(Button1);
-            Stage1->moveTo(1, QStringLiteral("Start"));
+            Stage1->moveTo(1, "Start");
             break;
         case 1:
             Zaehler = 0;
             Timer1->setEnabled(true);
-            Stage1->moveTo(2, QStringLiteral("Stop"));
+            Stage1->moveTo(2, "Stop");
             break;
         case 2:
             Timer1->setEnabled(false);
-            Stage1->moveTo(3, QStringLiteral("weiter"));
+            Stage1->moveTo(3, "weiter");
             break;
         case 3:
             Timer1->setEnabled(true);
-            Stage1->moveTo(2, QStringLiteral("Stop"));
+            Stage1->moveTo(2, "Stop");
             break;
         default:
             break;
@@ -67,7 +67,7 @@ public:
 
     void Button2Click() {
         beginDiagram(Button2);
-        Stage2->moveTo(Seite + 1, QStringLiteral("Fortsetzung %1").arg(Seite + 1));
+        Stage2->moveTo(Seite + 1, "Fortsetzung " + std::to_string(Seite + 1));
     }
 
     void Timer1Timer() {
@@ -79,8 +79,8 @@ public:
     // Records which button started each diagram, and what the shared steps had done by then.
     void onDiagramStart(const forms::Button* pressed) override {
         starts << QStringLiteral("%1 %2 %3")
-                      .arg(pressed->objectName())
-                      .arg(Image1->isHidden() ? QStringLiteral("page") : QStringLiteral("surface"))
+                      .arg(QString::fromStdString(pressed->name()))
+                      .arg(Image1->isVisible() ? QStringLiteral("surface") : QStringLiteral("page"))
                       .arg(enabledTimers());
     }
 

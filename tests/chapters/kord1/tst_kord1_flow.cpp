@@ -62,14 +62,14 @@ void TestKord1Flow::pageOnOpening() {
     QCOMPARE(bild->outerHeight(), 600);
     QCOMPARE(bild->Button1->caption(), QStringLiteral("Start"));
     QCOMPARE(bild->Button2->caption(), QStringLiteral("Zurück zum Menü"));
-    QCOMPARE(bild->Button1->geometry(), QRect(300, 535, 100, 25));
-    QCOMPARE(bild->Button2->geometry(), QRect(400, 535, 113, 25));
+    QCOMPARE(coretest::geometryOf(*bild->Button1), QRect(300, 535, 100, 25));
+    QCOMPARE(coretest::geometryOf(*bild->Button2), QRect(400, 535, 113, 25));
     QVERIFY(bild->Button1->isVisible());
     QVERIFY(bild->Button2->isVisible());
     QVERIFY(!bild->Image1->isVisible());
     QCOMPARE(bild->labels().size(), std::size_t(13));
     for (const auto* label : bild->labels()) {
-        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+        QVERIFY2(label->isVisible(), qPrintable(QString::fromStdString(label->name())));
     }
     QCOMPARE(bild->timers().size(), std::size_t(11));
     QCOMPARE(ch.enabledTimer(), 0);
@@ -109,9 +109,9 @@ void TestKord1Flow::pageLabels() {
     QFETCH(QRect, bounds);
     QFETCH(QString, caption);
     Chapter1 ch;
-    auto* label = qobject_cast<kord::forms::Label*>(ch.bild->control(name));
+    auto* label = dynamic_cast<kord::forms::Label*>(ch.bild->control(name.toStdString()));
     QVERIFY(label);
-    QCOMPARE(label->geometry(), bounds);
+    QCOMPARE(coretest::geometryOf(*label), bounds);
     QCOMPARE(label->caption(), caption);
 }
 
@@ -149,11 +149,11 @@ void TestKord1Flow::buttonAlternatesDiagrams() {
     QCOMPARE(UnitKord1::Abschnitt, abschnitt);
     QCOMPARE(UnitKord1::Textseite, 0);
     QVERIFY(ch.bild->Image1->isVisible());
-    QCOMPARE(ch.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*ch.bild->Image1), QRect(0, 0, 792, 573));
     QCOMPARE(ch.canvas().width(), 792);
     QCOMPARE(ch.canvas().height(), 573);
     for (const auto* label : ch.bild->labels()) {
-        QVERIFY2(!label->isVisible(), qPrintable(label->objectName()));
+        QVERIFY2(!label->isVisible(), qPrintable(QString::fromStdString(label->name())));
     }
 }
 
@@ -263,7 +263,7 @@ void TestKord1Flow::backButtonReturnsToPage() {
     QCOMPARE(ch.enabledTimer(), 0);
     QVERIFY(!ch.bild->Image1->isVisible());
     for (const auto* label : ch.bild->labels()) {
-        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+        QVERIFY2(label->isVisible(), qPrintable(QString::fromStdString(label->name())));
     }
     QCOMPARE(ch.bild->Button1->caption(), QStringLiteral("Start"));
     QCOMPARE(ch.bild->Button2->caption(), QStringLiteral("Zurück zum Menü"));

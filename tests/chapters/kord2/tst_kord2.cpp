@@ -6,10 +6,10 @@
 #include "chapters/ChapterFixture.h"
 #include "chapters/SurfaceChecks.h"
 #include "chapters/kord2/UnitKord2.h"
+#include "desktop/Fonts.h"
+#include "desktop/PixelView.h"
 #include "draw/GlyphText.h"
 #include "draw/Surface.h"
-#include "forms/Fonts.h"
-#include "forms/PixelView.h"
 
 #include <QRegion>
 #include <QTest>
@@ -33,7 +33,7 @@ struct Fixture : chaptertest::ChapterFixture<TBild2> {
 QImage freshPicture(int picture) {
     Fixture f;
     f.pictureButton(picture)->click();
-    return forms::pixelView(f.surface().buffer()).copy();
+    return desktop::pixelView(f.surface().buffer()).copy();
 }
 
 const char* const kPictureNames[] = {"step-index", "graded-index", "monomode"};
@@ -88,10 +88,10 @@ void TestKord2::opensOnThePageWithEmptyImage() {
     QCOMPARE(f.bild->top(), 50);
     // The image control stands over the page from the start but holds no bitmap yet.
     QVERIFY(f.bild->Image1->isVisible());
-    QCOMPARE(f.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
     QVERIFY(!f.bild->Image1->hasCanvas());
     for (const forms::Label* label : f.bild->labels()) {
-        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+        QVERIFY2(label->isVisible(), qPrintable(QString::fromStdString(label->name())));
     }
     QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Zurück zum Menü"));
     QCOMPARE(f.bild->enabledTimers(), 0);
@@ -101,10 +101,10 @@ void TestKord2::opensOnThePageWithEmptyImage() {
     int left = 180;
     for (const auto& [button, caption] : buttons) {
         QCOMPARE(button->caption(), caption);
-        QCOMPARE(button->geometry(), QRect(left, 545, 110, 25));
+        QCOMPARE(coretest::geometryOf(*button), QRect(left, 545, 110, 25));
         left += 110;
     }
-    QCOMPARE(f.bild->Button4->geometry(), QRect(510, 545, 110, 25));
+    QCOMPARE(coretest::geometryOf(*f.bild->Button4), QRect(510, 545, 110, 25));
 }
 
 void TestKord2::pageLabels_data() {
@@ -175,8 +175,8 @@ void TestKord2::pictureButtonShowsPictureBackReturnsThenCloses() {
     QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Zurück"));
     // Drawn at once, with nothing left running.
     QCOMPARE(f.bild->enabledTimers(), 0);
-    QCOMPARE(forms::pixelView(f.surface().buffer()), direct);
-    const QImage shown = forms::pixelView(f.surface().buffer()).copy();
+    QCOMPARE(desktop::pixelView(f.surface().buffer()), direct);
+    const QImage shown = desktop::pixelView(f.surface().buffer()).copy();
 
     f.bild->Button4->click();
     QCOMPARE(chapters::UnitKord6::Textseite, 1);
@@ -187,7 +187,7 @@ void TestKord2::pictureButtonShowsPictureBackReturnsThenCloses() {
     QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Zurück zum Menü"));
     QVERIFY(f.bild->isVisible());
     QCOMPARE(f.menuShown, 0);
-    QCOMPARE(forms::pixelView(f.surface().buffer()), shown); // kept while hidden
+    QCOMPARE(desktop::pixelView(f.surface().buffer()), shown); // kept while hidden
 
     f.bild->Button4->click();
     QVERIFY(f.bild->isClosed());
@@ -379,8 +379,8 @@ void TestKord2::tableTextsAreDrawnAsGiven() {
     const int width = expected.textWidth(text.toStdString());
     const int height = draw::pointsToPixels(points);
     const QRect box(at.x(), at.y(), width, height);
-    QCOMPARE(forms::pixelView(f.surface().buffer()).copy(box),
-             forms::pixelView(expected.buffer()).copy(box));
+    QCOMPARE(desktop::pixelView(f.surface().buffer()).copy(box),
+             desktop::pixelView(expected.buffer()).copy(box));
 }
 
 void TestKord2::laterPictureLeavesNothingOfEarlier_data() {
@@ -408,7 +408,7 @@ void TestKord2::laterPictureLeavesNothingOfEarlier() {
             f.pictureButton(p)->click();
         }
     }
-    const QImage shown = forms::pixelView(f.surface().buffer());
+    const QImage shown = desktop::pixelView(f.surface().buffer());
     QCOMPARE(shown.size(), direct.size());
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {

@@ -79,7 +79,7 @@ void TestKord3Page::opensOnThePage() {
     QCOMPARE(ch.bild->outerHeight(), 600);
     QCOMPARE(ch.bild->colour(), clBtnFace);
     QVERIFY(!ch.bild->Image1->isVisible());
-    QCOMPARE(ch.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*ch.bild->Image1), QRect(0, 0, 792, 573));
     // Nothing is painted before the first diagram.
     QVERIFY(!ch.bild->Image1->hasCanvas());
     QCOMPARE(ch.bild->labels().size(), std::size_t(5));
@@ -91,7 +91,7 @@ void TestKord3Page::opensOnThePage() {
     int left = 180;
     for (const auto& [button, caption] : buttons) {
         QCOMPARE(button->caption(), caption);
-        QCOMPARE(button->geometry(), QRect(left, 545, 110, 25));
+        QCOMPARE(coretest::geometryOf(*button), QRect(left, 545, 110, 25));
         QVERIFY(button->isEnabled());
         QVERIFY(button->isVisible());
         left += 110;
@@ -158,9 +158,10 @@ void TestKord3Page::pageLabels() {
     if (QTest::currentTestFailed()) {
         return;
     }
-    auto* label = qobject_cast<forms::Label*>(ch.bild->control(name));
+    auto* label = dynamic_cast<forms::Label*>(ch.bild->control(name.toStdString()));
     // As shown: letters in the label's colour, starting at its left edge or centred.
-    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        kord::desktop::widgetOf(*label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int leftmost = shown.width();
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
@@ -188,9 +189,9 @@ void TestKord3Page::labelLinesBreakAtTheHyphens() {
     QFETCH(QString, name);
     QFETCH(QString, firstLineEnd);
     Chapter3 ch;
-    auto* label = qobject_cast<forms::Label*>(ch.bild->control(name));
+    auto* label = dynamic_cast<forms::Label*>(ch.bild->control(name.toStdString()));
     QVERIFY(label);
-    const QStringList lines = label->lines();
+    const QStringList lines = coretest::linesOf(*label);
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.front().trimmed().endsWith(firstLineEnd), qPrintable(lines.front()));
 }

@@ -47,7 +47,7 @@ void TestKord4::opensOnThePage() {
     QCOMPARE(f.bild->outerWidth(), 800);
     QCOMPARE(f.bild->outerHeight(), 600);
     QVERIFY(!f.bild->Image1->isVisible());
-    QCOMPARE(f.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
     QVERIFY(f.labelsVisible(true));
     // FormCreate paints the whole surface silver.
     QVERIFY(f.bild->Image1->hasCanvas());
@@ -61,11 +61,11 @@ void TestKord4::opensOnThePage() {
     int left = 125;
     for (const auto& [button, caption] : buttons) {
         QCOMPARE(button->caption(), caption);
-        QCOMPARE(button->geometry(), QRect(left, 545, 110, 25));
+        QCOMPARE(coretest::geometryOf(*button), QRect(left, 545, 110, 25));
         QVERIFY(button->isEnabled());
         left += 110;
     }
-    QVERIFY(!f.bild->control(QStringLiteral("Button4")));
+    QVERIFY(!f.bild->control("Button4"));
     QCOMPARE(f.bild->enabledTimers(), 0);
 }
 
@@ -326,7 +326,7 @@ void TestKord4::titleBarCloseMidSequenceStopsTimersAndShowsMenu() {
     f.perform({"1", "+3000"});
     const int zaehler = U4::Zaehler;
     const int phase = U4::Phase;
-    f.bild->close(); // the window manager's close request
+    f.bild->closeRequested(); // the window manager's close request
     QCOMPARE(f.bild->enabledTimers(), 0);
     QCOMPARE(f.menuShown, 1);
     QVERIFY(f.menu->isVisible());

@@ -8,6 +8,8 @@
 #include "Kord5Fixture.h"
 #include "chapters/SurfaceChecks.h"
 
+#include <QLabel>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -54,7 +56,7 @@ void TestKord5::opensOnThePage() {
     QCOMPARE(f.bild->outerHeight(), 600);
     QCOMPARE(f.bild->colour(), clBtnFace);
     QVERIFY(!f.bild->Image1->isVisible());
-    QCOMPARE(f.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
     QVERIFY(holds(f.surface(), QRect(0, 0, 792, 573), clSilver, Expect::All));
     QVERIFY(f.labelsVisible(true));
     QCOMPARE(f.bild->labels().size(), std::size_t(13));
@@ -62,7 +64,7 @@ void TestKord5::opensOnThePage() {
     const QStringList captions{"Axialer Versatz", "Faserabstand", "Verkippung", "Zurück zum Menu"};
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(f.button(i)->caption(), captions[i - 1]);
-        QCOMPARE(f.button(i)->geometry(), QRect(70 + 110 * i, 545, 110, 25));
+        QCOMPARE(coretest::geometryOf(*f.button(i)), QRect(70 + 110 * i, 545, 110, 25));
         QVERIFY(f.button(i)->isEnabled());
     }
     QCOMPARE(f.bild->enabledTimers(), 0);
@@ -116,12 +118,12 @@ void TestKord5::pageLabels() {
     QFETCH(bool, underline);
     QFETCH(QString, caption);
     Fixture f;
-    auto* label = qobject_cast<forms::Label*>(f.bild->control(name));
+    auto* label = dynamic_cast<forms::Label*>(f.bild->control(name.toStdString()));
     QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(coretest::geometryOf(*label), geometry);
     QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->font().pixelSize(), pixelHeight);
-    QCOMPARE(label->font().underline(), underline);
+    QCOMPARE(label->pixelHeight(), pixelHeight);
+    QCOMPARE(label->underline(), underline);
 }
 
 void TestKord5::timers_data() {
@@ -147,21 +149,25 @@ void TestKord5::timers() {
 void TestKord5::angleControlsAtStart() {
     Fixture f;
     const forms::TrackBar* bar = f.bild->TrackBar1;
-    QCOMPARE(bar->geometry(), QRect(264, 472, 150, 33));
+    QCOMPARE(coretest::geometryOf(*bar), QRect(264, 472, 150, 33));
     QCOMPARE(bar->minimum(), 5);
     QCOMPARE(bar->maximum(), 30);
     QCOMPARE(bar->position(), 5);
-    QCOMPARE(bar->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(bar->tickInterval(), 1);
-    QCOMPARE(bar->orientation(), Qt::Horizontal);
+    const auto* slider = qobject_cast<const QSlider*>(desktop::widgetOf(*bar));
+    QVERIFY(slider);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(slider->tickInterval(), 1);
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
     QVERIFY(!bar->isVisible());
     QVERIFY(!bar->isEnabled());
     const forms::StaticText* text = f.bild->StaticText1;
-    QCOMPARE(text->geometry(), QRect(432, 472, 40, 20));
+    QCOMPARE(coretest::geometryOf(*text), QRect(432, 472, 40, 20));
     QCOMPARE(text->caption(), QStringLiteral("5°"));
-    QCOMPARE(text->alignment(), Qt::AlignCenter);
-    QCOMPARE(text->font().pixelSize(), 16);
-    QCOMPARE(text->palette().color(QPalette::Window), QColor(Qt::white));
+    const auto* shown = qobject_cast<const QLabel*>(desktop::widgetOf(*text));
+    QVERIFY(shown);
+    QCOMPARE(shown->alignment(), Qt::AlignCenter);
+    QCOMPARE(shown->font().pixelSize(), 16);
+    QCOMPARE(shown->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(!text->isVisible());
 }
 
@@ -412,8 +418,8 @@ void TestKord5::trackBarFollowsOtherButtons() {
     QCOMPARE(f.bild->TrackBar1->position(), position);
     QCOMPARE(f.bild->StaticText1->caption(), QString::number(position) + QStringLiteral("°"));
     if (shown) {
-        QCOMPARE(f.bild->TrackBar1->geometry(), QRect(250, 450, 150, 33));
-        QCOMPARE(f.bild->StaticText1->geometry(), QRect(420, 450, 40, 20));
+        QCOMPARE(coretest::geometryOf(*f.bild->TrackBar1), QRect(250, 450, 150, 33));
+        QCOMPARE(coretest::geometryOf(*f.bild->StaticText1), QRect(420, 450, 40, 20));
         QVERIFY(f.bild->TrackBar1->isEnabled());
     }
 }
@@ -444,7 +450,7 @@ void TestKord5::userMovesTrackBarWithKeys() {
     f.perform({"2", "t" + QString::number(from)});
     const QImage before = f.picture();
     const int winkel = U5::Winkel;
-    QTest::keyClick(f.bild->TrackBar1, Qt::Key(key));
+    QTest::keyClick(desktop::widgetOf(*f.bild->TrackBar1), Qt::Key(key));
     QCOMPARE(f.bild->TrackBar1->position(), to);
     QCOMPARE(f.bild->StaticText1->caption(), QString::number(to) + QStringLiteral("°"));
     // Only the static text changes: nothing is drawn, the angle is read at the start.
@@ -458,14 +464,15 @@ void TestKord5::userMovesTrackBarWithKeys() {
 void TestKord5::userDragsTrackBarWithMouse() {
     Fixture f;
     f.press(2);
-    forms::TrackBar* bar = f.bild->TrackBar1;
+    auto* bar = qobject_cast<QSlider*>(desktop::widgetOf(*f.bild->TrackBar1));
+    QVERIFY(bar);
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.orientation = bar->orientation();
     option.minimum = bar->minimum();
     option.maximum = bar->maximum();
-    option.sliderPosition = bar->position();
-    option.sliderValue = bar->position();
+    option.sliderPosition = bar->value();
+    option.sliderValue = bar->value();
     option.tickPosition = bar->tickPosition();
     option.tickInterval = bar->tickInterval();
     option.subControls = QStyle::SC_All;
@@ -474,11 +481,11 @@ void TestKord5::userDragsTrackBarWithMouse() {
     QTest::mousePress(bar, Qt::LeftButton, {}, handle.center());
     QTest::mouseMove(bar, QPoint(bar->width() - 1, handle.center().y()));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() - 1, handle.center().y()));
-    QCOMPARE(bar->position(), 30);
+    QCOMPARE(f.bild->TrackBar1->position(), 30);
     QCOMPARE(f.bild->StaticText1->caption(), QStringLiteral("30°"));
     // A click into the channel left of the slider moves it down.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, handle.center().y()));
-    QVERIFY(bar->position() < 30);
+    QVERIFY(f.bild->TrackBar1->position() < 30);
 }
 
 void TestKord5::trackBarIsDisabledDuringRun() {
@@ -486,13 +493,13 @@ void TestKord5::trackBarIsDisabledDuringRun() {
     f.perform({"2", "t10", "2"});
     QVERIFY(!f.bild->TrackBar1->isEnabled());
     QCOMPARE(U5::Winkel, 10);
-    QTest::keyClick(f.bild->TrackBar1, Qt::Key_Right);
+    QTest::keyClick(desktop::widgetOf(*f.bild->TrackBar1), Qt::Key_Right);
     QCOMPARE(f.bild->TrackBar1->position(), 10);
     f.playToEnd();
     QVERIFY(!f.bild->TrackBar1->isEnabled());
     f.press(2); // "noch einmal"
     QVERIFY(f.bild->TrackBar1->isEnabled());
-    QTest::keyClick(f.bild->TrackBar1, Qt::Key_Right);
+    QTest::keyClick(desktop::widgetOf(*f.bild->TrackBar1), Qt::Key_Right);
     QCOMPARE(f.bild->StaticText1->caption(), QStringLiteral("11°"));
 }
 

@@ -23,7 +23,7 @@ const QString kToEnd = QStringLiteral("+30000");
 QString captionsOf(const Kord6Fixture& f) {
     QStringList captions;
     for (int n = 1; n <= 5; ++n) {
-        captions << f.button(n)->caption();
+        captions << QString::fromStdString(f.button(n)->caption());
     }
     return captions.join(QLatin1Char('|'));
 }
@@ -84,7 +84,7 @@ void TestKord6::opensOnThePage() {
     QCOMPARE(f.bild->outerHeight(), 600);
     QCOMPARE(f.bild->colour(), clBtnFace);
     QVERIFY(!f.bild->Image1->isVisible());
-    QCOMPARE(f.bild->Image1->geometry(), QRect(0, 0, 792, 573));
+    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
     QVERIFY(f.labelsVisible(true));
     QCOMPARE(f.surface().width(), 792);
     QCOMPARE(f.surface().height(), 573);
@@ -94,7 +94,7 @@ void TestKord6::opensOnThePage() {
                                            "Reflektometrie|Zurück zum Menu"));
     QCOMPARE(enabledOf(f), QStringLiteral("11111"));
     for (int n = 1; n <= 5; ++n) {
-        QCOMPARE(f.button(n)->geometry(), QRect(125 + 110 * (n - 1), 545, 110, 25));
+        QCOMPARE(coretest::geometryOf(*f.button(n)), QRect(125 + 110 * (n - 1), 545, 110, 25));
     }
     QCOMPARE(f.bild->enabledTimers(), 0);
     QCOMPARE(U6::Textseite, 1);
@@ -164,17 +164,17 @@ void TestKord6::pageLabels() {
     QFETCH(QString, caption);
     Kord6Fixture f;
     QCOMPARE(f.bild->labels().size(), std::size_t(9));
-    auto* label = qobject_cast<forms::Label*>(f.bild->control(name));
+    auto* label = dynamic_cast<forms::Label*>(f.bild->control(name.toStdString()));
     QVERIFY(label);
-    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(coretest::geometryOf(*label), geometry);
     QCOMPARE(label->caption(), caption);
-    QCOMPARE(label->font().pixelSize(), pixelHeight);
-    QCOMPARE(label->font().underline(), underline);
-    QVERIFY(!label->font().bold());
+    QCOMPARE(label->pixelHeight(), pixelHeight);
+    QCOMPARE(label->underline(), underline);
+    QVERIFY(!label->bold());
     if (name == QLatin1String("Label2")) {
         // The hyphen-blank pair is where the second line breaks.
-        QCOMPARE(label->lines().size(), 3);
-        QVERIFY(label->lines().at(1).endsWith(QStringLiteral("spek-")));
+        QCOMPARE(coretest::linesOf(*label).size(), 3);
+        QVERIFY(coretest::linesOf(*label).at(1).endsWith(QStringLiteral("spek-")));
     }
 }
 

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StaticTextWidget.h"
+
+#include "ControlSync.h"
+#include "desktop/Fonts.h"
+
+#include <QPalette>
+
+namespace kord::desktop {
+
+StaticTextWidget::StaticTextWidget(QWidget* window, const forms::StaticText& text)
+    : QLabel(window), text_(text) {
+    setObjectName(QString::fromStdString(text.name()));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    controlChanged();
+}
+
+void StaticTextWidget::controlChanged() {
+    const QString caption = QString::fromStdString(text_.caption());
+    if (text() != caption) {
+        setText(caption);
+    }
+    QPalette palette = this->palette();
+    if (const std::optional<Colour> background = text_.background()) {
+        palette.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(*background)));
+        setAutoFillBackground(true);
+    }
+    if (text_.singleBorder()) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        palette.setColor(QPalette::WindowText, Qt::black);
+    }
+    if (palette != this->palette()) {
+        setPalette(palette);
+    }
+    if (text_.centred()) {
+        setAlignment(Qt::AlignCenter);
+    }
+    if (!text_.fontName().empty()) {
+        const QFont wanted =
+            resolveFont(QString::fromStdString(text_.fontName()), text_.pixelHeight());
+        if (wanted != font()) {
+            setFont(wanted);
+        }
+    }
+    syncControl(*this, text_);
+}
+
+} // namespace kord::desktop

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TrackBarWidget.h"
+
+#include "ControlSync.h"
+#include "forms/Form.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <optional>
+
+namespace kord::desktop {
+
+namespace {
+
+std::optional<forms::Key> trackBarKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return forms::Key::Left;
+    case Qt::Key_Right:
+        return forms::Key::Right;
+    case Qt::Key_Up:
+        return forms::Key::Up;
+    case Qt::Key_Down:
+        return forms::Key::Down;
+    case Qt::Key_PageUp:
+        return forms::Key::PageUp;
+    case Qt::Key_PageDown:
+        return forms::Key::PageDown;
+    case Qt::Key_Home:
+        return forms::Key::Home;
+    case Qt::Key_End:
+        return forms::Key::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TrackBarWidget::TrackBarWidget(QWidget* window, forms::TrackBar& bar)
+    : QSlider(Qt::Horizontal, window), bar_(bar) {
+    setObjectName(QString::fromStdString(bar.name()));
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    setSingleStep(1);
+    setPageStep(forms::TrackBar::kPage);
+    setFocusPolicy(Qt::StrongFocus);
+    controlChanged();
+    // The user's dragging and clicking; what the track bar itself sets comes back blocked.
+    connect(this, &QSlider::valueChanged, this, [this](int value) { bar_.setPosition(value); });
+}
+
+void TrackBarWidget::controlChanged() {
+    {
+        const QSignalBlocker blocker(this);
+        setRange(bar_.minimum(), bar_.maximum());
+        setValue(bar_.position());
+    }
+    syncControl(*this, bar_);
+}
+
+void TrackBarWidget::focusInEvent(QFocusEvent* event) {
+    QSlider::focusInEvent(event);
+    bar_.form().focusMovedTo(&bar_);
+}
+
+void TrackBarWidget::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<forms::Key> key = trackBarKey(event->key())) {
+        bar_.keyPressed(*key);
+        event->accept();
+        return;
+    }
+    QSlider::keyPressEvent(event);
+}
+
+} // namespace kord::desktop
