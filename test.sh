@@ -5,7 +5,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test (on Qt's offscreen
 # platform: no display needed; the tests that run the real program in real windows start an
 # Xvfb and openbox of their own), compiles the portable core to WebAssembly and runs its tests
-# under Node, then builds the Debian package and has lintian check it.
+# under Node (the snapshot tour among them, byte for byte as the native core writes it), then
+# builds the Debian package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -29,7 +30,8 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 wasm=build/wasm
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
+    -DKORD_NATIVE_TOUR="$PWD/$build/tools/tour/kordalin-tour" >/dev/null
 cmake --build "$wasm" -j"$(nproc)"
 ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"
 scripts/check-package.sh

@@ -4,11 +4,11 @@
 // How long the animated diagrams take: on the stepped clock (their nominal length) and with
 // real timers on the Qt event loop (what a learner waits). A learner's wait should stay close
 // to nominal; a large excess would mean ticks are being lost to slow drawing.
-#include "app/ChapterRegistry.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/EventLoopClock.h"
 #include "forms/Application.h"
+#include "screens/ChapterRegistry.h"
 #include "timing/Timer.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ void press(chapters::ChapterScreen* screen, const char* name) {
 
 // Opens the animation's chapter on `app` and shows it.
 chapters::ChapterScreen* openChapter(forms::Application& app, const Animation& animation) {
-    auto* screen = app::chapterNumbered(animation.chapter)->open(app);
+    auto* screen = screens::chapterNumbered(animation.chapter)->open(app);
     screen->Show();
     return screen;
 }

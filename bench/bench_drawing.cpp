@@ -4,13 +4,15 @@
 // Costs the user feels: one drawing increment of an animation (a ray segment, a pixel or a
 // text) together with showing it, drawing the largest ellipse and arc a diagram could ask
 // for, and the program's start-up to its first shown window.
-#include "app/Startup.h"
+#include "app/DesktopPictures.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/FittingHold.h"
 #include "desktop/FormWindow.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
+#include "screens/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,7 +122,11 @@ void BenchDrawing::startUpToFirstWindow() {
     timing::Clock clock;
     desktop::DesktopFrontEnd frontEnd;
     forms::Application app(clock, {1024, 768}, &frontEnd);
-    app::startProgram(app);
+    screens::setScreenPictures(app::desktopPictures());
+    {
+        const desktop::FittingHold hold; // as the program starts
+        screens::startProgram(app);
+    }
     QVERIFY(app.activeForm());
     QVERIFY(QTest::qWaitForWindowExposed(desktop::windowOf(*app.activeForm())));
     QTest::setBenchmarkResult(static_cast<qreal>(elapsed.nsecsElapsed()) / 1e6,

@@ -3,7 +3,7 @@
 
 #include "CommandLine.h"
 
-#include "ChapterRegistry.h"
+#include "screens/ChapterRegistry.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -40,7 +40,7 @@ constexpr int kDescriptionColumn = 18;
 
 // The number of the last chapter, as the help and the errors name it.
 int lastChapter() {
-    return static_cast<int>(registeredChapters().size());
+    return static_cast<int>(screens::registeredChapters().size());
 }
 
 // Four times 800 x 600 still fits a 5K screen.

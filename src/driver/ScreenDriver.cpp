@@ -3,10 +3,8 @@
 
 #include "ScreenDriver.h"
 
-#include "app/ChapterRegistry.h"
-#include "app/Startup.h"
-#include "desktop/FormWindow.h"
-#include "desktop/PixelView.h"
+#include "chapters/framework/ChapterDescriptor.h"
+#include "draw/Utf8.h"
 #include "forms/Bevel.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
@@ -14,146 +12,177 @@
 #include "forms/Label.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
+#include "screens/ChapterRegistry.h"
+#include "screens/Startup.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QStringList>
-#include <QTextStream>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
 
 namespace kord::driver {
 
 namespace {
 
-QString kindOf(const forms::Control* control) {
+const char* kindOf(const forms::Control* control) {
     if (dynamic_cast<const forms::Button*>(control)) {
-        return QStringLiteral("button");
+        return "button";
     }
     if (dynamic_cast<const forms::Label*>(control)) {
-        return QStringLiteral("label");
+        return "label";
     }
     if (dynamic_cast<const forms::ImageControl*>(control)) {
-        return QStringLiteral("image");
+        return "image";
     }
     if (dynamic_cast<const forms::TrackBar*>(control)) {
-        return QStringLiteral("trackbar");
+        return "trackbar";
     }
     if (dynamic_cast<const forms::StaticText*>(control)) {
-        return QStringLiteral("statictext");
+        return "statictext";
     }
     if (dynamic_cast<const forms::Bevel*>(control)) {
-        return QStringLiteral("bevel");
+        return "bevel";
     }
-    return QStringLiteral("widget");
+    return "widget";
 }
 
-QString captionOf(const forms::Control* control) {
+std::string captionOf(const forms::Control* control) {
     if (const auto* button = dynamic_cast<const forms::Button*>(control)) {
-        return QString::fromStdString(button->caption());
+        return button->caption();
     }
     if (const auto* label = dynamic_cast<const forms::Label*>(control)) {
-        return QString::fromStdString(label->caption());
+        return label->caption();
     }
     if (const auto* text = dynamic_cast<const forms::StaticText*>(control)) {
-        return QString::fromStdString(text->caption());
+        return text->caption();
     }
     if (const auto* bar = dynamic_cast<const forms::TrackBar*>(control)) {
-        return QString::number(bar->position());
+        return std::to_string(bar->position());
     }
     return {};
 }
 
-// The longest piece of the user's input an error message repeats.
-constexpr qsizetype kMaxQuoted = 60;
+// The longest piece of the user's input an error message repeats, in characters.
+constexpr std::size_t kMaxQuoted = 60;
+
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A whole decimal integer with an optional sign, or nothing.
+std::optional<int> integerIn(std::string_view text) {
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) {
+            return std::nullopt;
+        }
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 } // namespace
 
-ScreenDriver::ScreenDriver(QSize screenSize)
-    : app_(clock_, {screenSize.width(), screenSize.height()}, &frontEnd_) {
-    app::startProgram(app_);
+ScreenDriver::ScreenDriver(forms::ScreenSize screenSize, forms::FrontEnd* frontEnd)
+    : app_(clock_, screenSize, frontEnd) {
+    screens::startProgram(app_);
 }
 
 ScreenDriver::~ScreenDriver() = default;
-
-ScreenDriver::WindowEventDrain::~WindowEventDrain() {
-    QCoreApplication::processEvents();
-}
 
 forms::Form* ScreenDriver::activeForm() const {
     return app_.terminated() ? nullptr : app_.activeForm();
 }
 
-QString ScreenDriver::onActiveForm(const std::function<QString(forms::Form&)>& act) {
+void ScreenDriver::settle() {
+    if (settle_) {
+        settle_();
+    }
+}
+
+std::string ScreenDriver::onActiveForm(const std::function<std::string(forms::Form&)>& act) {
     forms::Form* form = activeForm();
     if (!form) {
-        return QStringLiteral("no window is open");
+        return "no window is open";
     }
-    QString error = act(*form);
-    if (error.isEmpty()) {
+    std::string error = act(*form);
+    if (error.empty()) {
         settle();
     }
     return error;
 }
 
-QString ScreenDriver::press(const QString& nameOrCaption) {
-    return onActiveForm([&](forms::Form& form) -> QString {
+std::string ScreenDriver::press(std::string_view nameOrCaption) {
+    return onActiveForm([&](forms::Form& form) -> std::string {
         // A button's name wins over another button's caption.
-        const std::string wanted = nameOrCaption.toStdString();
         forms::Button* target = nullptr;
-        for (const auto& control : form.controls()) {
-            auto* button = dynamic_cast<forms::Button*>(control.get());
+        for (forms::Control* control : form.stackingOrder()) {
+            auto* button = dynamic_cast<forms::Button*>(control);
             if (!button) {
                 continue;
             }
-            if (button->name() == wanted) {
+            if (button->name() == nameOrCaption) {
                 target = button;
                 break;
             }
-            if (!target && button->caption() == wanted) {
+            if (!target && button->caption() == nameOrCaption) {
                 target = button;
             }
         }
         if (!target) {
-            return QStringLiteral("no button \"%1\" in \"%2\"")
-                .arg(quoted(nameOrCaption), QString::fromStdString(form.caption()));
+            return "no button \"" + quoted(nameOrCaption) + "\" in \"" + form.caption() + "\"";
         }
         if (!target->isEnabled() || !target->isVisible()) {
-            return QStringLiteral("button \"%1\" cannot be pressed now").arg(quoted(nameOrCaption));
+            return "button \"" + quoted(nameOrCaption) + "\" cannot be pressed now";
         }
         target->click();
         return {};
     });
 }
 
-QString ScreenDriver::pressEnter() {
+std::string ScreenDriver::pressEnter() {
     return onActiveForm([](forms::Form& form) {
         form.pressEnter();
-        return QString();
+        return std::string();
     });
 }
 
-QString ScreenDriver::pressTab() {
+std::string ScreenDriver::pressTab() {
     return onActiveForm([](forms::Form& form) {
         form.pressKey(forms::Key::Tab);
-        return QString();
+        return std::string();
     });
 }
 
-QString ScreenDriver::closeWindow() {
+std::string ScreenDriver::closeWindow() {
     return onActiveForm([](forms::Form& form) {
         if (form.borderStyle() == forms::BorderStyle::Single) {
-            return QStringLiteral("\"%1\" has no close button")
-                .arg(QString::fromStdString(form.caption()));
+            return "\"" + form.caption() + "\" has no close button";
         }
         form.Close();
-        return QString();
+        return std::string();
     });
 }
 
-QString ScreenDriver::setTrackBar(int position) {
+std::string ScreenDriver::setTrackBar(int position) {
     forms::Form* form = activeForm();
     auto* bar = form ? form->controlOfKind<forms::TrackBar>() : nullptr;
     if (!bar || !bar->isVisible()) {
-        return QStringLiteral("no visible track bar");
+        return "no visible track bar";
     }
     bar->setPosition(position);
     settle();
@@ -165,159 +194,136 @@ void ScreenDriver::advance(int ms) {
     settle();
 }
 
-void ScreenDriver::settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString ScreenDriver::stateDump() const {
-    QString text;
-    QTextStream out(&text);
+std::string ScreenDriver::stateDump() const {
+    std::ostringstream out;
     forms::Form* form = activeForm();
     if (!form) {
         out << "program ended\n";
-        return text;
+        return out.str();
     }
-    out << "window \"" << QString::fromStdString(form->caption()) << "\" left " << form->left()
-        << " top " << form->top() << " width " << form->outerWidth() << " height "
-        << form->outerHeight() << "\n";
+    out << "window \"" << form->caption() << "\" left " << form->left() << " top " << form->top()
+        << " width " << form->outerWidth() << " height " << form->outerHeight() << "\n";
     for (const forms::Control* control : form->stackingOrder()) {
         if (control->name().empty()) {
             continue;
         }
-        out << QString::fromStdString(control->name()) << " " << kindOf(control)
+        out << control->name() << " " << kindOf(control)
             << (control->isVisible() ? " visible" : " hidden")
             << (control->isEnabled() ? " enabled" : " disabled") << " at " << control->left() << ","
             << control->top() << " size " << control->width() << "x" << control->height();
-        const QString caption = captionOf(control);
-        if (!caption.isEmpty()) {
+        const std::string caption = captionOf(control);
+        if (!caption.empty()) {
             out << " \"" << caption << "\"";
         }
         out << "\n";
     }
-    return text;
+    return out.str();
 }
 
-QImage ScreenDriver::windowImage() const {
-    forms::Form* form = activeForm();
-    desktop::FormWindow* window = form ? desktop::windowOf(*form) : nullptr;
-    return window ? window->grab().toImage() : QImage();
-}
-
-QImage ScreenDriver::surfaceImage() const {
-    forms::Form* form = activeForm();
-    const auto* image =
-        form ? dynamic_cast<const forms::ImageControl*>(form->control("Image1")) : nullptr;
-    if (!image || !image->surface()) {
-        return {};
+std::string ScreenDriver::shot(std::string_view name, const std::string& outDir) {
+    if (name.empty() || name.find('/') != std::string_view::npos) {
+        return "shot needs a file name without '/'";
     }
-    return desktop::pixelView(image->surface()->buffer()).copy();
+    const std::string path = outDir.empty() ? std::string(name) : outDir + "/" + std::string(name);
+    std::ofstream dump(path + ".txt", std::ios::binary | std::ios::trunc);
+    dump << stateDump();
+    dump.close();
+    if (!dump) {
+        return "cannot write " + quoted(path + ".txt");
+    }
+    return writePictures_ ? writePictures_(path) : std::string();
 }
 
-QString ScreenDriver::run(const QString& command, const QString& outDir) {
-    const QString line = command.trimmed();
+std::string ScreenDriver::run(std::string_view command, const std::string& outDir) {
+    const std::string_view line = trimmed(command);
     if (!isAction(line)) {
         return {};
     }
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    const QString verb = blank < 0 ? line : line.left(blank);
-    const QString argument = blank < 0 ? QString() : line.mid(blank + 1).trimmed();
-    bool isNumber = false;
-    const int number = argument.toInt(&isNumber);
+    const std::size_t blank = line.find(' ');
+    const std::string_view verb = line.substr(0, blank);
+    const std::string_view argument =
+        blank == std::string_view::npos ? std::string_view() : trimmed(line.substr(blank + 1));
+    const std::optional<int> number = integerIn(argument);
 
-    if (verb == QLatin1String("press") && !argument.isEmpty()) {
+    if (verb == "press" && !argument.empty()) {
         return press(argument);
     }
-    if (verb == QLatin1String("enter") && argument.isEmpty()) {
+    if (verb == "enter" && argument.empty()) {
         return pressEnter();
     }
-    if (verb == QLatin1String("tab") && argument.isEmpty()) {
+    if (verb == "tab" && argument.empty()) {
         return pressTab();
     }
-    if (verb == QLatin1String("close") && argument.isEmpty()) {
+    if (verb == "close" && argument.empty()) {
         return closeWindow();
     }
-    if (verb == QLatin1String("track")) {
-        if (!isNumber) {
-            return QStringLiteral("track needs a position from -2147483648 to 2147483647");
+    if (verb == "track") {
+        if (!number) {
+            return "track needs a position from -2147483648 to 2147483647";
         }
-        return setTrackBar(number);
+        return setTrackBar(*number);
     }
-    if (verb == QLatin1String("advance")) {
-        if (!isNumber || number < 0 || number > kMaxAdvance) {
-            return QStringLiteral("advance needs milliseconds from 0 to %1").arg(kMaxAdvance);
+    if (verb == "advance") {
+        if (!number || *number < 0 || *number > kMaxAdvance) {
+            return "advance needs milliseconds from 0 to " + std::to_string(kMaxAdvance);
         }
-        advance(number);
+        advance(*number);
         return {};
     }
-    if (verb == QLatin1String("chapters") && argument.isEmpty()) {
+    if (verb == "chapters" && argument.empty()) {
         return walkChapters(outDir);
     }
-    if (verb == QLatin1String("shot")) {
-        if (argument.isEmpty() || argument.contains(QLatin1Char('/'))) {
-            return QStringLiteral("shot needs a file name without '/'");
-        }
-        const QDir dir(outDir);
-        QFile dump(dir.filePath(argument + QStringLiteral(".txt")));
-        if (!dump.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            return QStringLiteral("cannot write %1").arg(quoted(dump.fileName()));
-        }
-        dump.write(stateDump().toUtf8());
-        const QImage window = windowImage();
-        if (!window.isNull() && !window.save(dir.filePath(argument + QStringLiteral(".png")))) {
-            return QStringLiteral("cannot write the window picture of \"%1\"")
-                .arg(quoted(argument));
-        }
-        const QImage surface = surfaceImage();
-        if (!surface.isNull() &&
-            !surface.save(dir.filePath(argument + QStringLiteral("-surface.png")))) {
-            return QStringLiteral("cannot write the surface picture of \"%1\"")
-                .arg(quoted(argument));
-        }
-        return {};
+    if (verb == "shot") {
+        return shot(argument, outDir);
     }
-    return QStringLiteral("not understood: \"%1\"").arg(quoted(line));
+    return "not understood: \"" + quoted(line) + "\"";
 }
 
-QString ScreenDriver::walkChapters(const QString& outDir) {
-    for (const chapters::ChapterDescriptor* chapter : app::registeredChapters()) {
-        QStringList steps{QStringLiteral("press BitBtn%1").arg(chapter->number)};
-        steps += QString::fromUtf8(chapter->tour).split(QLatin1Char('\n'));
-        steps += QStringLiteral("close");
-        for (const QString& step : steps) {
-            if (const QString error = run(step, outDir); !error.isEmpty()) {
-                return QStringLiteral("chapter %1: %2").arg(chapter->number).arg(error);
+std::string ScreenDriver::walkChapters(const std::string& outDir) {
+    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
+        std::vector<std::string> steps{"press BitBtn" + std::to_string(chapter->number)};
+        std::istringstream tour{std::string(chapter->tour)};
+        for (std::string step; std::getline(tour, step);) {
+            steps.push_back(step);
+        }
+        steps.emplace_back("close");
+        for (const std::string& step : steps) {
+            if (const std::string error = run(step, outDir); !error.empty()) {
+                return "chapter " + std::to_string(chapter->number) + ": " + error;
             }
         }
     }
     return {};
 }
 
-bool ScreenDriver::isAction(const QString& line) {
-    const QString trimmed = line.trimmed();
-    return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'));
+bool ScreenDriver::isAction(std::string_view line) {
+    const std::string_view action = trimmed(line);
+    return !action.empty() && !action.starts_with('#');
 }
 
-QString ScreenDriver::quoted(const QString& text) {
-    return text.size() <= kMaxQuoted ? text : text.left(kMaxQuoted) + QStringLiteral("...");
+std::string ScreenDriver::quoted(std::string_view text) {
+    const std::u32string characters = draw::decodeUtf8(text);
+    if (characters.size() <= kMaxQuoted) {
+        return std::string(text);
+    }
+    return draw::encodeUtf8(std::u32string_view(characters).substr(0, kMaxQuoted)) + "...";
 }
 
-QString ScreenDriver::scriptHelp() {
-    return QStringLiteral(
-        "Script: one action per line (or separated by ';' with -e); '#' starts a comment.\n"
-        "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
-        "                       BitBtn3) or by caption (Fortsetzen, Start, Zurück)\n"
-        "  enter                press Enter (the focused or the default button)\n"
-        "  tab                  press Tab (the focus moves to the next control)\n"
-        "  close                close the visible window with its title-bar button\n"
-        "  track N              set the visible track bar to N\n"
-        "  advance MS           let MS milliseconds pass (at most 600000, ten minutes of\n"
-        "                       the program's time); due timer ticks run in order\n"
-        "  chapters             open each chapter from the menu in turn, walk its diagrams\n"
-        "                       as its tour steps say, and close it again\n"
-        "  shot NAME            write NAME.png (the window with its controls),\n"
-        "                       NAME-surface.png (its drawing surface, if it has one) and\n"
-        "                       NAME.txt (caption, position and every control)\n");
+std::string ScreenDriver::scriptHelp() {
+    return "Script: one action per line (or separated by ';' with -e); '#' starts a comment.\n"
+           "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
+           "                       BitBtn3) or by caption (Fortsetzen, Start, Zurück)\n"
+           "  enter                press Enter (the focused or the default button)\n"
+           "  tab                  press Tab (the focus moves to the next control)\n"
+           "  close                close the visible window with its title-bar button\n"
+           "  track N              set the visible track bar to N\n"
+           "  advance MS           let MS milliseconds pass (at most 600000, ten minutes of\n"
+           "                       the program's time); due timer ticks run in order\n"
+           "  chapters             open each chapter from the menu in turn, walk its diagrams\n"
+           "                       as its tour steps say, and close it again\n"
+           "  shot NAME            write NAME.png (the window with its controls),\n"
+           "                       NAME-surface.png (its drawing surface, if it has one) and\n"
+           "                       NAME.txt (caption, position and every control)\n";
 }
 
 } // namespace kord::driver

@@ -3,89 +3,86 @@
 
 #pragma once
 
-#include "desktop/DesktopFrontEnd.h"
 #include "forms/Application.h"
 #include "timing/Clock.h"
 
-#include <QImage>
-#include <QSize>
-#include <QString>
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace kord::forms {
 class Form;
-}
+class FrontEnd;
+} // namespace kord::forms
 
 namespace kord::driver {
 
-// Runs the program's real screens without an event loop, on a stepped clock, and performs
-// user actions on them: what a tester or a teacher needs to reach any stage of any diagram.
+// Runs the program's real screens on a stepped clock and performs user actions on them: what a
+// tester or a teacher needs to reach any stage of any diagram. Shown by a front end, or unseen.
+// Errors are messages in English, empty on success.
 class ScreenDriver {
 public:
     // The most a script's "advance" lets pass at once: ten minutes of the program's time, which
     // even the endless fault-location example steps through in about a second.
     static constexpr int kMaxAdvance = 600'000;
 
-    explicit ScreenDriver(QSize screenSize = QSize(1024, 768));
+    // Writes the pictures of a shot at `path` (the shot's name in its folder, without an
+    // extension); returns an error message, empty on success. The driver writes the state dump.
+    using PictureWriter = std::function<std::string(const std::string& path)>;
+
+    explicit ScreenDriver(forms::ScreenSize screenSize = {}, forms::FrontEnd* frontEnd = nullptr);
     ~ScreenDriver();
+    ScreenDriver(const ScreenDriver&) = delete;
+    ScreenDriver& operator=(const ScreenDriver&) = delete;
 
     forms::Application& application() { return app_; }
+    const forms::Application& application() const { return app_; }
     timing::Clock& clock() { return clock_; }
 
     // The window the user sees now (the newest visible one), or null once the program ended.
     forms::Form* activeForm() const;
 
-    // Actions on the active window. Each returns an error message, empty on success.
-    QString press(const QString& nameOrCaption);
-    QString pressEnter();
+    // Actions on the active window.
+    std::string press(std::string_view nameOrCaption);
+    std::string pressEnter();
     // Tab: moves the focus to the next control, as the keyboard does.
-    QString pressTab();
-    QString closeWindow();
-    QString setTrackBar(int position);
+    std::string pressTab();
+    std::string closeWindow();
+    std::string setTrackBar(int position);
     void advance(int ms);
 
     // One action in the script syntax ("press Start", "advance 1000", ...); `outDir` is where
     // "shot" writes its files.
-    QString run(const QString& command, const QString& outDir);
+    std::string run(std::string_view command, const std::string& outDir);
 
     // The visible window's state: caption, position and every control.
-    QString stateDump() const;
-    // The visible window's client area with its controls.
-    QImage windowImage() const;
-    // The active window's drawing surface, or a null image when it has none.
-    QImage surfaceImage() const;
+    std::string stateDump() const;
 
-    static QString scriptHelp();
+    // What "shot" writes besides the state dump (none by default).
+    void setPictureWriter(PictureWriter writer) { writePictures_ = std::move(writer); }
+    // What runs after every action that succeeded: the front end's pending work.
+    void setSettle(std::function<void()> settle) { settle_ = std::move(settle); }
+
+    static std::string scriptHelp();
     // Whether a script line is an action rather than blank or a comment.
-    static bool isAction(const QString& line);
+    static bool isAction(std::string_view line);
     // `text` cut to the length an error message may repeat of the user's input.
-    static QString quoted(const QString& text);
+    static std::string quoted(std::string_view text);
 
 private:
     // "chapters": every registered chapter opened from the menu, walked and closed.
-    QString walkChapters(const QString& outDir);
+    std::string walkChapters(const std::string& outDir);
+    std::string shot(std::string_view name, const std::string& outDir);
 
-    // Runs `act` on the active window and settles what it posted; `act` returns an error
+    // Runs `act` on the active window and settles what it started; `act` returns an error
     // message, empty on success. Without an open window, that is the error.
-    QString onActiveForm(const std::function<QString(forms::Form&)>& act);
+    std::string onActiveForm(const std::function<std::string(forms::Form&)>& act);
+    void settle();
 
-    // Runs what Qt posted during an action (deferred deletions above all): without an event
-    // loop nothing else would, and a long run would pile them up.
-    static void settle();
-
-    // Lets Qt handle the window events that showing, moving and hiding the windows queued.
-    // While the program runs nothing handles them, so that the screens stay exactly as the
-    // actions left them; once its windows are gone, handling them changes nothing. Without
-    // this, every program a long run starts would leave its windows' events behind.
-    struct WindowEventDrain {
-        ~WindowEventDrain();
-    };
-
-    WindowEventDrain drain_; // first, so that it goes after the windows
     timing::Clock clock_;
-    desktop::DesktopFrontEnd frontEnd_;
     forms::Application app_;
+    PictureWriter writePictures_;
+    std::function<void()> settle_;
 };
 
 } // namespace kord::driver

@@ -3,8 +3,8 @@
 
 #include "ChapterWalk.h"
 
+#include "app/DesktopDriver.h"
 #include "chapters/framework/ChapterScreen.h"
-#include "driver/ScreenDriver.h"
 #include "forms/Button.h"
 #include "forms/Label.h"
 
@@ -12,7 +12,7 @@ namespace kord::handout {
 
 namespace {
 
-using driver::ScreenDriver;
+using app::DesktopDriver;
 
 // "finish" looks this often whether the animation still runs, and gives up after the longest
 // animation the program has, with room to spare.
@@ -25,14 +25,14 @@ const QString kPress = QStringLiteral("press ");
 QStringList actionsOf(const char* script) {
     QStringList actions;
     for (const QString& action : QString::fromUtf8(script).split(QLatin1Char(';'))) {
-        if (ScreenDriver::isAction(action)) {
+        if (DesktopDriver::isAction(action)) {
             actions << action.trimmed();
         }
     }
     return actions;
 }
 
-QString finishAnimation(ScreenDriver& driver) {
+QString finishAnimation(DesktopDriver& driver) {
     for (int waited = 0; waited <= kLongestAnimationMs; waited += kFinishSliceMs) {
         const auto* chapter = dynamic_cast<const chapters::ChapterScreen*>(driver.activeForm());
         if (!chapter) {
@@ -48,7 +48,7 @@ QString finishAnimation(ScreenDriver& driver) {
 }
 
 // The caption of a label of the visible window, or an error.
-QString labelCaption(const ScreenDriver& driver, const char* name, QString& error) {
+QString labelCaption(const DesktopDriver& driver, const char* name, QString& error) {
     const forms::Form* form = driver.activeForm();
     const auto* label = form ? dynamic_cast<const forms::Label*>(form->control(name)) : nullptr;
     if (!label) {
@@ -144,7 +144,7 @@ private:
         return button ? QString::fromStdString(button->caption()) : QString();
     }
 
-    ScreenDriver driver_;
+    DesktopDriver driver_;
     PageSink& sink_;
 };
 

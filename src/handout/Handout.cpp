@@ -7,7 +7,7 @@
 #include "HandoutPdf.h"
 #include "HandoutTable.h"
 #include "OutputFile.h"
-#include "driver/ScreenDriver.h"
+#include "app/DesktopDriver.h"
 
 namespace kord::handout {
 
@@ -17,7 +17,7 @@ QString writeHandout(const QByteArray& pdfPath) {
     }
     const auto cannotWrite = [&pdfPath](const QString& reason) {
         return QStringLiteral("cannot write \"%1\": %2")
-            .arg(driver::ScreenDriver::quoted(QString::fromLocal8Bit(pdfPath)), reason);
+            .arg(app::DesktopDriver::quoted(QString::fromLocal8Bit(pdfPath)), reason);
     };
     OutputFile file(pdfPath);
     if (const QString error = file.open(); !error.isEmpty()) {

@@ -3,13 +3,13 @@
 
 #include "HandoutTable.h"
 
-#include "app/ChapterRegistry.h"
+#include "screens/ChapterRegistry.h"
 
 namespace kord::handout {
 
 std::vector<HandoutChapter> handoutChapters() {
     std::vector<HandoutChapter> chapters;
-    for (const chapters::ChapterDescriptor* chapter : app::registeredChapters()) {
+    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
         // The menu's buttons follow its chapters, BitBtn1 first; a chapter's first line is its
         // title.
         chapters.push_back({QStringLiteral("BitBtn%1").arg(chapter->number),

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/CommandLine.h"
-#include "app/Startup.h"
+#include "app/DesktopPictures.h"
 #include "app/WindowSystem.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/EventLoopClock.h"
+#include "desktop/FittingHold.h"
 #include "desktop/Fonts.h"
 #include "desktop/SystemBell.h"
 #include "forms/Application.h"
 #include "handout/Handout.h"
+#include "screens/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -108,9 +110,15 @@ int main(int argc, char* argv[]) {
     kord::desktop::SystemBell bell;
     app.setBell([&bell] { bell.ring(); });
 
-    // What the first window does not need waits until the event loop runs, after it is up.
-    kord::app::startProgram(app, commandLine.chapter,
-                            [](std::function<void()> work) { QTimer::singleShot(0, work); });
+    kord::screens::setScreenPictures(kord::app::desktopPictures());
+    {
+        // The first window appears first; its captions are fitted right after, before its
+        // first paint. What it does not need waits until the event loop runs, after it is up.
+        const kord::desktop::FittingHold hold;
+        kord::screens::startProgram(app, commandLine.chapter, [](std::function<void()> work) {
+            QTimer::singleShot(0, work);
+        });
+    }
     // So does the font notice (looking for the symbol font loads it).
     QTimer::singleShot(0, reportMissingFonts);
     return QApplication::exec();

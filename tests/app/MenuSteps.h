@@ -6,7 +6,7 @@
 // Steps that tests driving the program's screens share.
 
 #include "CoreControls.h"
-#include "driver/ScreenDriver.h"
+#include "app/DesktopDriver.h"
 #include "forms/Form.h"
 
 #include <QTest>
@@ -14,13 +14,13 @@
 namespace apptest {
 
 // The caption of the window in front, or "(none)" once the program has ended.
-inline QString activeCaption(const kord::driver::ScreenDriver& driver) {
+inline QString activeCaption(const kord::app::DesktopDriver& driver) {
     return driver.activeForm() ? QString::fromStdString(driver.activeForm()->caption())
                                : QStringLiteral("(none)");
 }
 
 // Enter leads from the intro through the title screen to the menu.
-inline void toMenu(kord::driver::ScreenDriver& driver) {
+inline void toMenu(kord::app::DesktopDriver& driver) {
     QCOMPARE(driver.pressEnter(), QString());
     QCOMPARE(driver.pressEnter(), QString());
     QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));

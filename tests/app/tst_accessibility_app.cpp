@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MenuSteps.h"
+#include "app/DesktopDriver.h"
 #include "desktop/ControlSync.h"
 #include "desktop/SurfaceAnnouncer.h"
-#include "driver/ScreenDriver.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 
@@ -12,18 +12,18 @@
 #include <QTest>
 
 using namespace kord;
+using app::DesktopDriver;
 using apptest::toMenu;
-using driver::ScreenDriver;
 
 namespace {
 
 // The widget that shows the active screen's picture.
-QWidget* activeImage(const ScreenDriver& driver) {
+QWidget* activeImage(const DesktopDriver& driver) {
     return desktop::widgetOf(*driver.activeForm()->control("Image1"));
 }
 
 // What a screen reader reads as the active screen's picture, one text a line.
-QStringList pictureTexts(const ScreenDriver& driver) {
+QStringList pictureTexts(const DesktopDriver& driver) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(activeImage(driver));
     return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
 }
@@ -66,7 +66,7 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels_data() {
 void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
     QFETCH(QString, button);
     QFETCH(QString, name);
-    ScreenDriver driver;
+    DesktopDriver driver;
     toMenu(driver);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
         desktop::widgetOf(*driver.activeForm()->control(button.toStdString())));
@@ -78,7 +78,7 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
 void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
     // The principle of fault location is drawn first; its example then paints over the lower
     // half of the picture, heading and block diagram included, and keeps the rest.
-    ScreenDriver driver;
+    DesktopDriver driver;
     toMenu(driver);
     QCOMPARE(driver.press(QStringLiteral("BitBtn6")), QString());
     QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
@@ -106,7 +106,7 @@ void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
 }
 
 void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
-    ScreenDriver driver;
+    DesktopDriver driver;
     toMenu(driver);
     QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
     struct Told {

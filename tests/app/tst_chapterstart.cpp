@@ -4,15 +4,15 @@
 // Starting at a chapter, as a teacher does from the command line: the chapter opens as the
 // menu would open it, with the menu standing hidden behind it.
 
-#include "app/ChapterRegistry.h"
-#include "app/Startup.h"
-#include "app/UnitLmenu.h"
-#include "app/UnitTitel1.h"
-#include "app/Unitautor1.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Application.h"
 #include "forms/BitmapButton.h"
 #include "forms/Form.h"
+#include "screens/ChapterRegistry.h"
+#include "screens/Startup.h"
+#include "screens/UnitLmenu.h"
+#include "screens/UnitTitel1.h"
+#include "screens/Unitautor1.h"
 #include "timing/Clock.h"
 
 #include <QTest>
@@ -56,7 +56,7 @@ private slots:
 
 void TestChapterStart::chapterOpensWithTheMenuBehindIt_data() {
     QTest::addColumn<int>("number");
-    for (const chapters::ChapterDescriptor* registered : app::registeredChapters()) {
+    for (const chapters::ChapterDescriptor* registered : screens::registeredChapters()) {
         const int number = registered->number;
         QTest::addRow("chapter %d", number) << number;
     }
@@ -66,7 +66,7 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
     QFETCH(int, number);
     timing::Clock clock;
     forms::Application app(clock, {1024, 768});
-    app::startProgram(app, number);
+    screens::startProgram(app, number);
 
     forms::Form* chapter = app.activeForm();
     QCOMPARE(screenClass(chapter),
@@ -74,10 +74,10 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
     QCOMPARE(visibleForms(app), 1);
     QCOMPARE(QPoint(chapter->left(), chapter->top()), QPoint(100, 50));
     // The intro is the main window but never shown; the title screen is skipped.
-    QCOMPARE(app.mainForm(), static_cast<forms::Form*>(app::UnitTitel1::Vorspann));
-    QVERIFY(!app::UnitTitel1::Vorspann->isVisible());
-    QVERIFY(!app::Unitautor1::Titelbild);
-    forms::Form* menu = app::UnitLmenu::Menubild;
+    QCOMPARE(app.mainForm(), static_cast<forms::Form*>(screens::UnitTitel1::Vorspann));
+    QVERIFY(!screens::UnitTitel1::Vorspann->isVisible());
+    QVERIFY(!screens::Unitautor1::Titelbild);
+    forms::Form* menu = screens::UnitLmenu::Menubild;
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
 
@@ -91,19 +91,19 @@ void TestChapterStart::chapterOpensWithTheMenuBehindIt() {
     // Closing the menu ends the program.
     menu->Close();
     QVERIFY(app.terminated());
-    QVERIFY(app::UnitTitel1::Vorspann->isClosed());
+    QVERIFY(screens::UnitTitel1::Vorspann->isClosed());
 }
 
 void TestChapterStart::menuWorksAsUsualAfterwards() {
     timing::Clock clock;
     forms::Application app(clock, {1024, 768});
-    app::startProgram(app, 4);
+    screens::startProgram(app, 4);
     app.activeForm()->Close();
-    app::UnitLmenu::Menubild->BitBtn[1]->click();
+    screens::UnitLmenu::Menubild->BitBtn[1]->click();
     QCOMPARE(screenClass(app.activeForm()), QByteArray("kord::chapters::TBild2"));
     QCOMPARE(visibleForms(app), 1);
     app.activeForm()->Close();
-    app::UnitLmenu::Menubild->BitBtn.back()->click();
+    screens::UnitLmenu::Menubild->BitBtn.back()->click();
     QVERIFY(app.terminated());
 }
 

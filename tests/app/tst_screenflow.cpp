@@ -2,26 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MenuSteps.h"
-#include "app/ChapterRegistry.h"
-#include "app/UnitLmenu.h"
-#include "app/UnitTitel1.h"
-#include "app/Unitautor1.h"
+#include "app/DesktopDriver.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "chapters/kord3/UnitKord3.h"
 #include "desktop/FormWindow.h"
-#include "driver/ScreenDriver.h"
+#include "screens/ChapterRegistry.h"
+#include "screens/UnitLmenu.h"
+#include "screens/UnitTitel1.h"
+#include "screens/Unitautor1.h"
 
 #include <QTest>
 
 using namespace kord;
+using app::DesktopDriver;
 using apptest::activeCaption;
 using apptest::toMenu;
-using driver::ScreenDriver;
 
 namespace {
 
-int visibleForms(ScreenDriver& driver) {
+int visibleForms(DesktopDriver& driver) {
     int count = 0;
     for (const auto& form : driver.application().forms()) {
         count += form->isVisible();
@@ -56,7 +56,7 @@ void TestScreenFlow::startShowsCentredIntroAndHiddenChapterOne_data() {
 void TestScreenFlow::startShowsCentredIntroAndHiddenChapterOne() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, position);
-    ScreenDriver driver(screen);
+    DesktopDriver driver(screen);
     forms::Form* intro = driver.activeForm();
     QVERIFY(intro);
     QCOMPARE(intro->caption(), QStringLiteral("Lichtwellenleiter Vorspann"));
@@ -68,7 +68,7 @@ void TestScreenFlow::startShowsCentredIntroAndHiddenChapterOne() {
 }
 
 void TestScreenFlow::enterLeadsFromIntroThroughTitleToMenu() {
-    ScreenDriver driver;
+    DesktopDriver driver;
     QCOMPARE(driver.pressEnter(), QString());
     QCOMPARE(activeCaption(driver), QStringLiteral("Programm Kordalin"));
     QCOMPARE(QPoint(driver.activeForm()->left(), driver.activeForm()->top()), QPoint(112, 84));
@@ -78,14 +78,14 @@ void TestScreenFlow::enterLeadsFromIntroThroughTitleToMenu() {
     QCOMPARE(QPoint(driver.activeForm()->left(), driver.activeForm()->top()), QPoint(112, 84));
     QCOMPARE(visibleForms(driver), 1);
     // The title screen was closed (hidden), the intro only hidden: the program goes on.
-    QVERIFY(app::Unitautor1::Titelbild->isClosed());
-    QVERIFY(!app::UnitTitel1::Vorspann->isClosed());
+    QVERIFY(screens::Unitautor1::Titelbild->isClosed());
+    QVERIFY(!screens::UnitTitel1::Vorspann->isClosed());
     QVERIFY(!driver.application().terminated());
 }
 
 void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns_data() {
     QTest::addColumn<int>("number");
-    for (const chapters::ChapterDescriptor* registered : app::registeredChapters()) {
+    for (const chapters::ChapterDescriptor* registered : screens::registeredChapters()) {
         const int number = registered->number;
         QTest::addRow("chapter %d", number) << number;
     }
@@ -93,7 +93,7 @@ void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns_data() {
 
 void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns() {
     QFETCH(int, number);
-    ScreenDriver driver;
+    DesktopDriver driver;
     toMenu(driver);
     forms::Form* menu = driver.activeForm();
     menu->setBounds(30, 40, 800, 600); // the user moved the menu
@@ -111,7 +111,7 @@ void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns() {
 }
 
 void TestScreenFlow::secondVisitIsANewInstance() {
-    ScreenDriver driver;
+    DesktopDriver driver;
     toMenu(driver);
     QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
     forms::FormPointer<forms::Form> first = driver.activeForm();
@@ -134,21 +134,21 @@ void TestScreenFlow::endingTheProgram_data() {
 
 void TestScreenFlow::endingTheProgram() {
     QFETCH(QString, action);
-    ScreenDriver driver;
+    DesktopDriver driver;
     toMenu(driver);
     if (action.isEmpty()) {
-        app::UnitLmenu::Menubild->BitBtn.back()->setFocus();
+        screens::UnitLmenu::Menubild->BitBtn.back()->setFocus();
         QCOMPARE(driver.pressEnter(), QString());
     } else {
         QCOMPARE(driver.run(action, QString()), QString());
     }
     QVERIFY(driver.application().terminated());
-    QVERIFY(app::UnitTitel1::Vorspann->isClosed());
-    QVERIFY(app::Unitautor1::Titelbild->isClosed());
+    QVERIFY(screens::UnitTitel1::Vorspann->isClosed());
+    QVERIFY(screens::Unitautor1::Titelbild->isClosed());
 }
 
 void TestScreenFlow::introHasNoCloseButton() {
-    ScreenDriver driver;
+    DesktopDriver driver;
     QVERIFY(!driver.closeWindow().isEmpty());
     QVERIFY(!driver.application().terminated());
     QCOMPARE(driver.press(QStringLiteral("Beenden")), QString());
@@ -157,7 +157,7 @@ void TestScreenFlow::introHasNoCloseButton() {
 }
 
 void TestScreenFlow::photographFillsTheIntroPicture() {
-    ScreenDriver driver;
+    DesktopDriver driver;
     const QImage window = driver.windowImage();
     QCOMPARE(window.size(), QSize(792, 573));
     // Inside Image1 (90, 10, 620 x 400) the photograph shows, not the silver window.

@@ -5,13 +5,13 @@
 // wider, yet no label and no button may cut a word at its edge or at the window's.
 
 #include "CoreControls.h"
-#include "app/ChapterRegistry.h"
+#include "app/DesktopDriver.h"
 #include "desktop/ControlSync.h"
 #include "desktop/FormWindow.h"
 #include "draw/StandInFont.h"
-#include "driver/ScreenDriver.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "screens/ChapterRegistry.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -91,7 +91,7 @@ void TestStandInFonts::noWordIsCut_data() {
     QTest::addRow("title") << QStringList{QStringLiteral("enter")};
     const QStringList toMenu{QStringLiteral("enter"), QStringLiteral("enter")};
     QTest::addRow("menu") << toMenu;
-    for (const chapters::ChapterDescriptor* registered : app::registeredChapters()) {
+    for (const chapters::ChapterDescriptor* registered : screens::registeredChapters()) {
         const int chapter = registered->number;
         QTest::addRow("chapter %d page", chapter)
             << toMenu + QStringList{QStringLiteral("press BitBtn%1").arg(chapter)};
@@ -103,7 +103,7 @@ void TestStandInFonts::noWordIsCut_data() {
 
 void TestStandInFonts::noWordIsCut() {
     QFETCH(QStringList, actions);
-    driver::ScreenDriver driver;
+    app::DesktopDriver driver;
     for (const QString& action : actions) {
         QCOMPARE(driver.run(action, QString()), QString());
     }

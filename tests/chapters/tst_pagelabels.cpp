@@ -6,12 +6,12 @@
 // the line breaks fall where the captions have them.
 
 #include "CoreControls.h"
-#include "app/ChapterRegistry.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "desktop/ControlSync.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "forms/Application.h"
 #include "forms/Label.h"
+#include "screens/ChapterRegistry.h"
 #include "timing/Clock.h"
 
 #include <QFontMetrics>
@@ -28,7 +28,7 @@ void withPageLabels(int number, const std::function<void(const forms::Label&)>& 
     timing::Clock clock;
     desktop::DesktopFrontEnd frontEnd;
     forms::Application app(clock, {1024, 768}, &frontEnd);
-    chapters::ChapterScreen* screen = app::chapterNumbered(number)->open(app);
+    chapters::ChapterScreen* screen = screens::chapterNumbered(number)->open(app);
     screen->Show();
     for (const forms::Label* label : screen->labels()) {
         check(*label);
@@ -48,7 +48,7 @@ private slots:
 
 void TestPageLabels::everyLineFitsItsLabel_data() {
     QTest::addColumn<int>("chapter");
-    for (const chapters::ChapterDescriptor* chapter : app::registeredChapters()) {
+    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
         QTest::addRow("chapter %d", chapter->number) << chapter->number;
     }
 }

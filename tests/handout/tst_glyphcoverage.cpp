@@ -9,13 +9,13 @@
 // table breaks and widens them as the controls do.
 
 #include "CoreControls.h"
+#include "app/DesktopDriver.h"
 #include "desktop/ButtonWidget.h"
 #include "desktop/Fonts.h"
 #include "desktop/LabelWidget.h"
 #include "desktop/StaticTextWidget.h"
 #include "draw/GlyphText.h"
 #include "draw/Surface.h"
-#include "driver/ScreenDriver.h"
 #include "handout/ChapterWalk.h"
 #include "handout/HandoutTable.h"
 
@@ -164,7 +164,7 @@ void TestGlyphCoverage::initTestCase() {
     QVERIFY(shots.isValid());
     QFile tour(QStringLiteral(KORD_SNAPSHOT_TOUR));
     QVERIFY(tour.open(QIODevice::ReadOnly | QIODevice::Text));
-    driver::ScreenDriver screens;
+    app::DesktopDriver screens;
     for (const QString& line : QString::fromUtf8(tour.readAll()).split(QLatin1Char('\n'))) {
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
             QCOMPARE(screens.run(line, shots.path()), QString());

@@ -4,7 +4,7 @@
 // The handout of all chapters: the walk through the real screens and the PDF it makes.
 
 #include "PopplerTools.h"
-#include "driver/ScreenDriver.h"
+#include "app/DesktopDriver.h"
 #include "handout/ChapterWalk.h"
 #include "handout/Handout.h"
 #include "handout/HandoutPdf.h"
@@ -80,7 +80,7 @@ constexpr std::array kSomePages{
 
 // The drawing surface of chapter 2's step-index picture, drawn at once by its button.
 QImage stepIndexStructure() {
-    driver::ScreenDriver driver;
+    app::DesktopDriver driver;
     for (const char* action : {"enter", "enter", "press BitBtn2", "press Button1"}) {
         if (!driver.run(QString::fromLatin1(action), {}).isEmpty()) {
             return {};

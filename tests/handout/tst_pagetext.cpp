@@ -4,8 +4,8 @@
 // The page text: the visible labels of a window in reading order, with the lines they show.
 
 #include "CoreControls.h"
+#include "app/DesktopDriver.h"
 #include "desktop/DesktopFrontEnd.h"
-#include "driver/ScreenDriver.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/LabelRow.h"
@@ -90,7 +90,7 @@ void TestPageText::onlyShownTextIsTaken() {
 }
 
 void TestPageText::aChapterPageAndItsDiagram() {
-    driver::ScreenDriver driver;
+    app::DesktopDriver driver;
     for (const char* action : {"enter", "enter", "press BitBtn5"}) {
         QCOMPARE(driver.run(QString::fromLatin1(action), {}), QString());
     }

@@ -6,15 +6,15 @@
 // a change anywhere else.
 
 #include "CoreControls.h"
-#include "app/ChapterRegistry.h"
 #include "app/CommandLine.h"
-#include "app/Startup.h"
-#include "app/UnitLmenu.h"
+#include "app/DesktopDriver.h"
 #include "chapters/framework/ChapterScreen.h"
-#include "driver/ScreenDriver.h"
 #include "forms/Application.h"
 #include "handout/ChapterWalk.h"
 #include "handout/HandoutTable.h"
+#include "screens/ChapterRegistry.h"
+#include "screens/Startup.h"
+#include "screens/UnitLmenu.h"
 #include "timing/Clock.h"
 
 #include <QDir>
@@ -120,7 +120,7 @@ private slots:
 };
 
 void TestSeventhChapter::initTestCase() {
-    app::registerChapter(chapters::kSeventhChapter);
+    screens::registerChapter(chapters::kSeventhChapter);
 }
 
 void TestSeventhChapter::commandLineTakesIt() {
@@ -138,23 +138,23 @@ void TestSeventhChapter::commandLineTakesIt() {
 void TestSeventhChapter::commandLineStartsIt() {
     timing::Clock clock;
     forms::Application app(clock, {1024, 768});
-    app::startProgram(app, 7);
+    screens::startProgram(app, 7);
     QCOMPARE(app.activeForm(), static_cast<forms::Form*>(chapters::Bild7));
     QCOMPARE(app.activeForm()->caption(), QStringLiteral("Testkapitel"));
 }
 
 void TestSeventhChapter::menuOpensItAndStillEnds() {
-    driver::ScreenDriver driver;
+    app::DesktopDriver driver;
     QCOMPARE(driver.pressEnter(), QString());
     QCOMPARE(driver.pressEnter(), QString());
-    const app::TMenubild* menu = app::UnitLmenu::Menubild;
+    const screens::TMenubild* menu = screens::UnitLmenu::Menubild;
     QCOMPARE(menu->BitBtn.size(), std::size_t(8));
     QCOMPARE(menu->BitBtn[6]->accessibleName(), QStringLiteral("7. Testkapitel"));
     QCOMPARE(menu->BitBtn[6]->top(), 544);
     QCOMPARE(driver.press(QStringLiteral("BitBtn7")), QString());
     QCOMPARE(driver.activeForm()->caption(), QStringLiteral("Testkapitel"));
     QCOMPARE(driver.closeWindow(), QString());
-    QCOMPARE(driver.activeForm(), static_cast<forms::Form*>(app::UnitLmenu::Menubild));
+    QCOMPARE(driver.activeForm(), static_cast<forms::Form*>(screens::UnitLmenu::Menubild));
     // The last button still ends the program.
     QCOMPARE(driver.press(QStringLiteral("BitBtn8")), QString());
     QCOMPARE(driver.activeForm(), nullptr);
@@ -174,7 +174,7 @@ void TestSeventhChapter::handoutHasItsPages() {
 void TestSeventhChapter::tourWalksIt() {
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    driver::ScreenDriver driver;
+    app::DesktopDriver driver;
     for (const char* step : {"enter", "enter", "chapters"}) {
         QCOMPARE(driver.run(QString::fromLatin1(step), out.path()), QString());
     }
@@ -186,7 +186,7 @@ void TestSeventhChapter::tourWalksIt() {
     }
     QVERIFY(QImage(dir.filePath(QStringLiteral("26-chapter7-page.png"))) !=
             QImage(dir.filePath(QStringLiteral("26-chapter7-fan.png"))));
-    QCOMPARE(driver.activeForm(), static_cast<forms::Form*>(app::UnitLmenu::Menubild));
+    QCOMPARE(driver.activeForm(), static_cast<forms::Form*>(screens::UnitLmenu::Menubild));
 }
 
 QTEST_MAIN(TestSeventhChapter)

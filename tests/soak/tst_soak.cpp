@@ -6,7 +6,7 @@
 
 #include "HeapInUse.h"
 #include "Monkey.h"
-#include "driver/ScreenDriver.h"
+#include "app/DesktopDriver.h"
 
 #include <QTest>
 
@@ -44,7 +44,7 @@ void TestSoak::programStartsLeaveNoMemoryBehind() {
     // fill for a few hundred programs, by less and less (under 400 bytes a program after the
     // first hundred); a leak of what every program shows stays at its size each time.
     const auto runProgram = [] {
-        kord::driver::ScreenDriver driver;
+        kord::app::DesktopDriver driver;
         for (const char* action :
              {"enter", "enter", "press BitBtn1", "press Start", "advance 3000", "close", "close"}) {
             const QString error = driver.run(QString::fromLatin1(action), QString());

@@ -52,7 +52,7 @@ QString Monkey::pickAction() {
 
 QString Monkey::step() {
     if (!driver_ || !driver_->activeForm()) {
-        driver_ = std::make_unique<driver::ScreenDriver>();
+        driver_ = std::make_unique<app::DesktopDriver>();
         actions_.clear();
         ++programs_;
     }

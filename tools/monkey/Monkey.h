@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "driver/ScreenDriver.h"
+#include "app/DesktopDriver.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +39,7 @@ private:
 
     std::uint64_t seed_;
     std::uint64_t state_;
-    std::unique_ptr<driver::ScreenDriver> driver_;
+    std::unique_ptr<app::DesktopDriver> driver_;
     QStringList actions_;
     int programs_ = 0;
 };

@@ -3,7 +3,7 @@
 
 #include "TextInput.h"
 #include "app/CommandLine.h"
-#include "driver/ScreenDriver.h"
+#include "app/DesktopDriver.h"
 #include "handout/Handout.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using kord::driver::ScreenDriver;
+using kord::app::DesktopDriver;
 
 // What an option that takes a value needs, or null for any other argument.
 const char* valueWanted(const QString& arg) {
@@ -45,7 +45,7 @@ void printHelp() {
                "  --handout FILE  write the printable handout instead: every chapter's page\n"
                "                  text and the final picture of each diagram, as a PDF\n\n",
                stdout);
-    std::fputs(qPrintable(ScreenDriver::scriptHelp()), stdout);
+    std::fputs(qPrintable(DesktopDriver::scriptHelp()), stdout);
     std::fputs("\nExample: kordalin-snapshot --out pics -e 'shot intro; enter; shot title; "
                "enter; press BitBtn1; press Start; advance 30000; shot chapter1'\n",
                stdout);
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
             haveScript = true;
         } else {
             std::fprintf(stderr, "kordalin-snapshot: unknown option \"%s\" (see --help)\n",
-                         qPrintable(ScreenDriver::quoted(arg)));
+                         qPrintable(DesktopDriver::quoted(arg)));
             return 2;
         }
     }
@@ -130,17 +130,17 @@ int main(int argc, char* argv[]) {
         printHelp();
         return 2;
     }
-    if (std::none_of(actions.begin(), actions.end(), ScreenDriver::isAction)) {
+    if (std::none_of(actions.begin(), actions.end(), DesktopDriver::isAction)) {
         std::fprintf(stderr, "kordalin-snapshot: the script has no actions\n");
         return 2;
     }
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "kordalin-snapshot: cannot create \"%s\"\n",
-                     qPrintable(ScreenDriver::quoted(outDir)));
+                     qPrintable(DesktopDriver::quoted(outDir)));
         return 2;
     }
 
-    ScreenDriver driver(screen);
+    DesktopDriver driver(screen);
     int lineNumber = 0;
     for (const QString& action : actions) {
         ++lineNumber;

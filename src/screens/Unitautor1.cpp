@@ -7,7 +7,7 @@
 #include "forms/Application.h"
 #include "forms/LabelRow.h"
 
-namespace kord::app {
+namespace kord::screens {
 
 namespace {
 
@@ -58,4 +58,4 @@ void TTitelbild::Button1Click() {
     Close();
 }
 
-} // namespace kord::app
+} // namespace kord::screens

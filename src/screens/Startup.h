@@ -10,7 +10,7 @@ namespace kord::forms {
 class Application;
 }
 
-namespace kord::app {
+namespace kord::screens {
 
 // Runs a piece of work later, once the first window is up, or at once.
 using RunLater = std::function<void(std::function<void()>)>;
@@ -27,4 +27,4 @@ inline void runNow(std::function<void()> work) {
 void startProgram(forms::Application& app, std::optional<int> chapter = std::nullopt,
                   const RunLater& later = runNow);
 
-} // namespace kord::app
+} // namespace kord::screens

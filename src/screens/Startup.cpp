@@ -6,10 +6,9 @@
 #include "UnitLmenu.h"
 #include "UnitTitel1.h"
 #include "chapters/kord1/UnitKord1.h"
-#include "desktop/FittingHold.h"
 #include "forms/Application.h"
 
-namespace kord::app {
+namespace kord::screens {
 
 void startProgram(forms::Application& app, std::optional<int> chapter, const RunLater& later) {
     if (chapter) {
@@ -20,15 +19,11 @@ void startProgram(forms::Application& app, std::optional<int> chapter, const Run
         UnitLmenu::Menubild->openChapter(*chapter);
         return;
     }
-    {
-        // The intro appears first; its captions are fitted right after, before its first paint.
-        const desktop::FittingHold hold;
-        UnitTitel1::Vorspann = app.create<TVorspann>();
-        UnitTitel1::Vorspann->Show();
-    }
+    UnitTitel1::Vorspann = app.create<TVorspann>();
+    UnitTitel1::Vorspann->Show();
     // Nothing can reach chapter 1 before the learner has passed the intro, the title and the
     // menu, so its hidden instance may come after the intro is on the screen.
     later([&app] { chapters::UnitKord1::Bild1 = app.create<chapters::TBild1>(); });
 }
 
-} // namespace kord::app
+} // namespace kord::screens

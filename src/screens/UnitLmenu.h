@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace kord::app {
+namespace kord::screens {
 
 // The chapter menu: a column of chapter titles and sub-topics with an arrow button beside each
 // chapter's title, and a last one that ends the program.
@@ -33,4 +33,4 @@ namespace UnitLmenu {
 inline forms::FormPointer<TMenubild> Menubild;
 } // namespace UnitLmenu
 
-} // namespace kord::app
+} // namespace kord::screens

@@ -10,7 +10,7 @@
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
 
-namespace kord::app {
+namespace kord::screens {
 
 // The title screen: the program's name and subject; "Start" leads to the chapter menu.
 class TTitelbild : public forms::Form {
@@ -35,4 +35,4 @@ namespace Unitautor1 {
 inline forms::FormPointer<TTitelbild> Titelbild;
 } // namespace Unitautor1
 
-} // namespace kord::app
+} // namespace kord::screens

@@ -3,13 +3,12 @@
 
 #include "UnitTitel1.h"
 
-#include "Photograph.h"
+#include "ScreenPictures.h"
 #include "Unitautor1.h"
-#include "desktop/PixelView.h"
 #include "forms/Application.h"
 #include "forms/LabelRow.h"
 
-namespace kord::app {
+namespace kord::screens {
 
 namespace {
 
@@ -39,7 +38,7 @@ TVorspann::TVorspann(forms::Application& app) : forms::Form(app) {
 
     // From back to front: the photograph, the titles over it, the notice in its bevel.
     Image1 = add<forms::ImageControl>("Image1");
-    Image1->setPicture(desktop::pixelBufferOf(decodeIntroPhotograph()));
+    Image1->setPicture(screenPictures().introPhotograph);
     const std::vector<forms::Label*> titles = forms::createLabels(*this, kTitles);
     Label2 = titles[0];
     Label3 = titles[1];
@@ -74,4 +73,4 @@ void TVorspann::Button2Click() {
     Close();
 }
 
-} // namespace kord::app
+} // namespace kord::screens

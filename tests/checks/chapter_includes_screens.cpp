@@ -2,4 +2,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A chapter must not reach the screens above it: this include must not compile.
-#include "app/UnitLmenu.h"
+#include "screens/UnitLmenu.h"

@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace kord::app {
+namespace kord::screens {
 
 // The chapters in the order of the menu, chapter 1 first. The menu, the command line, the
 // handout and the snapshot tour take them from here, and none of them knows how many there are.
@@ -20,4 +20,4 @@ const chapters::ChapterDescriptor* chapterNumbered(int number);
 // part of the program itself, such as a test's.
 void registerChapter(const chapters::ChapterDescriptor& chapter);
 
-} // namespace kord::app
+} // namespace kord::screens

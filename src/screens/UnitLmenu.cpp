@@ -4,15 +4,14 @@
 #include "UnitLmenu.h"
 
 #include "ChapterRegistry.h"
-#include "MenuGlyph.h"
+#include "ScreenPictures.h"
 #include "UnitTitel1.h"
 #include "Unitautor1.h"
 #include "chapters/framework/ChapterScreen.h"
-#include "desktop/PixelView.h"
 #include "forms/Application.h"
 #include "forms/LabelRow.h"
 
-namespace kord::app {
+namespace kord::screens {
 
 namespace {
 
@@ -49,7 +48,7 @@ TMenubild::TMenubild(forms::Application& app) : forms::Form(app) {
     }
     buttonLabels.push_back(createMenuLabel(*this, kEndLine));
 
-    const std::shared_ptr<const draw::PixelBuffer> glyph = desktop::pixelBufferOf(menuGlyph());
+    const std::shared_ptr<const draw::PixelBuffer>& glyph = screenPictures().menuGlyph;
     auto addButton = [&](const chapters::MenuButton& place, forms::Label* label) {
         auto* button = add<forms::BitmapButton>("BitBtn" + std::to_string(BitBtn.size() + 1));
         button->setGlyph(glyph);
@@ -91,4 +90,4 @@ void TMenubild::FormClose() {
     }
 }
 
-} // namespace kord::app
+} // namespace kord::screens

@@ -10,7 +10,7 @@
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
 
-namespace kord::app {
+namespace kord::screens {
 
 // The intro screen and the program's main window: the photograph with the program's name,
 // a short notice, "Fortsetzen" to the title screen and "Beenden" to end the program.
@@ -39,4 +39,4 @@ namespace UnitTitel1 {
 inline forms::FormPointer<TVorspann> Vorspann;
 } // namespace UnitTitel1
 
-} // namespace kord::app
+} // namespace kord::screens

@@ -10,10 +10,10 @@
 #include "chapters/kord5/UnitKord5.h"
 #include "chapters/kord6/UnitKord6.h"
 
-#include <QtGlobal>
+#include <cassert>
 #include <vector>
 
-namespace kord::app {
+namespace kord::screens {
 
 namespace {
 
@@ -43,9 +43,9 @@ const chapters::ChapterDescriptor* chapterNumbered(int number) {
 
 void registerChapter(const chapters::ChapterDescriptor& chapter) {
     auto& list = chapterList();
-    Q_ASSERT_X(chapter.number == static_cast<int>(list.size()) + 1, "registerChapter",
-               "chapters are numbered in the order they are registered");
+    // Chapters are numbered in the order they are registered.
+    assert(chapter.number == static_cast<int>(list.size()) + 1);
     list.push_back(&chapter);
 }
 
-} // namespace kord::app
+} // namespace kord::screens

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SurfaceFile.h"
+#include "TextInput.h"
+#include "driver/ScreenDriver.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+using kord::driver::ScreenDriver;
+
+void printHelp() {
+    std::fputs("Usage: kordalin-tour [--out DIR] SCRIPT\n"
+               "Runs Kordalin's screens on the portable core alone (no window, no font engine)\n"
+               "on a stepped clock and performs the actions of SCRIPT (a file, or - for\n"
+               "standard input). A 'shot NAME' writes NAME.txt (caption, position and every\n"
+               "control) and NAME-surface.ppm (the drawing surface, if the window has one).\n"
+               "  --out DIR   where 'shot' writes (default: the current directory)\n\n",
+               stdout);
+    std::fputs(ScreenDriver::scriptHelp().c_str(), stdout);
+}
+
+// The drawing surface of the active window as a portable pixmap next to the state dump.
+std::string writeSurface(const ScreenDriver& driver, const std::string& path) {
+    const kord::forms::Form* form = driver.activeForm();
+    const auto* image =
+        form ? dynamic_cast<const kord::forms::ImageControl*>(form->control("Image1")) : nullptr;
+    if (!image || !image->surface()) {
+        return {};
+    }
+    if (!kord::tools::writePortablePixmap(image->surface()->buffer(), path + "-surface.ppm")) {
+        return "cannot write " + ScreenDriver::quoted(path + "-surface.ppm");
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::string outDir = ".";
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            printHelp();
+            return EXIT_SUCCESS;
+        }
+        if (arg == "--out") {
+            if (i + 1 == argc) {
+                std::fputs("kordalin-tour: --out needs a directory\n", stderr);
+                return 2;
+            }
+            outDir = argv[++i];
+        } else if (script.empty() && (!arg.starts_with('-') || arg == "-")) {
+            script = arg;
+        } else {
+            std::fprintf(stderr, "kordalin-tour: unexpected argument \"%s\" (see --help)\n",
+                         ScreenDriver::quoted(arg).c_str());
+            return 2;
+        }
+    }
+    if (script.empty()) {
+        printHelp();
+        return 2;
+    }
+    const kord::tools::TextInput input = kord::tools::readTextInput(script);
+    if (!input.error.empty()) {
+        std::fprintf(stderr, "kordalin-tour: %s\n", input.error.c_str());
+        return 2;
+    }
+    std::vector<std::string> actions;
+    std::istringstream lines(input.text);
+    for (std::string line; std::getline(lines, line);) {
+        actions.push_back(line);
+    }
+    if (std::none_of(actions.begin(), actions.end(),
+                     [](const std::string& line) { return ScreenDriver::isAction(line); })) {
+        std::fputs("kordalin-tour: the script has no actions\n", stderr);
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    if (error || !std::filesystem::is_directory(outDir)) {
+        std::fprintf(stderr, "kordalin-tour: cannot create \"%s\"\n",
+                     ScreenDriver::quoted(outDir).c_str());
+        return 2;
+    }
+
+    ScreenDriver driver;
+    driver.setPictureWriter(
+        [&driver](const std::string& path) { return writeSurface(driver, path); });
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const std::string failure = driver.run(actions[i], outDir);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "kordalin-tour: action %zu: %s\n", i + 1, failure.c_str());
+            return 1;
+        }
+    }
+    return EXIT_SUCCESS;
+}
