@@ -8,7 +8,8 @@
 namespace kord::app {
 
 // The screens' pictures decoded from the files embedded in the program: the intro photograph
-// (decodeIntroPhotograph) and the menu glyph (menuGlyph). Decoded on the first call.
+// (decodeIntroPhotograph) and the menu glyph (menuGlyph). Decoded on the first call and kept,
+// in the forms' pixels only.
 const screens::ScreenPictures& desktopPictures();
 
 } // namespace kord::app

@@ -109,18 +109,15 @@ QImage decodeJpeg(std::span<const unsigned char> bytes) {
 }
 
 QImage decodeIntroPhotograph() {
-    static const QImage photograph = [] {
-        QFile file(QStringLiteral(":/intro-photo.jpg"));
-        if (!file.open(QIODevice::ReadOnly))
-            return QImage();
-        const QByteArray bytes = file.readAll();
-        QImage image = decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size())});
-        if (image.isNull())
-            std::fputs("kordalin: the intro photograph is damaged; the intro shows none\n", stderr);
-        return image;
-    }();
-    return photograph;
+    QFile file(QStringLiteral(":/intro-photo.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    QImage image = decodeJpeg({reinterpret_cast<const unsigned char*>(bytes.constData()),
+                               static_cast<std::size_t>(bytes.size())});
+    if (image.isNull())
+        std::fputs("kordalin: the intro photograph is damaged; the intro shows none\n", stderr);
+    return image;
 }
 
 } // namespace kord::app

@@ -9,8 +9,8 @@
 namespace kord::app {
 
 // The photograph behind the titles of the intro screen, 620 x 401, decoded from the JPEG
-// embedded as :/intro-photo.jpg. Decoded on the first call; later calls share that image.
-// A null image if the embedded file cannot be decoded.
+// embedded as :/intro-photo.jpg at every call (the screens keep it as desktopPictures() gives
+// it). A null image if the embedded file cannot be decoded.
 QImage decodeIntroPhotograph();
 
 // Decodes a JPEG held in memory to a QImage::Format_RGB32 image at full size. Anything

@@ -22,10 +22,12 @@ LabelWidget::LabelWidget(QWidget* window, const forms::Label& label)
 }
 
 void LabelWidget::controlChanged() {
-    const QFont design = resolveFont(QString::fromStdString(label_.fontName()),
-                                     label_.pixelHeight(), label_.bold(), label_.underline());
-    if (design != designFont_) {
-        designFont_ = design;
+    const FontAsked asked{label_.fontName(), label_.pixelHeight(), label_.bold(),
+                          label_.underline()};
+    if (asked != fontAsked_) {
+        fontAsked_ = asked;
+        designFont_ = resolveFont(QString::fromStdString(asked.name), asked.pixelHeight, asked.bold,
+                                  asked.underline);
         setFont(designFont_);
     }
     syncControl(*this, label_);

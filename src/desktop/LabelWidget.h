@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <string>
 
 namespace kord::desktop {
 
@@ -30,7 +31,17 @@ private:
     // Condenses the font where the lines need it, and shows the label in the width they take.
     void fitWidthToLines();
 
+    // The font as the label asks for it, and as it was resolved to the installed fonts.
+    struct FontAsked {
+        std::string name;
+        int pixelHeight = 0;
+        bool bold = false;
+        bool underline = false;
+        bool operator==(const FontAsked&) const = default;
+    };
+
     const forms::Label& label_;
+    FontAsked fontAsked_;
     QFont designFont_;
 };
 
