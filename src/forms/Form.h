@@ -133,7 +133,6 @@ public:
 
 private:
     friend class Control;
-    friend class Application;
 
     void adopt(std::unique_ptr<Control> control);
     void changed(bool activate = false);
