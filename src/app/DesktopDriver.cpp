@@ -6,8 +6,8 @@
 #include "DesktopPictures.h"
 #include "desktop/FormWindow.h"
 #include "desktop/PixelView.h"
+#include "draw/Surface.h"
 #include "forms/Form.h"
-#include "forms/ImageControl.h"
 
 #include <QCoreApplication>
 
@@ -73,13 +73,8 @@ QImage DesktopDriver::windowImage() const {
 }
 
 QImage DesktopDriver::surfaceImage() const {
-    forms::Form* form = activeForm();
-    const auto* image =
-        form ? dynamic_cast<const forms::ImageControl*>(form->control("Image1")) : nullptr;
-    if (!image || !image->surface()) {
-        return {};
-    }
-    return desktop::pixelView(image->surface()->buffer()).copy();
+    const draw::Surface* surface = driver_.activeSurface();
+    return surface ? desktop::pixelView(surface->buffer()).copy() : QImage();
 }
 
 std::string DesktopDriver::writePictures(const std::string& path) const {

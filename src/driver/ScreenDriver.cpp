@@ -220,6 +220,13 @@ std::string ScreenDriver::stateDump() const {
     return out.str();
 }
 
+const draw::Surface* ScreenDriver::activeSurface() const {
+    const forms::Form* form = activeForm();
+    const auto* image =
+        form ? dynamic_cast<const forms::ImageControl*>(form->control("Image1")) : nullptr;
+    return image ? image->surface() : nullptr;
+}
+
 std::string ScreenDriver::shot(std::string_view name, const std::string& outDir) {
     if (name.empty() || name.find('/') != std::string_view::npos) {
         return "shot needs a file name without '/'";

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace kord::draw {
+class Surface;
+}
+
 namespace kord::forms {
 class Form;
 class FrontEnd;
@@ -57,6 +61,8 @@ public:
 
     // The visible window's state: caption, position and every control.
     std::string stateDump() const;
+    // The visible window's drawing surface (its Image1's), or null where it has none yet.
+    const draw::Surface* activeSurface() const;
 
     // What "shot" writes besides the state dump (none by default).
     void setPictureWriter(PictureWriter writer) { writePictures_ = std::move(writer); }

@@ -3,9 +3,8 @@
 
 #include "SurfaceFile.h"
 #include "TextInput.h"
+#include "draw/Surface.h"
 #include "driver/ScreenDriver.h"
-#include "forms/Form.h"
-#include "forms/ImageControl.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,13 +32,11 @@ void printHelp() {
 
 // The drawing surface of the active window as a portable pixmap next to the state dump.
 std::string writeSurface(const ScreenDriver& driver, const std::string& path) {
-    const kord::forms::Form* form = driver.activeForm();
-    const auto* image =
-        form ? dynamic_cast<const kord::forms::ImageControl*>(form->control("Image1")) : nullptr;
-    if (!image || !image->surface()) {
+    const kord::draw::Surface* surface = driver.activeSurface();
+    if (!surface) {
         return {};
     }
-    if (!kord::tools::writePortablePixmap(image->surface()->buffer(), path + "-surface.ppm")) {
+    if (!kord::tools::writePortablePixmap(surface->buffer(), path + "-surface.ppm")) {
         return "cannot write " + ScreenDriver::quoted(path + "-surface.ppm");
     }
     return {};
