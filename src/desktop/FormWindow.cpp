@@ -117,12 +117,17 @@ std::unique_ptr<forms::ControlView> FormWindow::controlAdded(forms::Control& con
     return nullptr;
 }
 
-void FormWindow::stackingChanged() {
-    // Raising each from the bottom up leaves them in the form's order.
-    for (const forms::Control* control : form_.stackingOrder()) {
-        if (QWidget* widget = widgetOf(*control)) {
-            widget->raise();
-        }
+void FormWindow::stackingChanged(const forms::Control& moved) {
+    QWidget* widget = widgetOf(moved);
+    if (!widget) {
+        return;
+    }
+    const auto& order = form_.stackingOrder();
+    const auto above = std::next(std::find(order.begin(), order.end(), &moved));
+    if (above == order.end()) {
+        widget->raise();
+    } else if (QWidget* next = widgetOf(**above)) {
+        widget->stackUnder(next);
     }
 }
 

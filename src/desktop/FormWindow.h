@@ -25,7 +25,7 @@ public:
 
     void formChanged(bool activate) override;
     std::unique_ptr<forms::ControlView> controlAdded(forms::Control& control) override;
-    void stackingChanged() override;
+    void stackingChanged(const forms::Control& moved) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -39,12 +39,11 @@ void StaticTextWidget::controlChanged() {
     if (text_.centred()) {
         setAlignment(Qt::AlignCenter);
     }
-    if (!text_.fontName().empty()) {
-        const QFont wanted =
-            resolveFont(QString::fromStdString(text_.fontName()), text_.pixelHeight());
-        if (wanted != font()) {
-            setFont(wanted);
-        }
+    if (!text_.fontName().empty() &&
+        (text_.fontName() != fontName_ || text_.pixelHeight() != pixelHeight_)) {
+        fontName_ = text_.fontName();
+        pixelHeight_ = text_.pixelHeight();
+        setFont(resolveFont(QString::fromStdString(fontName_), pixelHeight_));
     }
     syncControl(*this, text_);
 }

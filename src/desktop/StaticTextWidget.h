@@ -7,6 +7,7 @@
 #include "forms/StaticText.h"
 
 #include <QLabel>
+#include <string>
 
 namespace kord::desktop {
 
@@ -21,6 +22,9 @@ public:
 
 private:
     const forms::StaticText& text_;
+    // The font last asked for, resolved to the installed fonts only when it changes.
+    std::string fontName_;
+    int pixelHeight_ = 0;
 };
 
 } // namespace kord::desktop

@@ -204,7 +204,7 @@ void Form::restack(Control& control, std::size_t position) {
     std::erase(stacked_, &control);
     stacked_.insert(stacked_.begin() + static_cast<std::ptrdiff_t>(position), &control);
     if (view_) {
-        view_->stackingChanged();
+        view_->stackingChanged(control);
     }
 }
 

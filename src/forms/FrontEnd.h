@@ -31,8 +31,9 @@ public:
     virtual void formChanged(bool activate) = 0;
     // A new control, fully made; the view shows it through the ControlView it returns.
     virtual std::unique_ptr<ControlView> controlAdded(Control& control) = 0;
-    // The stacking order of the controls changed.
-    virtual void stackingChanged() = 0;
+    // `moved` has a new place in the stacking order: just beneath the control after it in
+    // Form::stackingOrder(), or uppermost.
+    virtual void stackingChanged(const Control& moved) = 0;
 };
 
 // Makes the view of every form the program creates.
