@@ -25,37 +25,10 @@ timing::Clock* clockOf(const ImageControlWidget& control) {
 } // namespace
 
 SurfaceAnnouncer::SurfaceAnnouncer(ImageControlWidget& control, timing::Clock* clock)
-    : QObject(&control), control_(control), clock_(clock) {
-    if (clock_) {
-        deferred_.emplace(*clock_);
-        deferred_->onTimer = [this] { announceIfChanged(); };
-    }
-}
+    : QObject(&control), control_(control),
+      watch_(control.image(), clock, [this](const std::vector<std::string>&) { announce(); }) {}
 
-void SurfaceAnnouncer::surfaceChanged() {
-    if (!clock_ || !lastLook_ || clock_->now() - *lastLook_ >= kQuietTime) {
-        announceIfChanged();
-    } else if (!deferred_->enabled()) {
-        deferred_->setInterval(static_cast<int>(*lastLook_ + kQuietTime - clock_->now()));
-        deferred_->setEnabled(true);
-    }
-}
-
-void SurfaceAnnouncer::announceIfChanged() {
-    if (deferred_) {
-        deferred_->setEnabled(false);
-    }
-    if (!control_.isVisible() || !control_.image().hasCanvas()) {
-        return;
-    }
-    if (clock_) {
-        lastLook_ = clock_->now();
-    }
-    std::vector<std::string> texts = control_.image().canvas().visibleTexts();
-    if (texts == announced_) {
-        return;
-    }
-    announced_ = std::move(texts);
+void SurfaceAnnouncer::announce() {
     QAccessibleEvent event(&control_, QAccessible::NameChanged);
     if (announcementHandler()) {
         announcementHandler()(&event);

@@ -3,15 +3,10 @@
 
 #pragma once
 
-#include "timing/Clock.h"
-#include "timing/Timer.h"
+#include "forms/SurfaceTextWatch.h"
 
 #include <QObject>
-#include <QStringList>
 #include <functional>
-#include <optional>
-#include <string>
-#include <vector>
 
 class QAccessibleEvent;
 
@@ -20,29 +15,21 @@ namespace kord::desktop {
 class ImageControlWidget;
 
 // Tells assistive technology when the texts on an image control's drawing surface change, as
-// a change of the control's name. An animation changes the surface many times a second, so the
-// surface is looked at no more often than once a second of the program's clock; a change that
-// falls within that second is looked at when the second is over, so the picture an animation
-// ends on is always told.
+// a change of the control's name, at the pace of a forms::SurfaceTextWatch.
 class SurfaceAnnouncer : public QObject {
     Q_OBJECT
 public:
-    static constexpr timing::Clock::Ms kQuietTime = 1000;
-
     // Without a clock (a control outside any form) every change is looked at at once.
     SurfaceAnnouncer(ImageControlWidget& control, timing::Clock* clock);
 
     // The surface shows something new.
-    void surfaceChanged();
+    void surfaceChanged() { watch_.surfaceChanged(); }
 
 private:
-    void announceIfChanged();
+    void announce();
 
     ImageControlWidget& control_;
-    timing::Clock* clock_;
-    std::optional<timing::Timer> deferred_;
-    std::optional<timing::Clock::Ms> lastLook_;
-    std::vector<std::string> announced_;
+    forms::SurfaceTextWatch watch_;
 };
 
 // Called whenever an image control has shown new drawing; does nothing unless assistive

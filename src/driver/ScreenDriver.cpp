@@ -286,21 +286,44 @@ std::string ScreenDriver::run(std::string_view command, const std::string& outDi
     return "not understood: \"" + quoted(line) + "\"";
 }
 
-std::string ScreenDriver::walkChapters(const std::string& outDir) {
-    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
-        std::vector<std::string> steps{"press BitBtn" + std::to_string(chapter->number)};
-        std::istringstream tour{std::string(chapter->tour)};
-        for (std::string step; std::getline(tour, step);) {
+std::vector<std::string> ScreenDriver::chapterWalk(const chapters::ChapterDescriptor& chapter) {
+    std::vector<std::string> steps{"press BitBtn" + std::to_string(chapter.number)};
+    std::istringstream tour{std::string(chapter.tour)};
+    for (std::string step; std::getline(tour, step);) {
+        if (isAction(step)) {
             steps.push_back(step);
         }
-        steps.emplace_back("close");
-        for (const std::string& step : steps) {
+    }
+    steps.emplace_back("close");
+    return steps;
+}
+
+std::string ScreenDriver::walkChapters(const std::string& outDir) {
+    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
+        for (const std::string& step : chapterWalk(*chapter)) {
             if (const std::string error = run(step, outDir); !error.empty()) {
                 return "chapter " + std::to_string(chapter->number) + ": " + error;
             }
         }
     }
     return {};
+}
+
+std::vector<std::string> ScreenDriver::plan(std::string_view command) {
+    const std::string_view line = trimmed(command);
+    if (!isAction(line)) {
+        return {};
+    }
+    if (line != "chapters") {
+        return {std::string(line)};
+    }
+    std::vector<std::string> steps;
+    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
+        for (std::string& step : chapterWalk(*chapter)) {
+            steps.push_back(std::string(trimmed(step)));
+        }
+    }
+    return steps;
 }
 
 bool ScreenDriver::isAction(std::string_view line) {

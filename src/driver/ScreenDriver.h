@@ -9,6 +9,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace kord::chapters {
+struct ChapterDescriptor;
+}
 
 namespace kord::draw {
 class Surface;
@@ -70,6 +75,9 @@ public:
     void setSettle(std::function<void()> settle) { settle_ = std::move(settle); }
 
     static std::string scriptHelp();
+    // The plain actions a script line performs: "chapters" as each chapter's walk, any other
+    // action as itself, nothing for a blank line or a comment.
+    static std::vector<std::string> plan(std::string_view command);
     // Whether a script line is an action rather than blank or a comment.
     static bool isAction(std::string_view line);
     // `text` cut to the length an error message may repeat of the user's input.
@@ -78,6 +86,7 @@ public:
 private:
     // "chapters": every registered chapter opened from the menu, walked and closed.
     std::string walkChapters(const std::string& outDir);
+    static std::vector<std::string> chapterWalk(const chapters::ChapterDescriptor& chapter);
     std::string shot(std::string_view name, const std::string& outDir);
 
     // Runs `act` on the active window and settles what it started; `act` returns an error

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "timing/Clock.h"
+#include "timing/Throttle.h"
 #include "timing/Timer.h"
 
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <vector>
 
 using kord::timing::Clock;
+using kord::timing::Throttle;
 using kord::timing::Timer;
 
 class TestClock : public QObject {
@@ -33,6 +35,8 @@ private slots:
     void timerStoppedByATickDueWithItGetsNoTick();
     void handlerMayDestroyItsOwnTimer();
     void tickWhileItsHandlerStillRunsIsAFault();
+    void throttleRunsAtMostOncePerIntervalAndAlwaysTheLast_data();
+    void throttleRunsAtMostOncePerIntervalAndAlwaysTheLast();
 };
 
 void TestClock::firstTickComesOneFullIntervalAfterEnabling_data() {
@@ -305,6 +309,36 @@ void TestClock::tickWhileItsHandlerStillRunsIsAFault() {
     clock.advance(30);
     QCOMPARE(at, (std::vector<Clock::Ms>{10, 40}));
     QCOMPARE(clock.faults(), 2);
+}
+
+void TestClock::throttleRunsAtMostOncePerIntervalAndAlwaysTheLast_data() {
+    using Times = std::vector<Clock::Ms>;
+    QTest::addColumn<Times>("requests");
+    QTest::addColumn<Times>("runs");
+    // A throttle of 1000 ms, asked at these times of the clock.
+    QTest::addRow("the first at once") << Times{0} << Times{0};
+    QTest::addRow("one too soon waits for the interval's end") << Times{0, 300} << Times{0, 1000};
+    QTest::addRow("many too soon run once at the end") << Times{0, 100, 200, 999} << Times{0, 1000};
+    QTest::addRow("one after the interval at once") << Times{0, 1500} << Times{0, 1500};
+    QTest::addRow("a held run starts the next interval")
+        << Times{0, 300, 1200, 1999} << Times{0, 1000, 2000};
+    QTest::addRow("late first request") << Times{2500, 2600} << Times{2500, 3500};
+}
+
+void TestClock::throttleRunsAtMostOncePerIntervalAndAlwaysTheLast() {
+    using Times = std::vector<Clock::Ms>;
+    QFETCH(Times, requests);
+    QFETCH(Times, runs);
+    Clock clock;
+    Times ran;
+    Throttle throttle(&clock, 1000, [&] { ran.push_back(clock.now()); });
+    for (Clock::Ms time : requests) {
+        clock.advance(time - clock.now());
+        throttle.request();
+    }
+    clock.advance(10'000);
+    QCOMPARE(ran, runs);
+    QCOMPARE(clock.nextDue(), Clock::Ms{-1});
 }
 
 QTEST_APPLESS_MAIN(TestClock)

@@ -20,12 +20,14 @@ namespace {
 using kord::driver::ScreenDriver;
 
 void printHelp() {
-    std::fputs("Usage: kordalin-tour [--out DIR] SCRIPT\n"
+    std::fputs("Usage: kordalin-tour [--out DIR | --plan] SCRIPT\n"
                "Runs Kordalin's screens on the portable core alone (no window, no font engine)\n"
                "on a stepped clock and performs the actions of SCRIPT (a file, or - for\n"
                "standard input). A 'shot NAME' writes NAME.txt (caption, position and every\n"
                "control) and NAME-surface.ppm (the drawing surface, if the window has one).\n"
-               "  --out DIR   where 'shot' writes (default: the current directory)\n\n",
+               "  --out DIR   where 'shot' writes (default: the current directory)\n"
+               "  --plan      print the plain actions SCRIPT performs, one a line, each\n"
+               "              chapter's walk in place of 'chapters', and do nothing else\n\n",
                stdout);
     std::fputs(ScreenDriver::scriptHelp().c_str(), stdout);
 }
@@ -47,6 +49,7 @@ std::string writeSurface(const ScreenDriver& driver, const std::string& path) {
 int main(int argc, char* argv[]) {
     std::string outDir = ".";
     std::string script;
+    bool planOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -59,6 +62,8 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
             outDir = argv[++i];
+        } else if (arg == "--plan") {
+            planOnly = true;
         } else if (script.empty() && (!arg.starts_with('-') || arg == "-")) {
             script = arg;
         } else {
@@ -85,6 +90,14 @@ int main(int argc, char* argv[]) {
                      [](const std::string& line) { return ScreenDriver::isAction(line); })) {
         std::fputs("kordalin-tour: the script has no actions\n", stderr);
         return 2;
+    }
+    if (planOnly) {
+        for (const std::string& action : actions) {
+            for (const std::string& step : ScreenDriver::plan(action)) {
+                std::printf("%s\n", step.c_str());
+            }
+        }
+        return EXIT_SUCCESS;
     }
     std::error_code error;
     std::filesystem::create_directories(outDir, error);

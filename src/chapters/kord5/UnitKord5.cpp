@@ -109,6 +109,8 @@ TBild5::TBild5(forms::Application& app) : ChapterScreen(app, UnitKord5::Textseit
     TrackBar1 = add<forms::TrackBar>("TrackBar1");
     TrackBar1->setBounds(264, 472, 150, 33);
     TrackBar1->setRange(5, 30);
+    // Its prompt is drawn on the surface beside it; assistive technology reads it as its name.
+    TrackBar1->setAccessibleName("Bitte zuerst auswählen: φA");
     TrackBar1->setPosition(kTrackBarStart);
     TrackBar1->onChange = [this] { TrackBar1Change(); };
     TrackBar1->setEnabled(false);
