@@ -6,12 +6,14 @@
 # platform: no display needed; the tests that run the real program in real windows start an
 # Xvfb and openbox of their own), compiles the portable core to WebAssembly and runs its tests
 # under Node (the snapshot tour among them, byte for byte as the native core writes it), then
-# builds the Debian package and has lintian check it.
+# builds the browser edition and tests it in headless Chromium, then builds the Debian package
+# and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
-    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten
+    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten chromium chromium-driver \
+    python3-selenium
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WebFrontEnd.h"
+
+#include "ControlDescription.h"
+#include "forms/Application.h"
+#include "forms/BitmapButton.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+#include "forms/SurfaceTextWatch.h"
+
+#include <emscripten/html5.h>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kord::web {
+
+using emscripten::val;
+
+namespace {
+
+val textsOf(const std::vector<std::string>& texts) {
+    val out = val::array();
+    for (const std::string& text : texts) {
+        out.call<void>("push", text);
+    }
+    return out;
+}
+
+} // namespace
+
+// A control's element: described anew after every change; an image control's pictures and
+// surface pixels are sent only when they are new, and the texts on its surface are told at
+// the pace of a SurfaceTextWatch.
+class WebControlView : public forms::ControlView {
+public:
+    WebControlView(WebFrontEnd& frontEnd, forms::Control& control, int formId)
+        : frontEnd_(frontEnd), control_(control), id_(frontEnd.add(control)) {
+        if (auto* image = dynamic_cast<forms::ImageControl*>(&control)) {
+            image_ = image;
+            watch_.emplace(*image, &control.form().application().clock(),
+                           [this](const std::vector<std::string>& texts) {
+                               frontEnd_.page().call<void>("surfaceTexts", id_, textsOf(texts));
+                           });
+        }
+        frontEnd_.page().call<void>("controlAdded", formId, id_, describeControl(control));
+        sendPictures();
+    }
+
+    ~WebControlView() override {
+        frontEnd_.pending_.erase(this);
+        frontEnd_.page().call<void>("controlRemoved", id_);
+        frontEnd_.controls_.erase(id_);
+        frontEnd_.controlIds_.erase(&control_);
+    }
+
+    void controlChanged() override {
+        frontEnd_.page().call<void>("controlChanged", id_, describeControl(control_));
+        sendPictures();
+    }
+
+    // New drawing is shown once a frame: an animation draws far more often than a screen
+    // shows, and sending each tick's part at once would cost the ticks their pace.
+    void surfaceChanged(const draw::DirtyRect& changed) override {
+        unsent_.add(changed.left, changed.top, changed.right, changed.bottom);
+        frontEnd_.showSoon(*this);
+        watch_->surfaceChanged();
+    }
+
+    void sendUnsent() { sendSurface(std::exchange(unsent_, {})); }
+
+private:
+    void sendPictures() {
+        if (image_) {
+            if (image_->picture() != picture_) {
+                picture_ = image_->picture();
+                sendPicture("picture", picture_.get());
+            }
+            if (image_->surface() && !surfaceShown_) {
+                surfaceShown_ = true;
+                sendSurface(wholeOf(image_->surface()->buffer()));
+            }
+        } else if (const auto* button = dynamic_cast<const forms::BitmapButton*>(&control_)) {
+            if (button->glyph() != picture_) {
+                picture_ = button->glyph();
+                sendPicture("glyph", picture_.get());
+            }
+        }
+    }
+
+    void sendPicture(const char* what, const draw::PixelBuffer* picture) {
+        if (!picture) {
+            frontEnd_.page().call<void>(what, id_, 0, 0, val::null());
+            return;
+        }
+        std::vector<unsigned char> rgba;
+        copyPixels(*picture, wholeOf(*picture), rgba);
+        frontEnd_.page().call<void>(what, id_, picture->width(), picture->height(),
+                                    val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    }
+
+    void sendSurface(const draw::DirtyRect& area) {
+        if (area.empty()) {
+            return;
+        }
+        // The page reads the changed part straight from the mirror in the module's memory, so
+        // an animation makes no garbage for the browser to collect.
+        const draw::PixelBuffer& buffer = image_->surface()->buffer();
+        copyPixels(buffer, area, mirror_);
+        frontEnd_.page().call<void>(
+            "surfacePixels", id_, buffer.width(), buffer.height(),
+            val(emscripten::typed_memory_view(mirror_.size(), mirror_.data())), area.left, area.top,
+            area.right - area.left, area.bottom - area.top);
+    }
+
+    WebFrontEnd& frontEnd_;
+    forms::Control& control_;
+    int id_;
+    forms::ImageControl* image_ = nullptr;
+    std::shared_ptr<const draw::PixelBuffer> picture_;
+    bool surfaceShown_ = false;
+    draw::DirtyRect unsent_;
+    // The surface as red, green, blue and opacity bytes, the page's order.
+    std::vector<unsigned char> mirror_;
+    std::optional<forms::SurfaceTextWatch> watch_;
+};
+
+// A form's layer of the stage, shown while the form is the one the user sees.
+class WebFormView : public forms::FormView {
+public:
+    WebFormView(WebFrontEnd& frontEnd, forms::Form& form)
+        : frontEnd_(frontEnd), form_(form), id_(frontEnd.add(form)) {
+        frontEnd_.page().call<void>("formAdded", id_, describeForm(form));
+    }
+
+    ~WebFormView() override {
+        frontEnd_.page().call<void>("formRemoved", id_);
+        frontEnd_.forms_.erase(id_);
+    }
+
+    void formChanged(bool /*activate*/) override {
+        frontEnd_.page().call<void>("formChanged", id_, describeForm(form_));
+        frontEnd_.showActiveForm();
+    }
+
+    std::unique_ptr<forms::ControlView> controlAdded(forms::Control& control) override {
+        return std::make_unique<WebControlView>(frontEnd_, control, id_);
+    }
+
+    void stackingChanged(const forms::Control& /*moved*/) override {
+        val order = val::array();
+        for (const forms::Control* control : form_.stackingOrder()) {
+            order.call<void>("push", frontEnd_.controlIds_.at(control));
+        }
+        frontEnd_.page().call<void>("restack", id_, order);
+    }
+
+private:
+    WebFrontEnd& frontEnd_;
+    forms::Form& form_;
+    int id_;
+};
+
+WebFrontEnd::WebFrontEnd() : page_(val::module_property("page")) {}
+
+std::unique_ptr<forms::FormView> WebFrontEnd::viewFor(forms::Form& form) {
+    return std::make_unique<WebFormView>(*this, form);
+}
+
+int WebFrontEnd::add(forms::Form& form) {
+    forms_[nextId_] = &form;
+    return nextId_++;
+}
+
+int WebFrontEnd::add(forms::Control& control) {
+    controls_[nextId_] = &control;
+    controlIds_[&control] = nextId_;
+    return nextId_++;
+}
+
+int WebFrontEnd::idOf(const forms::Form* form) const {
+    for (const auto& [id, known] : forms_) {
+        if (known == form) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+forms::Form* WebFrontEnd::formWithId(int id) const {
+    const auto found = forms_.find(id);
+    return found == forms_.end() ? nullptr : found->second;
+}
+
+forms::Control* WebFrontEnd::controlWithId(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void WebFrontEnd::showSoon(WebControlView& view) {
+    pending_.insert(&view);
+    if (!frameRequested_) {
+        frameRequested_ = true;
+        emscripten_request_animation_frame(
+            [](double, void* frontEnd) {
+                static_cast<WebFrontEnd*>(frontEnd)->frameRequested_ = false;
+                static_cast<WebFrontEnd*>(frontEnd)->showPending();
+                return EM_FALSE;
+            },
+            this);
+    }
+}
+
+void WebFrontEnd::showPending() {
+    for (WebControlView* view : std::exchange(pending_, {})) {
+        view->sendUnsent();
+    }
+}
+
+void WebFrontEnd::showActiveForm() {
+    const forms::Form* active = app_ && !app_->terminated() ? app_->activeForm() : nullptr;
+    page_.call<void>("showForm", idOf(active));
+}
+
+} // namespace kord::web

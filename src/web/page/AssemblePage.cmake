@@ -1,0 +1,51 @@
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DPAGE=dir -DMODULE=kordalin.js -DICON=icon.svg -DOUT=path -DEDITION=single|folder
+#       -P AssemblePage.cmake
+# single: writes OUT (one HTML file holding the styles, the module with its WebAssembly, the page
+#         script and the icon); folder: writes OUT/index.html beside the styles, the page script
+#         and the icon as files of their own (the module and its .wasm are already there).
+# Either way the page's security policy allows no request beyond its own files.
+cmake_minimum_required(VERSION 3.25)
+file(READ ${PAGE}/index.html html)
+file(READ ${PAGE}/kordalin.css css)
+file(READ ${PAGE}/kordalin-page.js script)
+
+# The page's own licence notice stays in the source; the page shows none.
+string(REGEX REPLACE "<!--[^>]*-->\n" "" html "${html}")
+
+if(EDITION STREQUAL "single")
+    file(READ ${MODULE} module)
+    foreach(part IN ITEMS css script module)
+        string(TOLOWER "${${part}}" lower)
+        string(FIND "${lower}" "</script" closing)
+        string(FIND "${lower}" "</style" closingStyle)
+        if(NOT closing EQUAL -1 OR NOT closingStyle EQUAL -1)
+            message(FATAL_ERROR "${part} would end its element early inside the page")
+        endif()
+    endforeach()
+    file(READ ${ICON} icon)
+    # An SVG as a data address: only the characters an address cannot hold are escaped.
+    string(REPLACE "%" "%25" icon "${icon}")
+    string(REPLACE "#" "%23" icon "${icon}")
+    string(REPLACE "\"" "'" icon "${icon}")
+    string(REPLACE "<" "%3C" icon "${icon}")
+    string(REPLACE ">" "%3E" icon "${icon}")
+    string(REGEX REPLACE "[\r\n\t ]+" " " icon "${icon}")
+    set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:")
+    string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
+    string(REPLACE "@STYLES@" "<style>\n${css}</style>" html "${html}")
+    string(REPLACE "@SCRIPTS@" "<script>\n${module}</script>\n<script>\n${script}</script>" html "${html}")
+    string(REPLACE "@POLICY@" "${policy}" html "${html}")
+    file(WRITE ${OUT} "${html}")
+else()
+    set(policy "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self' data: blob:")
+    string(REPLACE "@ICON@" "kordalin.svg" html "${html}")
+    string(REPLACE "@STYLES@" "<link rel=\"stylesheet\" href=\"kordalin.css\">" html "${html}")
+    string(REPLACE "@SCRIPTS@" "<script src=\"kordalin.js\"></script>\n<script src=\"kordalin-page.js\"></script>" html "${html}")
+    string(REPLACE "@POLICY@" "${policy}" html "${html}")
+    file(WRITE ${OUT}/index.html "${html}")
+    file(COPY_FILE ${PAGE}/kordalin.css ${OUT}/kordalin.css ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${PAGE}/kordalin-page.js ${OUT}/kordalin-page.js ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${ICON} ${OUT}/kordalin.svg ONLY_IF_DIFFERENT)
+endif()

@@ -1,0 +1,197 @@
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Kordalin's page in Debian's headless Chromium, driven as a learner drives it: clicks on the
+page's buttons, keys to the focused element, and the stepped clock where a test wants time to
+pass exactly."""
+
+import base64
+import functools
+import hashlib
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+WEB_DIR = os.environ.get("KORD_WEB_DIR", "")
+SINGLE_FILE = os.path.join(WEB_DIR, "kordalin.html")
+SITE_DIR = os.path.join(WEB_DIR, "site")
+
+# Chromium as root in a closed network: no sandbox, no background requests of its own.
+CHROMIUM_FLAGS = [
+    "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-dev-shm-usage", "--force-device-scale-factor=1",
+]
+
+KEYS = {"Enter": Keys.ENTER, "Tab": Keys.TAB, "Space": Keys.SPACE, "Left": Keys.ARROW_LEFT,
+        "Right": Keys.ARROW_RIGHT, "Up": Keys.ARROW_UP, "Down": Keys.ARROW_DOWN,
+        "PageUp": Keys.PAGE_UP, "PageDown": Keys.PAGE_DOWN, "Home": Keys.HOME, "End": Keys.END}
+
+# The controls of the form on the stage as the page shows them, in stacking order.
+SHOWN_CONTROLS = """
+const layer = [...document.querySelectorAll('#stage > .form')].find(f => !f.hidden);
+if (!layer) return null;
+const order = [...layer.children].map((e, i) => [Number(e.style.zIndex || 0), i, e]);
+order.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+return order.map(([, , e]) => {
+    const kind = e.classList.contains('button') ? 'button' : e.classList[0];
+    let caption = '';
+    if (kind === 'label') caption = [...e.children].map(l => l.textContent).join(' ');
+    else if (kind === 'button' && !e.querySelector('canvas')) caption = e.textContent;
+    else if (kind === 'statictext') caption = e.textContent;
+    else if (kind === 'trackbar') caption = e.getAttribute('aria-valuenow');
+    return {name: e.dataset.name, kind, visible: !e.hidden,
+            enabled: !(e.disabled || e.getAttribute('aria-disabled') === 'true'),
+            left: parseInt(e.style.left), top: parseInt(e.style.top),
+            width: parseInt(e.style.width), height: parseInt(e.style.height), caption};
+});
+"""
+
+# The visible form's surface (its Image1's canvas) as base64 of red, green, blue bytes.
+SURFACE_PIXELS = """
+const layer = [...document.querySelectorAll('#stage > .form')].find(f => !f.hidden);
+const canvas = layer && layer.querySelector('[data-name="Image1"] canvas.surface');
+if (!canvas) return null;
+const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const rgb = new Uint8Array(canvas.width * canvas.height * 3);
+for (let i = 0, j = 0; i < rgba.length; i += 4) {
+    rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2];
+}
+let text = '';
+for (let i = 0; i < rgb.length; i += 0x8000) {
+    text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+}
+return [canvas.width, canvas.height, btoa(text)];
+"""
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """The page's folder on a web server at 127.0.0.1, on a free port."""
+
+    def __init__(self, directory):
+        handler = functools.partial(_QuietHandler, directory=directory)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def read_ppm(path):
+    """A binary portable pixmap as (width, height, RGB bytes)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = data.split(maxsplit=4)
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise ValueError("not an 8-bit P6 pixmap: " + path)
+    return int(fields[1]), int(fields[2]), fields[4]
+
+
+class Browser:
+    def __init__(self, width=1000, height=760, before_load=None):
+        self.profile = tempfile.mkdtemp(prefix="kordalin-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + self.profile]:
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.set_window_rect(0, 0, width, height)
+        if before_load:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": before_load})
+
+    def close(self):
+        self.driver.quit()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def open(self, url, wait_ready=True):
+        self.driver.get(url)
+        if wait_ready:
+            self.wait_for("window.kordalin && window.kordalin.ready", what="the program to start")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, expression, timeout=20, what=None):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.js("return " + expression)
+            if value:
+                return value
+            time.sleep(0.02)
+        raise AssertionError("timed out waiting for " + (what or expression))
+
+    def errors(self):
+        """The console's errors since the last call."""
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    # ---- What the learner sees ----
+
+    def caption(self):
+        return self.js("return document.getElementById('caption').textContent")
+
+    def controls(self):
+        return self.js(SHOWN_CONTROLS)
+
+    def surface(self):
+        shown = self.js(SURFACE_PIXELS)
+        if shown is None:
+            return None
+        width, height, pixels = shown
+        return width, height, base64.b64decode(pixels)
+
+    def surface_digest(self):
+        """A fingerprint of the surface's pixels, for comparing pictures without printing them."""
+        shown = self.surface()
+        return shown and hashlib.sha256(shown[2]).hexdigest()
+
+    def focused_text(self):
+        return self.js("return document.activeElement.textContent || "
+                       "document.activeElement.getAttribute('aria-label') || ''")
+
+    # ---- What the learner does ----
+
+    def button(self, name_or_caption):
+        """A visible button of the form on the stage, by name or caption (the name wins)."""
+        found = self.js("""
+            const layer = [...document.querySelectorAll('#stage > .form')].find(f => !f.hidden);
+            const buttons = [...layer.querySelectorAll('button')].filter(b => !b.hidden);
+            return buttons.find(b => b.dataset.name === arguments[0]) ||
+                   buttons.find(b => b.textContent === arguments[0]) || null;""", name_or_caption)
+        if found is None:
+            raise AssertionError("no button %r on %r" % (name_or_caption, self.caption()))
+        return found
+
+    def press(self, name_or_caption):
+        self.button(name_or_caption).click()
+
+    def key(self, name, times=1):
+        actions = ActionChains(self.driver)
+        for _ in range(times):
+            actions.send_keys(KEYS[name])
+        actions.perform()
+
+    def close_window(self):
+        self.driver.find_element(By.ID, "close").click()
+
+    def advance(self, ms):
+        self.js("window.kordalin.advance(arguments[0])", ms)

@@ -1,0 +1,414 @@
+# SPDX-FileCopyrightText: 2026 The Kordalin team
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The browser edition in headless Chromium: the snapshot tour pixel for pixel against the native
+core, the screen flow by keys and by clicks, the track bar's keys, the endless animation's stop
+and continue, real-time pace, the accessible names, and the page's answers to faults.
+
+Environment: KORD_WEB_DIR (the build's web folder) and KORD_NATIVE_TOUR (a native
+kordalin-tour); the snapshot script is KORD_TOUR_SCRIPT."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from browser import SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
+
+NATIVE_TOUR = os.environ.get("KORD_NATIVE_TOUR", "")
+TOUR_SCRIPT = os.environ.get("KORD_TOUR_SCRIPT", "")
+SINGLE_URL = "file://" + SINGLE_FILE
+MENU = "Lichtwellenleiter Menu"
+
+
+def native_tour():
+    """The native core's tour: its plain actions, and the folder its shots are in."""
+    out = tempfile.mkdtemp(prefix="kordalin-native-tour-")
+    subprocess.run([NATIVE_TOUR, "--out", out, TOUR_SCRIPT], check=True)
+    plan = subprocess.run([NATIVE_TOUR, "--plan", TOUR_SCRIPT], check=True,
+                          capture_output=True, text=True).stdout.splitlines()
+    return plan, out
+
+
+def dumped_controls(path):
+    """The controls of a native state dump, as the page's controls() gives them."""
+    controls = []
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for line in lines[1:]:
+        head, _, caption = line.partition(' "')
+        name, kind, shown, enabled, _, place, _, size = head.split()
+        left, top = place.split(",")
+        width, height = size.split("x")
+        controls.append({"name": name, "kind": kind, "visible": shown == "visible",
+                         "enabled": enabled == "enabled", "left": int(left), "top": int(top),
+                         "width": int(width), "height": int(height),
+                         "caption": caption[:-1] if caption else ""})
+    return lines[0].split('"')[1], controls
+
+
+def comparable(controls):
+    """Controls with their captions' blanks evened out (a label shows its caption in lines) and
+    their enabled state where the page shows one (buttons and track bars)."""
+    shown = []
+    for control in controls:
+        control = dict(control, caption=" ".join(control["caption"].split()))
+        if control["kind"] not in ("button", "trackbar"):
+            control.pop("enabled")
+        shown.append(control)
+    return shown
+
+
+class BrowserTest(unittest.TestCase):
+    def start(self, url, **options):
+        self.browser = Browser(**options)
+        self.addCleanup(self.browser.close)
+        self.browser.open(url)
+        return self.browser
+
+    def assertNoConsoleErrors(self):
+        self.assertEqual(self.browser.errors(), [])
+
+
+class SnapshotTour(BrowserTest):
+    def test_every_stage_as_the_native_core_draws_it(self):
+        """The single file from disk with the network off, on the stepped clock: each shot's
+        surface pixels and controls are those of the native core at the same stage."""
+        plan, native = native_tour()
+        self.addCleanup(shutil.rmtree, native, ignore_errors=True)
+        browser = Browser()
+        self.browser = browser
+        self.addCleanup(browser.close)
+        browser.driver.set_network_conditions(offline=True, latency=0, download_throughput=0,
+                                              upload_throughput=0)
+        browser.open(SINGLE_URL + "?clock=stepped")
+        shots = 0
+        for action in plan:
+            verb, _, argument = action.partition(" ")
+            if verb == "shot":
+                shots += 1
+                with self.subTest(shot=argument):
+                    self.check_shot(os.path.join(native, argument))
+            elif verb == "press":
+                browser.press(argument)
+            elif verb == "enter":
+                browser.key("Enter")
+            elif verb == "tab":
+                browser.key("Tab")
+            elif verb == "close":
+                browser.close_window()
+            elif verb == "advance":
+                browser.advance(int(argument))
+            elif verb == "track":
+                self.track_by_keys(int(argument))
+            else:
+                self.fail("the tour has an action the test does not know: " + action)
+        self.assertGreater(shots, 40)
+        self.assertEqual(browser.js("return performance.getEntriesByType('resource').length"), 0)
+        self.assertNoConsoleErrors()
+
+    def check_shot(self, native):
+        caption, controls = dumped_controls(native + ".txt")
+        self.assertEqual(self.browser.caption(), caption)
+        self.assertEqual(comparable(self.browser.controls()), comparable(controls))
+        surface = self.browser.surface()
+        if not os.path.exists(native + "-surface.ppm"):
+            self.assertIsNone(surface)
+            return
+        width, height, pixels = read_ppm(native + "-surface.ppm")
+        self.assertIsNotNone(surface, "no surface on the page")
+        self.assertEqual(surface[:2], (width, height))
+        if surface[2] != pixels:
+            differing = sum(1 for i in range(0, len(pixels), 3)
+                            if surface[2][i:i + 3] != pixels[i:i + 3])
+            self.fail("%d of %d surface pixels differ" % (differing, width * height))
+
+    def track_by_keys(self, position):
+        slider = self.browser.js("return document.querySelector('.form:not([hidden]) .trackbar')")
+        self.browser.js("arguments[0].focus()", slider)
+        now = int(slider.get_attribute("aria-valuenow"))
+        self.browser.key("Right" if position > now else "Left", abs(position - now))
+        self.assertEqual(int(slider.get_attribute("aria-valuenow")), position)
+
+
+class ScreenFlow(BrowserTest):
+    def test_keyboard_alone(self):
+        """Intro, title, menu, each chapter and back to the menu with Tab and Enter only."""
+        browser = self.start(SINGLE_URL + "?clock=stepped")
+        browser.key("Enter")
+        browser.key("Enter")
+        self.assertEqual(browser.caption(), MENU)
+        for chapter in range(1, 7):
+            with self.subTest(chapter=chapter):
+                self.tab_to(lambda: browser.js("return document.activeElement.dataset.name") ==
+                            "BitBtn%d" % chapter)
+                browser.key("Enter")
+                self.assertNotEqual(browser.caption(), MENU)
+                self.tab_to(lambda: browser.focused_text().startswith("Zurück zum Men"))
+                browser.key("Enter")
+                self.assertEqual(browser.caption(), MENU)
+        self.assertNoConsoleErrors()
+
+    def tab_to(self, reached):
+        for _ in range(40):
+            if reached():
+                return
+            self.browser.key("Tab")
+        self.fail("Tab never reached the control on " + self.browser.caption())
+
+    def test_clicks_on_the_served_folder(self):
+        """The folder edition from a web server, walked by clicks: the page's own buttons,
+        the menu's picture buttons and the window's close button."""
+        server = Server(SITE_DIR)
+        self.addCleanup(server.close)
+        browser = self.start(server.url + "?clock=stepped")
+        self.assertEqual(browser.caption(), "Lichtwellenleiter Vorspann")
+        browser.press("Fortsetzen")
+        browser.press("Start")
+        self.assertEqual(browser.caption(), MENU)
+        browser.press("BitBtn3")
+        self.assertEqual(browser.caption(), "Ausbreitung des Lichts in den Lichtwellenleitern")
+        browser.close_window()
+        self.assertEqual(browser.caption(), MENU)
+        self.assertEqual(browser.js("return document.title"), MENU)
+        browser.press("BitBtn7")
+        self.assertEqual(browser.wait_for("!document.getElementById('message').hidden && "
+                                          "document.getElementById('message').textContent"),
+                         "Kordalin ist beendet. Zum Neustart die Seite neu laden.")
+        self.assertNoConsoleErrors()
+
+
+class ChapterFromTheAddress(BrowserTest):
+    CASES = [  # ?kapitel=..., the window shown first
+        ("3", "Ausbreitung des Lichts in den Lichtwellenleitern"),
+        ("6", "Messverfahren an Lichtwellenleitern"),
+        ("0", "Lichtwellenleiter Vorspann"),
+        ("7", "Lichtwellenleiter Vorspann"),
+        ("-2147483648", "Lichtwellenleiter Vorspann"),
+        ("99999999999999999999", "Lichtwellenleiter Vorspann"),
+        ("drei", "Lichtwellenleiter Vorspann"),
+    ]
+
+    def test_a_registered_chapter_opens_any_other_number_starts_the_intro(self):
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+        for number, caption in self.CASES:
+            with self.subTest(kapitel=number):
+                self.browser.open(SINGLE_URL + "?clock=stepped&kapitel=" + number)
+                self.assertEqual(self.browser.caption(), caption)
+        self.assertNoConsoleErrors()
+
+
+def open_chapter(browser, chapter, *presses):
+    browser.key("Enter")
+    browser.key("Enter")
+    browser.press("BitBtn%d" % chapter)
+    for press in presses:
+        browser.press(press)
+
+
+class TrackBar(BrowserTest):
+    KEYS = [  # key, position after it from 15, in the range 5 to 30
+        ("Right", 16), ("Down", 16), ("Left", 14), ("Up", 14), ("PageDown", 17),
+        ("PageUp", 13), ("End", 30), ("Home", 5),
+    ]
+
+    def test_keys_move_it_as_on_the_desktop(self):
+        """Chapter 5's angle: each key moves the track bar, and the angle shown beside it, as
+        the desktop's keys do (Up towards the minimum, Page Down a page towards the maximum)."""
+        browser = self.start(SINGLE_URL + "?clock=stepped")
+        open_chapter(browser, 5, "Button2")
+        slider = browser.js("return document.querySelector('.form:not([hidden]) .trackbar')")
+        angle = browser.js("return document.querySelector('.form:not([hidden]) .statictext')")
+        self.assertEqual(slider.get_attribute("aria-label"), "Bitte zuerst auswählen: φA")
+        for key, expected in self.KEYS:
+            with self.subTest(key=key):
+                browser.js("arguments[0].focus()", slider)
+                browser.key("Home")
+                browser.key("Right", 15 - 5)
+                browser.key(key)
+                self.assertEqual(int(slider.get_attribute("aria-valuenow")), expected)
+                self.assertEqual(angle.text, "%d°" % expected)
+        self.assertNoConsoleErrors()
+
+
+def native_surface(script):
+    """The surface the native core shows after `script` (actions, one a line)."""
+    out = tempfile.mkdtemp(prefix="kordalin-native-shot-")
+    try:
+        subprocess.run([NATIVE_TOUR, "--out", out, "-"], input=script + "\nshot end\n",
+                       check=True, text=True)
+        return read_ppm(os.path.join(out, "end-surface.ppm"))
+    finally:
+        shutil.rmtree(out, ignore_errors=True)
+
+
+class EndlessAnimation(BrowserTest):
+    def test_stop_holds_it_and_continue_goes_on_where_it_was(self):
+        """Chapter 6's fault location runs until stopped; stopped, time passes without a change;
+        continued, it goes on as the native core's does after the same stop."""
+        browser = self.start(SINGLE_URL + "?clock=stepped")
+        open_chapter(browser, 6, "Button3", "Button3")
+        browser.advance(2900)
+        browser.press("Stop")
+        stopped = browser.surface_digest()
+        browser.advance(5000)
+        self.assertEqual(browser.surface_digest(), stopped)
+        browser.press("Fortsetzen")
+        browser.advance(1700)
+        self.assertNotEqual(browser.surface_digest(), stopped)
+        expected = native_surface("enter\nenter\npress BitBtn6\npress Button3\npress Button3\n"
+                                  "advance 2900\npress Button3\nadvance 5000\npress Button3\n"
+                                  "advance 1700")
+        self.assertTrue(browser.surface() == expected, "not the native core's picture")
+        self.assertNoConsoleErrors()
+
+
+class RealTime(BrowserTest):
+    # Two animations of chapter 3, each pressed on its page once the one before has ended.
+    ANIMATIONS = ["Stufenindexfaser", "Gradientenindexfaser"]
+
+    def run_animations(self, browser, stepped):
+        """The time from each press to the animation's last change, summed: in the program's
+        time on the stepped clock, in the page's on the real one."""
+        open_chapter(browser, 3)
+        total = 0
+        for caption in self.ANIMATIONS:
+            browser.press(caption)
+            while browser.js("return window.kordalin.timersRunning()"):
+                if stepped:
+                    browser.advance(10)
+                else:
+                    time.sleep(0.05)
+            clock = "program" if stepped else "wall"
+            total += browser.js("return window.kordalin.lastSurfaceChange[arguments[0]] - "
+                                "window.kordalin.lastPress[arguments[0]]", clock)
+        return total
+
+    def test_wall_time_keeps_to_the_stepped_clock(self):
+        browser = self.start(SINGLE_URL + "?clock=stepped")
+        nominal = self.run_animations(browser, stepped=True)
+        stepped_picture = browser.surface_digest()
+        browser.close()
+        self.assertGreater(nominal, 2000)
+        browser = self.start(SINGLE_URL)
+        wall = self.run_animations(browser, stepped=False)
+        self.assertLessEqual(abs(wall - nominal), nominal / 100,
+                             "%.1f ms in real time against %d ms" % (wall, nominal))
+        self.assertEqual(browser.surface_digest(), stepped_picture)
+        self.assertNoConsoleErrors()
+
+
+    def test_a_hidden_page_stands_still_and_goes_on_where_it_was(self):
+        """While the page is hidden the program's time stands still: the animation neither runs
+        on unseen nor jumps ahead when the learner comes back."""
+        browser = self.start(SINGLE_URL)
+        open_chapter(browser, 3, "Stufenindexfaser")
+        time.sleep(1.5)
+        hide = ("Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
+                "document.dispatchEvent(new Event('visibilitychange'));")
+        browser.js(hide, True)
+        hidden_at = browser.js("return window.kordalin.programTime()")
+        picture = browser.surface_digest()
+        time.sleep(1.0)
+        self.assertEqual(browser.js("return window.kordalin.programTime()"), hidden_at)
+        self.assertEqual(browser.surface_digest(), picture)
+        browser.js(hide, False)
+        time.sleep(0.3)
+        self.assertLess(browser.js("return window.kordalin.programTime()") - hidden_at, 1000)
+        self.assertNotEqual(browser.surface_digest(), picture)
+        self.assertNoConsoleErrors()
+
+
+class AccessibleNames(BrowserTest):
+    def named_nodes(self):
+        tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        nodes = []
+        for node in tree:
+            if node.get("ignored"):
+                continue
+            role = node.get("role", {}).get("value")
+            name = " ".join(node.get("name", {}).get("value", "").split())
+            nodes.append((role, name))
+        return nodes
+
+    def assertEveryControlNamed(self):
+        unnamed = [role for role, name in self.named_nodes()
+                   if role in ("button", "slider", "image", "img") and not name.strip()]
+        self.assertEqual(unnamed, [])
+
+    def test_controls_have_names_and_the_surface_is_told(self):
+        browser = self.start(SINGLE_URL + "?clock=stepped")
+        browser.key("Enter")
+        browser.key("Enter")
+        self.assertEveryControlNamed()
+        self.assertIn(("button", "1.Grundlagen der Wirkungsweise der Lichtwellenleiter"),
+                      self.named_nodes())
+        browser.press("BitBtn5")
+        browser.press("Button2")
+        self.assertEveryControlNamed()
+        self.assertIn(("slider", "Bitte zuerst auswählen: φA"), self.named_nodes())
+        browser.close_window()
+        browser.press("BitBtn1")
+        browser.press("Start")
+        browser.advance(30000)
+        told = browser.js("return document.getElementById('announcer').textContent")
+        image = browser.js("return document.querySelector("
+                           "'.form:not([hidden]) [data-name=Image1]').getAttribute('aria-label')")
+        self.assertTrue(told)
+        self.assertEqual(told, image)
+        self.assertIn(("image", " ".join(told.split())), self.named_nodes())
+        self.assertEveryControlNamed()
+        self.assertNoConsoleErrors()
+
+
+class Faults(BrowserTest):
+    def shown_sentence(self):
+        return self.browser.wait_for(
+            "!document.getElementById('message').hidden && "
+            "document.getElementById('app').hidden && "
+            "document.getElementById('message').textContent", what="the page's sentence")
+
+    def test_without_webassembly_one_sentence(self):
+        self.browser = Browser(before_load="delete window.WebAssembly;")
+        self.addCleanup(self.browser.close)
+        self.browser.open(SINGLE_URL, wait_ready=False)
+        self.assertIn("kein WebAssembly", self.shown_sentence())
+
+    def test_a_missing_file_one_sentence(self):
+        site = tempfile.mkdtemp(prefix="kordalin-site-")
+        self.addCleanup(shutil.rmtree, site, ignore_errors=True)
+        shutil.copytree(SITE_DIR, site, dirs_exist_ok=True)
+        os.remove(os.path.join(site, "kordalin.wasm"))
+        server = Server(site)
+        self.addCleanup(server.close)
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+        self.browser.open(server.url, wait_ready=False)
+        self.assertIn("nicht vollständig geladen", self.shown_sentence())
+
+    SIZES = [(1000, 760), (1800, 1400), (700, 500), (2600, 1900), (1000, 760)]
+
+    def test_resizing_keeps_the_stage_crisp_and_the_animation_running(self):
+        """Whatever the window's size, every surface pixel is a whole block of device pixels,
+        as many as the window has room for, and the animation goes on."""
+        browser = self.start(SINGLE_URL)
+        open_chapter(browser, 1, "Start")
+        for width, height in self.SIZES:
+            with self.subTest(size=(width, height)):
+                before = browser.surface_digest()
+                browser.driver.set_window_rect(0, 0, width, height)
+                room_width, room_height, shown_width, rendering = browser.js("""
+                    const canvas = document.querySelector('.form:not([hidden]) canvas.surface');
+                    return [document.documentElement.clientWidth, innerHeight - 28,
+                            canvas.getBoundingClientRect().width,
+                            getComputedStyle(canvas).imageRendering];""")
+                factor = max(1, min(room_width // 792, room_height // 573))
+                self.assertEqual(shown_width, 792 * factor)
+                self.assertEqual(rendering, "pixelated")
+                end = time.monotonic() + 3
+                while browser.surface_digest() == before and time.monotonic() < end:
+                    time.sleep(0.1)
+                self.assertNotEqual(browser.surface_digest(), before, "the animation stood still")
+        self.assertNoConsoleErrors()
