@@ -33,7 +33,8 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 wasm=build/wasm
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-    -DKORD_NATIVE_TOUR="$PWD/$build/tools/tour/kordalin-tour" >/dev/null
+    -DKORD_NATIVE_TOUR="$PWD/$build/tools/tour/kordalin-tour" \
+    -DKORD_NATIVE_SNAPSHOT="$PWD/$build/tools/snapshot/kordalin-snapshot" >/dev/null
 cmake --build "$wasm" -j"$(nproc)"
 ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"
 scripts/check-package.sh

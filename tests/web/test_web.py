@@ -17,6 +17,7 @@ import unittest
 from browser import SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
 
 NATIVE_TOUR = os.environ.get("KORD_NATIVE_TOUR", "")
+NATIVE_SNAPSHOT = os.environ.get("KORD_NATIVE_SNAPSHOT", "")
 TOUR_SCRIPT = os.environ.get("KORD_TOUR_SCRIPT", "")
 SINGLE_URL = "file://" + SINGLE_FILE
 MENU = "Lichtwellenleiter Menu"
@@ -360,6 +361,61 @@ class AccessibleNames(BrowserTest):
         self.assertEqual(told, image)
         self.assertIn(("image", " ".join(told.split())), self.named_nodes())
         self.assertEveryControlNamed()
+        self.assertNoConsoleErrors()
+
+
+# The pixels of the picture the browser shows on its own (a PNG file opened as the page;
+# lossless), as [width, height, RGBA values].
+PICTURE_PIXELS = """
+const done = arguments[arguments.length - 1];
+const image = document.querySelector('img');
+const read = () => {
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    done([canvas.width, canvas.height,
+          Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data)]);
+};
+if (image.complete) read(); else image.onload = read;
+"""
+
+
+class Pictures(BrowserTest):
+    def test_the_intro_photograph_as_the_desktop_decodes_it(self):
+        """The browser decodes the built-in JPEG itself: each pixel of the photograph that no
+        label covers is the one the desktop program shows (libjpeg-turbo)."""
+        shots = tempfile.mkdtemp(prefix="kordalin-desktop-")
+        self.addCleanup(shutil.rmtree, shots, ignore_errors=True)
+        subprocess.run([NATIVE_SNAPSHOT, "--out", shots, "-e", "shot intro"], check=True,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        _, controls = dumped_controls(os.path.join(shots, "intro.txt"))
+        photo = next(c for c in controls if c["name"] == "Image1")
+        labels = [c for c in controls if c["kind"] == "label"]
+        browser = Browser()
+        self.browser = browser
+        self.addCleanup(browser.close)
+        browser.driver.get("file://" + os.path.join(shots, "intro.png"))
+        width, height, desktop = browser.driver.execute_async_script(PICTURE_PIXELS)
+        browser.open(SINGLE_URL + "?clock=stepped")
+        shown_width, shown_height, shown = browser.js("""
+            const canvas = document.querySelector('.form:not([hidden]) [data-name=Image1] canvas');
+            const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+            return [canvas.width, canvas.height, Array.from(pixels.data)];""")
+        self.assertEqual((shown_width, shown_height), (620, 401))
+        compared = differing = 0
+        for y in range(min(shown_height, photo["height"])):
+            for x in range(min(shown_width, photo["width"])):
+                left, top = photo["left"] + x, photo["top"] + y
+                if any(l["left"] <= left < l["left"] + l["width"] and
+                       l["top"] <= top < l["top"] + l["height"] for l in labels):
+                    continue
+                at, here = (top * width + left) * 4, (y * shown_width + x) * 4
+                compared += 1
+                differing += desktop[at:at + 3] != shown[here:here + 3]
+        self.assertGreater(compared, 620 * 400 // 2)
+        self.assertEqual(differing, 0)
         self.assertNoConsoleErrors()
 
 
