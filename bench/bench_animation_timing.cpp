@@ -7,6 +7,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/EventLoopClock.h"
+#include "draw/PixelBuffer.h"
 #include "forms/Application.h"
 #include "screens/ChapterRegistry.h"
 #include "timing/Timer.h"
@@ -102,11 +103,20 @@ int endlessTicks(const Animation& animation) {
     return ticks;
 }
 
-// Milliseconds until the screen's timers all stand still, on a stepped clock.
-qint64 steppedLength(const Animation& animation) {
-    if (animation.endlessMs > 0) {
-        return animation.endlessMs;
-    }
+// The pixels of the screen's drawing surface.
+std::vector<std::uint32_t> surfaceOf(chapters::ChapterScreen* screen) {
+    const draw::PixelBuffer& buffer = screen->canvas().buffer();
+    return {buffer.data(), buffer.data() + buffer.width() * buffer.height()};
+}
+
+struct Run {
+    qint64 ms = 0;
+    std::vector<std::uint32_t> picture;
+};
+
+// Milliseconds until the screen's timers all stand still, on a stepped clock, and the picture
+// then.
+Run steppedRun(const Animation& animation) {
     timing::Clock clock;
     forms::Application app(clock, {1024, 768});
     auto* screen = openChapter(app, animation);
@@ -115,9 +125,12 @@ qint64 steppedLength(const Animation& animation) {
         stepUntilStill(clock, screen);
     }
     press(screen, animation.start);
+    if (animation.endlessMs > 0) {
+        return {animation.endlessMs, {}};
+    }
     const auto start = clock.now();
     stepUntilStill(clock, screen);
-    return clock.now() - start;
+    return {clock.now() - start, surfaceOf(screen)};
 }
 
 void runUntil(const std::function<bool()>& done) {
@@ -136,13 +149,14 @@ void runUntilStill(chapters::ChapterScreen* screen) {
     runUntil([screen] { return screen->enabledTimers() == 0; });
 }
 
-// The same on real timers, shown in a window.
-qint64 realLength(const Animation& animation) {
+// The same on real timers at `speed`, shown in a window.
+Run realRun(const Animation& animation, double speed) {
     // Counted first: the stepped run opens a screen of its own, which resets the chapter's
     // unit variables.
     const int target = animation.endlessMs > 0 ? endlessTicks(animation) : 0;
     desktop::EventLoopClock eventLoopClock;
     desktop::DesktopFrontEnd frontEnd;
+    eventLoopClock.driver().setSpeed(speed);
     forms::Application app(eventLoopClock.clock(), {1024, 768}, &frontEnd);
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {
@@ -159,7 +173,8 @@ qint64 realLength(const Animation& animation) {
     } else {
         runUntilStill(screen);
     }
-    return elapsed.elapsed();
+    return {elapsed.elapsed(),
+            animation.endlessMs > 0 ? std::vector<std::uint32_t>{} : surfaceOf(screen)};
 }
 
 // Whether `animation` is one of those asked for: all without arguments, else those whose name
@@ -175,18 +190,37 @@ bool selected(const Animation& animation, const QStringList& wanted) {
 
 } // namespace
 
+// kordalin-animation-timing [--speed S] [NAME...]: every animation (or those named) on the
+// stepped clock and then in real time at speed S (1, 0.5 or 0.25; default 1). The ratio is the
+// real time to the nominal time stretched by the speed; "same" says whether the real run ended
+// on the stepped run's picture.
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
-    const QStringList wanted = QApplication::arguments().mid(1);
-    std::printf("%-40s %12s %12s %8s\n", "animation", "nominal ms", "real ms", "ratio");
+    QStringList wanted = QApplication::arguments().mid(1);
+    double speed = 1;
+    if (wanted.size() >= 2 && wanted.first() == QLatin1String("--speed")) {
+        speed = wanted.at(1).toDouble();
+        wanted = wanted.mid(2);
+        if (speed != 1 && speed != 0.5 && speed != 0.25) {
+            std::fputs("kordalin-animation-timing: --speed needs 1, 0.5 or 0.25\n", stderr);
+            return 2;
+        }
+    }
+    std::printf("speed %g\n%-40s %12s %12s %8s %5s\n", speed, "animation", "nominal ms", "real ms",
+                "ratio", "same");
     for (const Animation& animation : kAnimations) {
         if (!selected(animation, wanted)) {
             continue;
         }
-        const qint64 nominal = steppedLength(animation);
-        const qint64 real = realLength(animation);
-        std::printf("%-40s %12lld %12lld %8.4f\n", animation.name, static_cast<long long>(nominal),
-                    static_cast<long long>(real), nominal > 0 ? double(real) / nominal : 0.0);
+        const Run nominal = steppedRun(animation);
+        const Run real = realRun(animation, speed);
+        const double stretched = double(nominal.ms) / speed;
+        std::printf("%-40s %12lld %12lld %8.4f %5s\n", animation.name,
+                    static_cast<long long>(nominal.ms), static_cast<long long>(real.ms),
+                    stretched > 0 ? double(real.ms) / stretched : 0.0,
+                    animation.endlessMs > 0           ? "-"
+                    : nominal.picture == real.picture ? "yes"
+                                                      : "NO");
         std::fflush(stdout);
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "screens/ChapterRegistry.h"
+#include "screens/TeachingControls.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -23,7 +24,7 @@ struct OptionHelp {
     const char* description;
 };
 
-constexpr std::array<OptionHelp, 5> kOptionHelp{{
+constexpr std::array<OptionHelp, 6> kOptionHelp{{
     {"-h, --help", "Show this help and end."},
     {"-v, --version", "Show the program's version and end."},
     {"--chapter N",
@@ -31,6 +32,8 @@ constexpr std::array<OptionHelp, 5> kOptionHelp{{
      "closing the chapter shows the menu, as if it had been opened from there."},
     {"--scale N", "Show every window N times as large (N from 1 to 4), each pixel of a\n"
                   "diagram as an exact N x N block, whatever scaling the screen asks for."},
+    {"--speed S", "Run the animations at speed S: 1 (as made), 0.5 (half) or 0.25 (a\n"
+                  "quarter); the keys 1, 2 and 4 change it while the program runs."},
     {"--handout FILE", "Write a printable handout (PDF) of every chapter's text and final\n"
                        "diagrams to FILE (- for standard output) and end, without opening a\n"
                        "window or needing a display."},
@@ -214,7 +217,8 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QCommandLineOption chapter(QStringLiteral("chapter"), {}, QStringLiteral("N"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("N"));
     const QCommandLineOption handout(QStringLiteral("handout"), {}, QStringLiteral("FILE"));
-    parser.addOptions({help, version, chapter, scale, handout});
+    const QCommandLineOption speed(QStringLiteral("speed"), {}, QStringLiteral("S"));
+    parser.addOptions({help, version, chapter, scale, speed, handout});
 
     if (!parser.parse(arguments)) {
         return failure(withShortQuotes(parser.errorText()));
@@ -241,6 +245,17 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     if (!factor.error.isEmpty()) {
         return failure(factor.error);
     }
+    const QStringList speeds = parser.values(speed);
+    if (speeds.size() > 1) {
+        return failure(QStringLiteral("--speed is given more than once."));
+    }
+    if (!speeds.isEmpty()) {
+        result.speed = screens::TeachingControls::speedNamed(speeds.constFirst().toStdString());
+        if (!result.speed) {
+            return failure(QStringLiteral("--speed needs 1, 0.5 or 0.25, not '%1'.")
+                               .arg(quotedValue(speeds.constFirst())));
+        }
+    }
     const QStringList handoutFiles = parser.values(handout);
     if (handoutFiles.size() > 1) {
         return failure(QStringLiteral("--handout is given more than once."));
@@ -251,9 +266,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         }
         // The handout is written instead of running the program: a chapter or a scale would
         // be silently ignored.
-        if (chapterNumber.value || factor.value) {
+        if (chapterNumber.value || factor.value || result.speed) {
             return failure(
-                QStringLiteral("--handout cannot be combined with --chapter or --scale."));
+                QStringLiteral("--handout cannot be combined with --chapter, --scale or --speed."));
         }
         result.handout = argumentBytes(handoutFiles.constFirst());
     }
@@ -278,6 +293,13 @@ QString helpText() {
         text += QLatin1Char('\n');
     }
     text += QStringLiteral(
+        "\n"
+        "Keys for teaching (also in every window's context menu):\n"
+        "  P, Pause          pause the animation, or continue it\n"
+        "  N                 while paused: the next single step\n"
+        "  1, 2, 4           speed 1, 1/2, 1/4\n"
+        "  W                 start the last diagram again\n"
+        "  F, F11            full screen, or back to the window (also Escape)\n"
         "\n"
         "Without a display to show its windows on, the program says so in one line and ends\n"
         "with status 1; a command line it cannot use ends it with status 2.\n");

@@ -27,6 +27,8 @@ struct CommandLine {
     // The whole number of device pixels per window pixel, each way, instead of the screen's own
     // ratio; none to follow the screen.
     std::optional<int> scale;
+    // The animations' speed (1, 0.5 or 0.25); none: 1.
+    std::optional<double> speed;
     // Where to write the printable handout instead of starting the program, in the file
     // system's bytes ("-" for standard output); none to start it.
     std::optional<QByteArray> handout;

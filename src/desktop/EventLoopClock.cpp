@@ -3,31 +3,31 @@
 
 #include "EventLoopClock.h"
 
-#include <algorithm>
-
 namespace kord::desktop {
 
-EventLoopClock::EventLoopClock() : clock_([this] { return elapsed_.elapsed(); }) {
-    elapsed_.start();
+namespace {
+
+QElapsedTimer started() {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+}
+
+} // namespace
+
+EventLoopClock::EventLoopClock()
+    : elapsed_(started()),
+      driver_([this] { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e6; },
+              [this](double wait) {
+                  if (wait < 0) {
+                      wakeUp_.stop();
+                  } else {
+                      wakeUp_.start(static_cast<int>(wait));
+                  }
+              }) {
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    connect(&wakeUp_, &QTimer::timeout, this, &EventLoopClock::wake);
-    clock_.setScheduleListener([this] { rearm(); });
-}
-
-void EventLoopClock::rearm() {
-    const timing::Clock::Ms due = clock_.nextDue();
-    if (due < 0) {
-        wakeUp_.stop();
-        return;
-    }
-    const timing::Clock::Ms wait = std::max<timing::Clock::Ms>(0, due - elapsed_.elapsed());
-    wakeUp_.start(static_cast<int>(wait));
-}
-
-void EventLoopClock::wake() {
-    clock_.catchUp(elapsed_.elapsed());
-    rearm();
+    connect(&wakeUp_, &QTimer::timeout, this, [this] { driver_.wake(); });
 }
 
 } // namespace kord::desktop

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "timing/Clock.h"
+#include "timing/RealTimeDriver.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -11,23 +11,20 @@
 
 namespace kord::desktop {
 
-// Drives a real-time Clock from the Qt event loop: one precise single-shot timer is always
-// armed for the earliest due tick, so that ticks are never queued and a late tick is not made
-// up.
+// Drives the program's clock from the Qt event loop: one precise single-shot timer is always
+// armed for the earliest due tick (see timing::RealTimeDriver).
 class EventLoopClock : public QObject {
     Q_OBJECT
 public:
     EventLoopClock();
 
-    timing::Clock& clock() { return clock_; }
+    timing::Clock& clock() { return driver_.clock(); }
+    timing::RealTimeDriver& driver() { return driver_; }
 
 private:
-    void rearm();
-    void wake();
-
     QElapsedTimer elapsed_;
-    timing::Clock clock_;
     QTimer wakeUp_;
+    timing::RealTimeDriver driver_;
 };
 
 } // namespace kord::desktop

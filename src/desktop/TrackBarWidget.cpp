@@ -4,6 +4,7 @@
 #include "TrackBarWidget.h"
 
 #include "ControlSync.h"
+#include "KeyMapping.h"
 #include "forms/Form.h"
 
 #include <QKeyEvent>
@@ -11,33 +12,6 @@
 #include <optional>
 
 namespace kord::desktop {
-
-namespace {
-
-std::optional<forms::Key> trackBarKey(int key) {
-    switch (key) {
-    case Qt::Key_Left:
-        return forms::Key::Left;
-    case Qt::Key_Right:
-        return forms::Key::Right;
-    case Qt::Key_Up:
-        return forms::Key::Up;
-    case Qt::Key_Down:
-        return forms::Key::Down;
-    case Qt::Key_PageUp:
-        return forms::Key::PageUp;
-    case Qt::Key_PageDown:
-        return forms::Key::PageDown;
-    case Qt::Key_Home:
-        return forms::Key::Home;
-    case Qt::Key_End:
-        return forms::Key::End;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 TrackBarWidget::TrackBarWidget(QWidget* window, forms::TrackBar& bar)
     : QSlider(Qt::Horizontal, window), bar_(bar) {
@@ -67,7 +41,8 @@ void TrackBarWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void TrackBarWidget::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<forms::Key> key = trackBarKey(event->key())) {
+    if (const std::optional<forms::Key> key = formsKeyOf(event->key());
+        key && movesTrackBar(*key)) {
         bar_.keyPressed(*key);
         event->accept();
         return;

@@ -54,6 +54,11 @@ public:
     // Called once when the main form closes; the real program quits its event loop there.
     void setTerminateHandler(std::function<void()> handler) { onTerminate_ = std::move(handler); }
 
+    // Told whenever a form was shown or hidden, so that the form the user sees may be another.
+    void setVisibilityListener(std::function<void()> listener) {
+        visibilityListener_ = std::move(listener);
+    }
+
     // Frees closed forms that nothing will show again (closed chapter screens): every visit
     // creates a new instance, so without this each visit would keep its bitmap forever.
     void disposeClosedForms();
@@ -72,6 +77,11 @@ private:
     friend class Form;
     void adopt(std::unique_ptr<Form> form);
     void mainFormClosed();
+    void visibilityChanged() {
+        if (visibilityListener_) {
+            visibilityListener_();
+        }
+    }
 
     timing::Clock& clock_;
     ScreenSize screenSize_;
@@ -81,6 +91,7 @@ private:
     bool terminated_ = false;
     std::function<void()> onTerminate_;
     std::function<void()> bell_;
+    std::function<void()> visibilityListener_;
     int beeps_ = 0;
 };
 

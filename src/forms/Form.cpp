@@ -87,11 +87,13 @@ void Form::Show() {
     closed_ = false;
     visible_ = true;
     changed(true);
+    app_.visibilityChanged();
 }
 
 void Form::Hide() {
     visible_ = false;
     changed();
+    app_.visibilityChanged();
 }
 
 void Form::Close() {

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopPictures.h"
+#include "app/TeachingShortcuts.h"
 #include "app/WindowSystem.h"
 #include "desktop/DesktopFrontEnd.h"
 #include "desktop/EventLoopClock.h"
@@ -12,6 +13,7 @@
 #include "forms/Application.h"
 #include "handout/Handout.h"
 #include "screens/Startup.h"
+#include "screens/TeachingControls.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -106,6 +108,11 @@ int main(int argc, char* argv[]) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     kord::forms::Application app(eventLoopClock.clock(), {screen.width(), screen.height()},
                                  &frontEnd);
+    kord::screens::TeachingControls teaching(app, &eventLoopClock.driver());
+    if (commandLine.speed) {
+        teaching.setSpeed(*commandLine.speed);
+    }
+    const kord::app::TeachingShortcuts teachingShortcuts(app, teaching);
     app.setTerminateHandler([] { QCoreApplication::exit(0); });
     kord::desktop::SystemBell bell;
     app.setBell([&bell] { bell.ring(); });

@@ -86,6 +86,22 @@ void Clock::advance(Ms ms) {
     now_ = end;
 }
 
+bool Clock::tickNext() {
+    const Ms due = nextDue();
+    if (due < 0) {
+        return false;
+    }
+    if (!realTime_) {
+        now_ = std::max(now_, due);
+    }
+    Timer* timer = earliestDueBy(now());
+    if (!timer) {
+        return false;
+    }
+    deliver(timer);
+    return true;
+}
+
 void Clock::catchUp(Ms time) {
     if (time < now_) {
         return;

@@ -36,6 +36,11 @@ public:
     // is due ticks once, and a tick that came late is not made up.
     void catchUp(Ms time);
 
+    // Delivers the next due tick and only that one (the earliest timer's; of those due
+    // together, the one scheduled first), at its due time: a stepped clock moves on to it, a
+    // real-time clock's source must have got there. Returns false where no timer is enabled.
+    bool tickNext();
+
     // The earliest time a timer is due, or -1 when none is enabled.
     Ms nextDue() const;
 

@@ -15,6 +15,7 @@
 #include "screens/ChapterRegistry.h"
 #include "screens/ScreenPictures.h"
 #include "screens/Startup.h"
+#include "screens/TeachingControls.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,7 @@ using emscripten::val;
 
 struct Program {
     explicit Program(BrowserClock::Mode mode, forms::ScreenSize screen)
-        : clock(mode), app(clock.clock(), screen, &frontEnd) {
+        : clock(mode), app(clock.clock(), screen, &frontEnd), teaching(app, clock.driver()) {
         frontEnd.setApplication(app);
         app.setBell([this] { frontEnd.page().call<void>("beep"); });
         app.setTerminateHandler([this] { frontEnd.page().call<void>("programEnded"); });
@@ -40,6 +41,7 @@ struct Program {
     BrowserClock clock;
     WebFrontEnd frontEnd;
     forms::Application app;
+    screens::TeachingControls teaching;
 };
 
 std::unique_ptr<Program>& program() {
@@ -90,9 +92,10 @@ bool setPicture(const std::string& name, int width, int height, const val& rgba)
 }
 
 // Starts the program once: the intro, or a registered chapter at once as the menu opens it (a
-// number from the page's address; any other number starts with the intro). `stepped`: the
-// clock moves only by advance() (tests).
-void start(bool stepped, int screenWidth, int screenHeight, int chapter) {
+// number from the page's address; any other number starts with the intro), at a speed the
+// address names ("1", "0.5", "0.25"; anything else: 1). `stepped`: the clock moves only by
+// advance() (tests).
+void start(bool stepped, int screenWidth, int screenHeight, int chapter, const std::string& speed) {
     if (program()) {
         return;
     }
@@ -105,6 +108,9 @@ void start(bool stepped, int screenWidth, int screenHeight, int chapter) {
         if (registered->number == chapter) {
             opened = chapter;
         }
+    }
+    if (const std::optional<double> chosen = screens::TeachingControls::speedNamed(speed)) {
+        program()->teaching.setSpeed(*chosen);
     }
     screens::startProgram(program()->app, opened, [](std::function<void()> work) {
         auto* later = new std::function<void()>(std::move(work));
@@ -202,15 +208,40 @@ void closeRequested(int formId) {
 }
 
 void pageHidden(bool hidden) {
-    if (program()) {
-        program()->clock.pageHidden(hidden);
+    if (program() && program()->clock.driver()) {
+        program()->clock.driver()->hold(timing::RealTimeDriver::Hold::Hidden, hidden);
     }
+}
+
+// The teacher's controls (see screens::TeachingControls).
+void togglePause() {
+    withProgram([](Program& running) { running.teaching.togglePause(); });
+}
+
+void step() {
+    withProgram([](Program& running) { running.teaching.step(); });
+}
+
+void setSpeed(double speed) {
+    withProgram([&](Program& running) { running.teaching.setSpeed(speed); });
+}
+
+void restart() {
+    withProgram([](Program& running) { running.teaching.restart(); });
+}
+
+// What the page's menu shows: whether the animations are paused, and the speed.
+val teachingState() {
+    val state = val::object();
+    state.set("paused", program() && program()->teaching.paused());
+    state.set("speed", program() ? program()->teaching.speed() : 1.0);
+    return state;
 }
 
 // Lets `ms` milliseconds pass on a stepped clock.
 void advance(int ms) {
     withProgram([&](Program& running) {
-        if (running.clock.stepped() && ms >= 0) {
+        if (!running.clock.driver() && ms >= 0) {
             running.clock.clock().advance(ms);
         }
     });
@@ -239,6 +270,11 @@ EMSCRIPTEN_BINDINGS(kordalin) {
     emscripten::function("focusMovedTo", &focusMovedTo);
     emscripten::function("closeRequested", &closeRequested);
     emscripten::function("pageHidden", &pageHidden);
+    emscripten::function("togglePause", &togglePause);
+    emscripten::function("step", &step);
+    emscripten::function("setSpeed", &setSpeed);
+    emscripten::function("restart", &restart);
+    emscripten::function("teachingState", &teachingState);
     emscripten::function("advance", &advance);
     emscripten::function("programTime", &programTime);
     emscripten::function("timersRunning", &timersRunning);

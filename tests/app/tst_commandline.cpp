@@ -94,6 +94,8 @@ private slots:
     void argumentsKeepEveryByte();
     void usableCommandLines_data();
     void usableCommandLines();
+    void speeds_data();
+    void speeds();
     void refusedCommandLines_data();
     void refusedCommandLines();
     void helpAndVersionPrintAndSucceedWithoutADisplay_data();
@@ -199,6 +201,24 @@ void TestCommandLine::usableCommandLines() {
     QCOMPARE(line.error, QString());
 }
 
+void TestCommandLine::speeds_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<double>("speed"); // 0: none given
+    QTest::addRow("none") << QStringList{} << 0.0;
+    QTest::addRow("1") << QStringList{"--speed", "1"} << 1.0;
+    QTest::addRow("half") << QStringList{"--speed", "0.5"} << 0.5;
+    QTest::addRow("a quarter, with =") << QStringList{"--speed=0.25"} << 0.25;
+    QTest::addRow("with a chapter") << QStringList{"--chapter", "3", "--speed", "0.5"} << 0.5;
+}
+
+void TestCommandLine::speeds() {
+    QFETCH(QStringList, args);
+    QFETCH(double, speed);
+    const CommandLine line = parseCommandLine(QStringList{QStringLiteral("kordalin")} + args);
+    QCOMPARE(line.error, QString());
+    QCOMPARE(line.speed.value_or(0.0), speed);
+}
+
 void TestCommandLine::refusedCommandLines_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("saying"); // part of the message
@@ -220,6 +240,15 @@ void TestCommandLine::refusedCommandLines_data() {
     QTest::addRow("scale 0") << QStringList{"--scale", "0"} << "not '0'";
     QTest::addRow("scale too large") << QStringList{"--scale", "5"} << "not '5'";
     QTest::addRow("scale empty") << QStringList{"--scale="} << "not ''";
+    QTest::addRow("speed 2") << QStringList{"--speed", "2"}
+                             << "--speed needs 1, 0.5 or 0.25, not '2'";
+    QTest::addRow("speed as a fraction") << QStringList{"--speed", "1/2"} << "not '1/2'";
+    QTest::addRow("speed with a comma") << QStringList{"--speed", "0,5"} << "not '0,5'";
+    QTest::addRow("speed empty") << QStringList{"--speed="} << "not ''";
+    QTest::addRow("speed twice") << QStringList{"--speed", "1", "--speed", "0.5"}
+                                 << "--speed is given more than once";
+    QTest::addRow("handout and speed")
+        << QStringList{"--handout", "a.pdf", "--speed", "0.5"} << "cannot be combined";
     QTest::addRow("value for --help") << QStringList{"--help=1"} << "Unexpected value";
     QTest::addRow("stray argument") << QStringList{"3"} << "Unexpected argument '3'";
     QTest::addRow("handout without file")

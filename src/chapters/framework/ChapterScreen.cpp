@@ -51,7 +51,10 @@ forms::Button* ChapterScreen::addButton(const char* name, const char* caption, i
 timing::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTimer) {
     ownedTimers_.push_back(std::make_unique<timing::Timer>(application().clock(), interval));
     timing::Timer* timer = ownedTimers_.back().get();
-    timer->onTimer = std::move(onTimer);
+    timer->onTimer = [this, onTimer = std::move(onTimer)] {
+        current_.ticked = true;
+        onTimer();
+    };
     timers_.push_back(timer);
     return timer;
 }
@@ -102,6 +105,22 @@ void ChapterScreen::beep() {
 }
 
 void ChapterScreen::beginDiagram(const forms::Button* pressed) {
+    if (current_.ticked) {
+        lastAnimated_ = current_;
+    }
+    current_ = {};
+    for (const auto& control : controls()) {
+        if (control.get() == pressed) {
+            current_.button = dynamic_cast<forms::Button*>(control.get());
+        }
+    }
+    for (const auto& stageButton : stageButtons_) {
+        if (stageButton->button == pressed) {
+            current_.stages = stageButton.get();
+            current_.stage = stageButton->stage;
+            current_.caption = pressed->caption();
+        }
+    }
     disableAllTimers();
     for (forms::Label* label : labels_) {
         label->hide();
@@ -113,6 +132,20 @@ void ChapterScreen::beginDiagram(const forms::Button* pressed) {
     Textseite = 0;
     resetStagesExcept(pressed);
     onDiagramStart(pressed);
+}
+
+bool ChapterScreen::restartLastDiagram() {
+    const DiagramStart start = current_.ticked || !lastAnimated_.button ? current_ : lastAnimated_;
+    if (!start.button || !isVisible() || !start.button->onClick) {
+        return false;
+    }
+    disableAllTimers();
+    if (start.stages) {
+        start.stages->moveTo(start.stage, start.caption);
+    }
+    start.button->onClick();
+    application().presentChanges();
+    return true;
 }
 
 void ChapterScreen::returnToPage() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kord::chapters {
@@ -38,6 +39,11 @@ public:
     }
 
     void FormClose() override;
+
+    // Starts the diagram that ran last on this screen again from its beginning, as pressing its
+    // button anew would (also while its animation keeps the button disabled): the last one that
+    // animated, or else the last one drawn. False where none was.
+    bool restartLastDiagram();
 
     forms::ImageControl* Image1;
 
@@ -106,6 +112,16 @@ protected:
     int& Textseite;
 
 private:
+    // A diagram's start: the button pressed and, for a stage button, the stage and caption it
+    // had when it was pressed; whether a timer of the screen ticked since.
+    struct DiagramStart {
+        forms::Button* button = nullptr;
+        StageButton* stages = nullptr;
+        int stage = 0;
+        std::string caption;
+        bool ticked = false;
+    };
+
     // Every stage button but the one on `keep` (none: all) back to its first stage.
     void resetStagesExcept(const forms::Button* keep);
 
@@ -115,6 +131,8 @@ private:
     std::vector<std::unique_ptr<StageButton>> stageButtons_;
     forms::Button* backButton_ = nullptr;
     std::function<void()> returnToMenu_;
+    DiagramStart current_;
+    DiagramStart lastAnimated_;
 };
 
 } // namespace kord::chapters

@@ -111,7 +111,9 @@
     }
 
     // The stage at the largest whole factor that fits the window, counted in device pixels so
-    // that every surface pixel is a whole block of them, whatever the page's zoom.
+    // that every surface pixel is a whole block of them, whatever the page's zoom. Full screen,
+    // where not even twice the size fits, it fills the screen's height instead, each pixel
+    // still a hard block (nearest neighbour).
     function fit() {
         const form = forms.get(activeFormId);
         if (!form) {
@@ -120,10 +122,14 @@
         const width = form.desc.clientWidth;
         const height = form.desc.clientHeight;
         const ratio = window.devicePixelRatio || 1;
+        const fullScreen = document.fullscreenElement === document.documentElement;
+        const barHeight = fullScreen ? 0 : CAPTION_BAR_HEIGHT;
         const roomWidth = document.documentElement.clientWidth;
-        const roomHeight = window.innerHeight - CAPTION_BAR_HEIGHT;
-        const factor = Math.max(1, Math.floor(Math.min(roomWidth / width, roomHeight / height)));
-        const devicePixels = Math.max(1, Math.round(factor * ratio));
+        const roomHeight = window.innerHeight - barHeight;
+        const fits = Math.min(roomWidth * ratio / width, roomHeight * ratio / height);
+        const whole = Math.floor(fits);
+        const devicePixels = fullScreen && whole < 2 ? fits
+            : Math.max(1, Math.round(Math.max(1, Math.floor(fits / ratio)) * ratio));
         const scale = devicePixels / ratio;
         const onGrid = value => Math.round(value * ratio) / ratio;
         const shownWidth = width * scale;
@@ -134,6 +140,7 @@
         stageBox.style.height = height * scale + 'px';
         stage.style.transform = 'scale(' + scale + ')';
         stage.dataset.devicePixels = devicePixels;
+        document.body.classList.toggle('full-screen', fullScreen);
     }
 
     // ---- Controls ---------------------------------------------------------------------
@@ -454,9 +461,17 @@
         'PageDown', 'Home', 'End']);
 
     // Tab, Enter and Space go to the program's form as on the desktop (its focus order, its
-    // default button); the track bar takes its own keys. Shift+Tab is left to the browser.
+    // default button); the track bar takes its own keys. Shift+Tab is left to the browser. The
+    // teacher's keys are letters and digits, which no screen uses.
     function keyDown(event) {
         if (!program || !activeFormId || event.altKey || event.ctrlKey || event.metaKey) {
+            return;
+        }
+        const teaching = TEACHING_KEYS[event.key.length === 1 ? event.key.toLowerCase() : event.key];
+        if (teaching && !event.repeat) {
+            closeMenu();
+            teaching.act();
+            event.preventDefault();
             return;
         }
         const focused = controls.get(Number(document.activeElement.dataset.id));
@@ -480,6 +495,81 @@
         if (event.key === ' ' && document.activeElement.tagName === 'BUTTON' &&
             document.activeElement !== closeButton) {
             event.preventDefault();
+        }
+    }
+
+    // ---- The teacher's controls --------------------------------------------------------
+
+    const SPEEDS = [[1, '1×', '1'], [0.5, '½×', '2'], [0.25, '¼×', '4']];
+
+    function toggleFullScreen() {
+        if (document.fullscreenElement) {
+            document.exitFullscreen().catch(() => {});
+        } else if (document.documentElement.requestFullscreen) {
+            document.documentElement.requestFullscreen().catch(() => {});
+        }
+    }
+
+    const TEACHING_KEYS = {
+        p: { act: () => program.togglePause() },
+        Pause: { act: () => program.togglePause() },
+        n: { act: () => program.step() },
+        w: { act: () => program.restart() },
+        f: { act: toggleFullScreen },
+    };
+    for (const [speed, , key] of SPEEDS) {
+        TEACHING_KEYS[key] = { act: () => program.setSpeed(speed) };
+    }
+
+    const menu = document.createElement('div');
+    menu.id = 'teaching-menu';
+    menu.setAttribute('role', 'menu');
+    menu.hidden = true;
+    document.body.appendChild(menu);
+
+    function menuItem(label, key, act, { checked = null, enabled = true } = {}) {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.setAttribute('role', checked === null ? 'menuitem' : 'menuitemradio');
+        if (checked !== null) {
+            item.setAttribute('aria-checked', String(checked));
+        }
+        item.disabled = !enabled;
+        item.innerHTML = '<span></span><kbd></kbd>';
+        item.firstChild.textContent = (checked ? '● ' : '') + label;
+        item.lastChild.textContent = key;
+        item.addEventListener('click', () => {
+            closeMenu();
+            act();
+        });
+        return item;
+    }
+
+    // The context menu of every screen: the teacher's actions with their keys, and the speed.
+    function openMenu(event) {
+        if (!program || !activeFormId) {
+            return;
+        }
+        event.preventDefault();
+        const state = program.teachingState();
+        const fullScreen = Boolean(document.fullscreenElement);
+        menu.replaceChildren(
+            menuItem(state.paused ? 'Fortsetzen' : 'Anhalten', 'P', () => program.togglePause()),
+            menuItem('Einzelschritt', 'N', () => program.step(), { enabled: state.paused }),
+            ...SPEEDS.map(([speed, name, key]) => menuItem('Tempo ' + name, key,
+                () => program.setSpeed(speed), { checked: state.speed === speed })),
+            menuItem('Neu starten', 'W', () => program.restart()),
+            menuItem(fullScreen ? 'Vollbild beenden' : 'Vollbild', 'F', toggleFullScreen));
+        menu.hidden = false;
+        const box = menu.getBoundingClientRect();
+        menu.style.left = Math.min(event.clientX, innerWidth - box.width) + 'px';
+        menu.style.top = Math.min(event.clientY, innerHeight - box.height) + 'px';
+        menu.querySelector('button:enabled').focus();
+    }
+
+    function closeMenu() {
+        if (!menu.hidden) {
+            menu.hidden = true;
         }
     }
 
@@ -574,7 +664,7 @@
             message.hidden = true;
             app.hidden = false;
             stage.tabIndex = -1;
-            module.start(stepped, screen.width, screen.height, chapter);
+            module.start(stepped, screen.width, screen.height, chapter, options.get('tempo') || '1');
             window.kordalin.ready = true;
         } catch (error) {
             if (!failed) {
@@ -592,9 +682,22 @@
         timersRunning: () => program.timersRunning(),
         lastPress,
         lastSurfaceChange,
+        teachingState: () => program.teachingState(),
     };
 
     document.addEventListener('keydown', keyDown);
+    document.addEventListener('keydown', event => {
+        if (event.key === 'Escape') {
+            closeMenu();
+        }
+    });
+    app.addEventListener('contextmenu', openMenu);
+    document.addEventListener('pointerdown', event => {
+        if (!menu.contains(event.target)) {
+            closeMenu();
+        }
+    });
+    document.addEventListener('fullscreenchange', fit);
     document.addEventListener('keyup', keyUp);
     const firstAction = () => {
         document.removeEventListener('pointerdown', firstAction, true);

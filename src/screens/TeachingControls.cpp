@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TeachingControls.h"
+
+#include "chapters/framework/ChapterScreen.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+
+#include <algorithm>
+
+namespace kord::screens {
+
+using Hold = timing::RealTimeDriver::Hold;
+
+TeachingControls::TeachingControls(forms::Application& app, timing::RealTimeDriver* driver)
+    : app_(app), driver_(driver) {
+    app_.setVisibilityListener([this] { formsShownOrHidden(); });
+}
+
+TeachingControls::~TeachingControls() {
+    app_.setVisibilityListener({});
+}
+
+bool TeachingControls::paused() const {
+    return driver_ && driver_->held(Hold::Paused);
+}
+
+void TeachingControls::setPaused(bool paused) {
+    if (!driver_) {
+        return;
+    }
+    pausedOn_ = paused ? app_.activeForm() : nullptr;
+    driver_->hold(Hold::Paused, paused);
+}
+
+bool TeachingControls::step() {
+    return paused() && driver_->step();
+}
+
+double TeachingControls::speed() const {
+    return driver_ ? driver_->speed() : 1.0;
+}
+
+void TeachingControls::setSpeed(double speed) {
+    if (driver_ && std::find(kSpeeds.begin(), kSpeeds.end(), speed) != kSpeeds.end()) {
+        driver_->setSpeed(speed);
+    }
+}
+
+bool TeachingControls::restart() {
+    auto* chapter = dynamic_cast<chapters::ChapterScreen*>(app_.activeForm());
+    return chapter && chapter->restartLastDiagram();
+}
+
+void TeachingControls::formsShownOrHidden() {
+    if (paused() && app_.activeForm() != pausedOn_) {
+        setPaused(false);
+    }
+}
+
+std::string TeachingControls::speedName(double speed) {
+    if (speed == 0.5) {
+        return "½×";
+    }
+    if (speed == 0.25) {
+        return "¼×";
+    }
+    return "1×";
+}
+
+std::optional<double> TeachingControls::speedNamed(std::string_view text) {
+    for (const auto& [name, speed] :
+         {std::pair<std::string_view, double>{"1", 1.0}, {"0.5", 0.5}, {"0.25", 0.25}}) {
+        if (text == name) {
+            return speed;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace kord::screens
