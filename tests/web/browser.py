@@ -190,6 +190,10 @@ class Browser:
             actions.send_keys(KEYS[name])
         actions.perform()
 
+    def key_text(self, text):
+        """Types `text` (letters and digits) as key presses."""
+        ActionChains(self.driver).send_keys(text).perform()
+
     def close_window(self):
         self.driver.find_element(By.ID, "close").click()
 

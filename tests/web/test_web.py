@@ -15,6 +15,8 @@ import time
 import unittest
 
 from browser import SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
 
 NATIVE_TOUR = os.environ.get("KORD_NATIVE_TOUR", "")
 NATIVE_SNAPSHOT = os.environ.get("KORD_NATIVE_SNAPSHOT", "")
@@ -270,22 +272,24 @@ class RealTime(BrowserTest):
     # Two animations of chapter 3, each pressed on its page once the one before has ended.
     ANIMATIONS = ["Stufenindexfaser", "Gradientenindexfaser"]
 
-    def run_animations(self, browser, stepped):
-        """The time from each press to the animation's last change, summed: in the program's
+    @staticmethod
+    def run_animation(browser, caption, stepped):
+        """The time from pressing `caption` to the animation's last change: in the program's
         time on the stepped clock, in the page's on the real one."""
+        browser.press(caption)
+        while browser.js("return window.kordalin.timersRunning()"):
+            if stepped:
+                browser.advance(10)
+            else:
+                time.sleep(0.05)
+        clock = "program" if stepped else "wall"
+        return browser.js("return window.kordalin.lastSurfaceChange[arguments[0]] - "
+                          "window.kordalin.lastPress[arguments[0]]", clock)
+
+    def run_animations(self, browser, stepped):
+        """The times of the animations, one after the other, summed."""
         open_chapter(browser, 3)
-        total = 0
-        for caption in self.ANIMATIONS:
-            browser.press(caption)
-            while browser.js("return window.kordalin.timersRunning()"):
-                if stepped:
-                    browser.advance(10)
-                else:
-                    time.sleep(0.05)
-            clock = "program" if stepped else "wall"
-            total += browser.js("return window.kordalin.lastSurfaceChange[arguments[0]] - "
-                                "window.kordalin.lastPress[arguments[0]]", clock)
-        return total
+        return sum(self.run_animation(browser, caption, stepped) for caption in self.ANIMATIONS)
 
     def test_wall_time_keeps_to_the_stepped_clock(self):
         browser = self.start(SINGLE_URL + "?clock=stepped")
@@ -319,6 +323,93 @@ class RealTime(BrowserTest):
         time.sleep(0.3)
         self.assertLess(browser.js("return window.kordalin.programTime()") - hidden_at, 1000)
         self.assertNotEqual(browser.surface_digest(), picture)
+        self.assertNoConsoleErrors()
+
+
+class Teaching(BrowserTest):
+    def state(self):
+        return self.browser.js("return window.kordalin.teachingState()")
+
+    def test_pause_step_and_continue_end_on_the_uninterrupted_picture(self):
+        """P holds the program's time, N moves it on by one tick while held, P again goes on;
+        the animation ends on the picture of an uninterrupted run."""
+        browser = self.start(SINGLE_URL + "?clock=stepped&kapitel=3")
+        browser.press("Stufenindexfaser")
+        browser.advance(10000)
+        uninterrupted = browser.surface_digest()
+        browser.close()
+        browser = self.start(SINGLE_URL + "?kapitel=3")
+        browser.press("Stufenindexfaser")
+        time.sleep(1.5)
+        browser.key_text("p")
+        self.assertTrue(self.state()["paused"])
+        held = browser.js("return window.kordalin.programTime()")
+        picture = browser.surface_digest()
+        time.sleep(0.5)
+        self.assertEqual(browser.js("return window.kordalin.programTime()"), held)
+        self.assertEqual(browser.surface_digest(), picture)
+        browser.key_text("n")
+        stepped_to = browser.js("return window.kordalin.programTime()")
+        self.assertGreater(stepped_to, held)
+        self.assertLessEqual(stepped_to, held + 10)
+        self.assertNotEqual(browser.surface_digest(), picture)
+        browser.key_text("p")
+        self.assertFalse(self.state()["paused"])
+        browser.wait_for("!window.kordalin.timersRunning()", timeout=30)
+        self.assertEqual(browser.surface_digest(), uninterrupted)
+        self.assertNoConsoleErrors()
+
+    def test_half_speed_takes_twice_the_time(self):
+        browser = self.start(SINGLE_URL + "?clock=stepped&kapitel=3")
+        nominal = RealTime.run_animation(browser, "Stufenindexfaser", stepped=True)
+        picture = browser.surface_digest()
+        browser.close()
+        browser = self.start(SINGLE_URL + "?kapitel=3&tempo=0.5")
+        self.assertEqual(self.state()["speed"], 0.5)
+        wall = RealTime.run_animation(browser, "Stufenindexfaser", stepped=False)
+        self.assertLessEqual(abs(wall - 2 * nominal), 2 * nominal / 100,
+                             "%.1f ms at half speed against %d ms" % (wall, nominal))
+        self.assertEqual(browser.surface_digest(), picture)
+        self.assertNoConsoleErrors()
+
+    MENU = [  # label, key, enabled, checked (for the speeds)
+        ("Anhalten", "P", True, None), ("Einzelschritt", "N", False, None),
+        ("● Tempo 1×", "1", True, "true"), ("Tempo ½×", "2", True, "false"),
+        ("Tempo ¼×", "4", True, "false"), ("Neu starten", "W", True, None),
+        ("Vollbild", "F", True, None),
+    ]
+
+    def test_the_context_menu_lists_the_actions_and_sets_the_speed(self):
+        browser = self.start(SINGLE_URL + "?kapitel=1")
+        ActionChains(browser.driver).context_click(
+            browser.driver.find_element(By.ID, "stage")).perform()
+        items = browser.js("return [...document.querySelectorAll('#teaching-menu button')]"
+                           ".map(b => [b.firstChild.textContent, b.lastChild.textContent, "
+                           "!b.disabled, b.getAttribute('aria-checked')])")
+        self.assertEqual([tuple(item) for item in items], self.MENU)
+        browser.js("[...document.querySelectorAll('#teaching-menu button')][4].click()")
+        self.assertEqual(self.state()["speed"], 0.25)
+        self.assertTrue(browser.js("return document.getElementById('teaching-menu').hidden"))
+        browser.key_text("1")
+        self.assertEqual(self.state()["speed"], 1)
+        self.assertNoConsoleErrors()
+
+    def test_start_again_and_full_screen_by_keys(self):
+        browser = self.start(SINGLE_URL + "?clock=stepped&kapitel=3")
+        browser.press("Stufenindexfaser")
+        browser.advance(3000)
+        early = browser.surface_digest()
+        browser.advance(7000)
+        browser.key_text("w")
+        browser.advance(3000)
+        self.assertEqual(browser.surface_digest(), early)
+        browser.key_text("f")
+        browser.wait_for("document.fullscreenElement !== null", what="full screen")
+        browser.wait_for("document.body.classList.contains('full-screen')")
+        self.assertTrue(browser.js(
+            "return getComputedStyle(document.getElementById('caption-bar')).display === 'none'"))
+        browser.key_text("f")
+        browser.wait_for("document.fullscreenElement === null", what="the window again")
         self.assertNoConsoleErrors()
 
 
