@@ -20,16 +20,7 @@ namespace kord::app {
 using desktop::FormWindow;
 using desktop::windowOf;
 
-namespace {
-
-// The speeds with the keys that choose them.
-struct SpeedKey {
-    double speed;
-    int key;
-};
-constexpr SpeedKey kSpeedKeys[] = {{1.0, Qt::Key_1}, {0.5, Qt::Key_2}, {0.25, Qt::Key_4}};
-
-} // namespace
+using screens::TeachingControls;
 
 TeachingShortcuts::TeachingShortcuts(forms::Application& app, screens::TeachingControls& controls)
     : app_(app), controls_(controls) {
@@ -89,9 +80,10 @@ bool TeachingShortcuts::act(int key) {
         setFullScreen(false);
         return true;
     default:
-        for (const SpeedKey& choice : kSpeedKeys) {
-            if (key == choice.key) {
-                controls_.setSpeed(choice.speed);
+        // The digit keys' codes are their characters.
+        for (const TeachingControls::Speed& speed : TeachingControls::kSpeeds) {
+            if (key == speed.key) {
+                controls_.setSpeed(speed.factor);
                 return true;
             }
         }
@@ -108,14 +100,14 @@ void TeachingShortcuts::showMenu(QPoint at) {
         ->setEnabled(controls_.paused());
     menu.addSeparator();
     QActionGroup speeds(&menu);
-    for (const SpeedKey& choice : kSpeedKeys) {
+    for (const TeachingControls::Speed& speed : TeachingControls::kSpeeds) {
         QAction* action = menu.addAction(
             QStringLiteral("Tempo %1\t%2")
-                .arg(QString::fromStdString(screens::TeachingControls::speedName(choice.speed)),
-                     QKeySequence(choice.key).toString()),
-            [this, speed = choice.speed] { controls_.setSpeed(speed); });
+                .arg(QString::fromUtf8(speed.name.data(), qsizetype(speed.name.size())),
+                     QChar::fromLatin1(speed.key)),
+            [this, factor = speed.factor] { controls_.setSpeed(factor); });
         action->setCheckable(true);
-        action->setChecked(controls_.speed() == choice.speed);
+        action->setChecked(controls_.speed() == speed.factor);
         speeds.addAction(action);
     }
     menu.addSeparator();

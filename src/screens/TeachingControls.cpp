@@ -43,7 +43,8 @@ double TeachingControls::speed() const {
 }
 
 void TeachingControls::setSpeed(double speed) {
-    if (driver_ && std::find(kSpeeds.begin(), kSpeeds.end(), speed) != kSpeeds.end()) {
+    if (driver_ && std::any_of(kSpeeds.begin(), kSpeeds.end(),
+                               [speed](const Speed& known) { return known.factor == speed; })) {
         driver_->setSpeed(speed);
     }
 }
@@ -59,21 +60,10 @@ void TeachingControls::formsShownOrHidden() {
     }
 }
 
-std::string TeachingControls::speedName(double speed) {
-    if (speed == 0.5) {
-        return "½×";
-    }
-    if (speed == 0.25) {
-        return "¼×";
-    }
-    return "1×";
-}
-
-std::optional<double> TeachingControls::speedNamed(std::string_view text) {
-    for (const auto& [name, speed] :
-         {std::pair<std::string_view, double>{"1", 1.0}, {"0.5", 0.5}, {"0.25", 0.25}}) {
-        if (text == name) {
-            return speed;
+std::optional<double> TeachingControls::speedNamed(std::string_view argument) {
+    for (const Speed& speed : kSpeeds) {
+        if (speed.argument == argument) {
+            return speed.factor;
         }
     }
     return std::nullopt;

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace kord::forms {
@@ -25,7 +24,19 @@ namespace kord::screens {
 // ends the pause.
 class TeachingControls {
 public:
-    static constexpr std::array<double, 3> kSpeeds{1.0, 0.5, 0.25};
+    // A speed the teacher can choose: its factor, how menus show it, how the command line and
+    // the page's address give it, and the key that chooses it.
+    struct Speed {
+        double factor;
+        std::string_view name;
+        std::string_view argument;
+        char key;
+    };
+    static constexpr std::array<Speed, 3> kSpeeds{{
+        {1.0, "1×", "1", '1'},
+        {0.5, "½×", "0.5", '2'},
+        {0.25, "¼×", "0.25", '4'},
+    }};
 
     TeachingControls(forms::Application& app, timing::RealTimeDriver* driver);
     ~TeachingControls();
@@ -39,17 +50,15 @@ public:
     bool step();
 
     double speed() const;
-    // One of kSpeeds; any other value is ignored.
+    // One of kSpeeds' factors; any other value is ignored.
     void setSpeed(double speed);
 
     // The diagram that ran last on the screen the user sees, started again as pressing its
     // button anew would. False where that screen has none.
     bool restart();
 
-    // "1×", "½×", "¼×".
-    static std::string speedName(double speed);
-    // A speed as the command line gives it ("1", "0.5", "0.25"), or nothing.
-    static std::optional<double> speedNamed(std::string_view text);
+    // A speed's factor as the command line gives it ("1", "0.5", "0.25"), or nothing.
+    static std::optional<double> speedNamed(std::string_view argument);
 
 private:
     void formsShownOrHidden();

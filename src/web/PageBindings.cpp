@@ -230,6 +230,19 @@ void restart() {
     withProgram([](Program& running) { running.teaching.restart(); });
 }
 
+// The speeds the teacher can choose, for the page's keys and menu: factor, name and key.
+val speeds() {
+    val offered = val::array();
+    for (const screens::TeachingControls::Speed& speed : screens::TeachingControls::kSpeeds) {
+        val entry = val::object();
+        entry.set("factor", speed.factor);
+        entry.set("name", std::string(speed.name));
+        entry.set("key", std::string(1, speed.key));
+        offered.call<void>("push", entry);
+    }
+    return offered;
+}
+
 // What the page's menu shows: whether the animations are paused, and the speed.
 val teachingState() {
     val state = val::object();
@@ -274,6 +287,7 @@ EMSCRIPTEN_BINDINGS(kordalin) {
     emscripten::function("step", &step);
     emscripten::function("setSpeed", &setSpeed);
     emscripten::function("restart", &restart);
+    emscripten::function("speeds", &speeds);
     emscripten::function("teachingState", &teachingState);
     emscripten::function("advance", &advance);
     emscripten::function("programTime", &programTime);

@@ -183,7 +183,8 @@ void TestTeaching::aStepIsOneTickOfTheNextDueTimer() {
 }
 
 void TestTeaching::aSlowerSpeedStretchesWallTimeOnly() {
-    for (const double speed : TeachingControls::kSpeeds) {
+    for (const TeachingControls::Speed& choice : TeachingControls::kSpeeds) {
+        const double speed = choice.factor;
         SteppedWall program;
         program.controls.setSpeed(speed);
         QCOMPARE(program.controls.speed(), speed);

@@ -104,16 +104,12 @@ void ChapterScreen::beep() {
     application().beep();
 }
 
-void ChapterScreen::beginDiagram(const forms::Button* pressed) {
+void ChapterScreen::beginDiagram(forms::Button* pressed) {
     if (current_.ticked) {
         lastAnimated_ = current_;
     }
     current_ = {};
-    for (const auto& control : controls()) {
-        if (control.get() == pressed) {
-            current_.button = dynamic_cast<forms::Button*>(control.get());
-        }
-    }
+    current_.button = pressed;
     for (const auto& stageButton : stageButtons_) {
         if (stageButton->button == pressed) {
             current_.stages = stageButton.get();

@@ -94,7 +94,7 @@ protected:
     // back button reads "Zurück", the page flag is 0, and every stage button but the pressed
     // one is back at its first stage; then onDiagramStart(pressed) takes the chapter's own
     // steps. The handler's stage logic follows.
-    void beginDiagram(const forms::Button* pressed);
+    void beginDiagram(forms::Button* pressed);
     // What a chapter does at every diagram start beyond the shared steps (its buttons, track
     // bars, counters).
     virtual void onDiagramStart(const forms::Button* /*pressed*/) {}

@@ -85,7 +85,7 @@ void TBild2::Button4Click() {
     backButtonClick();
 }
 
-void TBild2::showPicture(const forms::Button* pressed, int index) {
+void TBild2::showPicture(forms::Button* pressed, int index) {
     beginDiagram(pressed);
     drawFibrePicture(kord2::pictures()[static_cast<std::size_t>(index)]);
 }

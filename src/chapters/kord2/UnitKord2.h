@@ -37,7 +37,7 @@ public:
     forms::Button* Button4;
 
 private:
-    void showPicture(const forms::Button* pressed, int index);
+    void showPicture(forms::Button* pressed, int index);
     // Draws one picture over the whole surface.
     void drawFibrePicture(const kord2::FibrePicture& p);
     // The radius marks and the index profile of the picture's fibre.

@@ -500,7 +500,8 @@
 
     // ---- The teacher's controls --------------------------------------------------------
 
-    const SPEEDS = [[1, '1×', '1'], [0.5, '½×', '2'], [0.25, '¼×', '4']];
+    // The speeds the program offers ({factor, name, key}), once it runs.
+    let speeds = [];
 
     function toggleFullScreen() {
         if (document.fullscreenElement) {
@@ -517,8 +518,13 @@
         w: { act: () => program.restart() },
         f: { act: toggleFullScreen },
     };
-    for (const [speed, , key] of SPEEDS) {
-        TEACHING_KEYS[key] = { act: () => program.setSpeed(speed) };
+
+    // The program's speeds, each with the key that chooses it.
+    function learnSpeeds(offered) {
+        speeds = offered;
+        for (const speed of speeds) {
+            TEACHING_KEYS[speed.key] = { act: () => program.setSpeed(speed.factor) };
+        }
     }
 
     const menu = document.createElement('div');
@@ -556,8 +562,8 @@
         menu.replaceChildren(
             menuItem(state.paused ? 'Fortsetzen' : 'Anhalten', 'P', () => program.togglePause()),
             menuItem('Einzelschritt', 'N', () => program.step(), { enabled: state.paused }),
-            ...SPEEDS.map(([speed, name, key]) => menuItem('Tempo ' + name, key,
-                () => program.setSpeed(speed), { checked: state.speed === speed })),
+            ...speeds.map(speed => menuItem('Tempo ' + speed.name, speed.key,
+                () => program.setSpeed(speed.factor), { checked: state.speed === speed.factor })),
             menuItem('Neu starten', 'W', () => program.restart()),
             menuItem(fullScreen ? 'Vollbild beenden' : 'Vollbild', 'F', toggleFullScreen));
         menu.hidden = false;
@@ -661,6 +667,7 @@
             });
             await decodePictures(module);
             program = module;
+            learnSpeeds(module.speeds());
             message.hidden = true;
             app.hidden = false;
             stage.tabIndex = -1;
