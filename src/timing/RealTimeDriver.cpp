@@ -38,6 +38,12 @@ void RealTimeDriver::hold(Hold reason, bool held) {
     if (held == this->held(reason)) {
         return;
     }
+    // Ticks that fell due before the hold but whose wake-up has not come yet belong to the time
+    // before it: the held picture shows the moment it was held at, and a single step then moves
+    // on to a later tick rather than delivering one that was already late.
+    if (running()) {
+        clock_.catchUp(clock_.now());
+    }
     rebase();
     holds_ ^= static_cast<std::uint8_t>(reason);
     armedFor_ = -1;

@@ -91,6 +91,7 @@ private slots:
     void pausesAndStepsLeaveTheFinalPictureAlone_data();
     void pausesAndStepsLeaveTheFinalPictureAlone();
     void aStepIsOneTickOfTheNextDueTimer();
+    void pausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt();
     void aSlowerSpeedStretchesWallTimeOnly();
     void leavingTheChapterEndsThePause();
     void restartRunsTheLastAnimationFromItsBeginning();
@@ -180,6 +181,23 @@ void TestTeaching::aStepIsOneTickOfTheNextDueTimer() {
     }
     program.controls.setPaused(false);
     QVERIFY(!program.controls.step());
+}
+
+void TestTeaching::pausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt() {
+    SteppedWall program;
+    kord::timing::Timer timer(program.driver.clock(), 30);
+    std::vector<kord::timing::Clock::Ms> ticks;
+    timer.onTimer = [&] { ticks.push_back(program.driver.clock().now()); };
+    program.pass(100);
+    timer.setEnabled(true);
+    // The tick due at 130 is late: the event loop has not woken for it when the teacher pauses.
+    program.wall = 135;
+    program.controls.setPaused(true);
+    QCOMPARE(ticks.size(), std::size_t{1});
+    QVERIFY(program.controls.step());
+    QCOMPARE(ticks.size(), std::size_t{2});
+    QCOMPARE(ticks.back(), kord::timing::Clock::Ms{160});
+    QCOMPARE(program.driver.clock().now(), kord::timing::Clock::Ms{160});
 }
 
 void TestTeaching::aSlowerSpeedStretchesWallTimeOnly() {
