@@ -3,21 +3,15 @@
 
 #include "DrawnTexts.h"
 
+#include "TextReading.h"
+
 #include <algorithm>
 
 namespace kord::draw {
 
-namespace {
-
-// The middle row of the cells, as the line grouping below takes it.
-int middleRow(const Box& cells) {
-    return static_cast<int>((std::int64_t{cells.top} + cells.bottom - 1) / 2);
-}
-
-} // namespace
-
-void DrawnTexts::before(const PixelBuffer& buffer, Point position, const Box& cells) {
+void DrawnTexts::before(const PixelBuffer& buffer, Point position, const Box& cells, int baseline) {
     position_ = position;
+    baseline_ = baseline;
     cells_ = {std::max(cells.left, 0), std::max(cells.top, 0),
               std::min(cells.right, buffer.width()), std::min(cells.bottom, buffer.height())};
     if (cells_.width() <= 0 || cells_.height() <= 0) {
@@ -32,7 +26,8 @@ void DrawnTexts::before(const PixelBuffer& buffer, Point position, const Box& ce
     }
 }
 
-void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text) {
+void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text,
+                       const std::vector<int>& edges) {
     spareInk_.clear();
     const auto rowLength = static_cast<std::uint32_t>(cells_.width());
     const std::uint32_t* kept = background_.data();
@@ -54,12 +49,14 @@ void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text) {
         return earlier.position == position_;
     });
     if (same != texts_.end()) {
-        same->text = text;
-        same->cells = cells_;
+        same->run.text = text;
+        same->run.cells = cells_;
+        same->run.baseline = baseline_;
+        same->run.edges = edges;
         std::swap(same->ink, spareInk_);
         return;
     }
-    texts_.push_back({text, position_, cells_, std::move(spareInk_)});
+    texts_.push_back({{text, cells_, baseline_, edges}, position_, std::move(spareInk_)});
     spareInk_ = {};
     if (texts_.size() > forgetAbove_) {
         forgetGone(buffer);
@@ -79,32 +76,18 @@ void DrawnTexts::forgetGone(const PixelBuffer& buffer) {
     std::erase_if(texts_, [&](const Text& text) { return !isVisible(text, buffer); });
 }
 
-std::vector<std::string> DrawnTexts::visible(const PixelBuffer& buffer) {
+std::vector<TextRun> DrawnTexts::visibleRuns(const PixelBuffer& buffer) {
     forgetGone(buffer);
-    std::vector<const Text*> order;
-    order.reserve(texts_.size());
+    std::vector<TextRun> runs;
+    runs.reserve(texts_.size());
     for (const Text& text : texts_) {
-        order.push_back(&text);
+        runs.push_back(text.run);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Text* a, const Text* b) { return a->cells.top < b->cells.top; });
-    // A line gathers the texts whose middle lies within the cells of its topmost text; a
-    // subscript or a label a few pixels lower still reads as part of it.
-    std::vector<std::string> lines;
-    auto first = order.begin();
-    while (first != order.end()) {
-        const int lineBottom = (*first)->cells.bottom - 1;
-        auto end = std::find_if(first, order.end(), [&](const Text* text) {
-            return middleRow(text->cells) > lineBottom;
-        });
-        std::stable_sort(
-            first, end, [](const Text* a, const Text* b) { return a->cells.left < b->cells.left; });
-        for (auto it = first; it != end; ++it) {
-            lines.push_back((*it)->text);
-        }
-        first = end;
-    }
-    return lines;
+    return runs;
+}
+
+std::vector<std::string> DrawnTexts::visible(const PixelBuffer& buffer) {
+    return readingLines(visibleRuns(buffer));
 }
 
 } // namespace kord::draw

@@ -6,6 +6,7 @@
 #include "Box.h"
 #include "PenBrush.h"
 #include "PixelBuffer.h"
+#include "TextRun.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +23,17 @@ class DrawnTexts {
 public:
     // Around drawing the glyphs of `text` at `position`: before() keeps the pixels of the
     // character cells `cells` as they are, after() compares them with what the glyphs made of
-    // them. A text that changed no pixel is not kept, and a text written at the position of an
-    // earlier one replaces it.
-    void before(const PixelBuffer& buffer, Point position, const Box& cells);
-    void after(const PixelBuffer& buffer, const std::string& text);
+    // them. `baseline` is the row the letters stand on, `edges` where each character begins
+    // and the last one ends. A text that changed no pixel is not kept, and a text written at
+    // the position of an earlier one replaces it.
+    void before(const PixelBuffer& buffer, Point position, const Box& cells, int baseline);
+    void after(const PixelBuffer& buffer, const std::string& text, const std::vector<int>& edges);
 
-    // The visible texts (UTF-8) in reading order: line by line from top to bottom, and from
-    // left to right within a line. Texts that are gone are forgotten.
+    // The visible texts as they read aloud (see readingLines): line by line from top to
+    // bottom, and from left to right within a line. Texts that are gone are forgotten.
     std::vector<std::string> visible(const PixelBuffer& buffer);
+    // The visible texts as they stand, in the order they were first written.
+    std::vector<TextRun> visibleRuns(const PixelBuffer& buffer);
 
     // How many texts are kept, visible or not (those that are gone are forgotten only when
     // visible() runs or the list has grown long).
@@ -41,9 +45,8 @@ private:
         std::uint32_t colour; // as the glyphs left it
     };
     struct Text {
-        std::string text;
+        TextRun run;
         Point position;
-        Box cells;
         std::vector<Ink> ink;
     };
 
@@ -54,6 +57,7 @@ private:
     // Between before() and after(): the text being drawn and the pixels under it.
     Point position_;
     Box cells_;
+    int baseline_ = 0;
     std::vector<std::uint32_t> background_;
     // The pixels of the text being drawn; see after().
     std::vector<Ink> spareInk_;

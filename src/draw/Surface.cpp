@@ -95,10 +95,17 @@ void Surface::TextOut(int x, int y, std::string_view text) {
     if (brush_.style == BrushStyle::Solid) {
         buffer_.fill(x, y, x + width, y + height, brush_.colour);
     }
-    texts_.before(buffer_, {x, y}, {x, y, x + width, y + height});
+    texts_.before(buffer_, {x, y}, {x, y, x + width, y + height}, y + glyphs.ascent);
     writeGlyphs(buffer_, glyphs, x, y + glyphs.ascent, codes, fontColour_);
-    texts_.after(buffer_, glyphs.family == FontFamily::Symbol ? symbolTextToUnicode(text)
-                                                              : std::string(text));
+    textEdges_.assign(1, x);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        textEdges_.push_back(textEdges_.back() +
+                             textAdvance(glyphs, std::u32string_view(codes).substr(i, 1)));
+    }
+    texts_.after(buffer_,
+                 glyphs.family == FontFamily::Symbol ? symbolTextToUnicode(text)
+                                                     : std::string(text),
+                 textEdges_);
     MoveTo(x + width, y);
 }
 

@@ -78,6 +78,7 @@ private:
     PixelBuffer buffer_;
     Rasteriser rasteriser_{buffer_};
     DrawnTexts texts_;
+    std::vector<int> textEdges_; // of the text being written, kept to spare allocations
     Pen pen_;
     Brush brush_;
     std::string fontName_ = "MS Sans Serif";

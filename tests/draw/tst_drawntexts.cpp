@@ -18,6 +18,15 @@ struct Writing {
 };
 using Writings = QList<Writing>;
 
+// A text in a font of its own, as a diagram writes its letters into the gaps of a sentence.
+struct FontWriting {
+    int x, y;
+    const char* text;
+    const char* font;
+    int points;
+};
+using FontWritings = QList<FontWriting>;
+
 void useLabelFont(Surface& s) {
     s.setFontName("Arial");
     s.setFontSize(10);
@@ -35,12 +44,15 @@ void writeCoreAndCladding(Surface& s) {
 } // namespace
 
 Q_DECLARE_METATYPE(Writings)
+Q_DECLARE_METATYPE(FontWritings)
 
 class TestDrawnTexts : public QObject {
     Q_OBJECT
 private slots:
     void readingOrderIsLineByLineLeftToRight_data();
     void readingOrderIsLineByLineLeftToRight();
+    void formulasReadAsFormulas_data();
+    void formulasReadAsFormulas();
     void textsStayWhileTheirPixelsDo();
     void symbolLettersReadAsGreek();
     void aLongAnimationKeepsAShortList();
@@ -74,6 +86,69 @@ void TestDrawnTexts::readingOrderIsLineByLineLeftToRight() {
         s.TextOut(w.x, w.y, w.text);
     }
     QCOMPARE(desktop::visibleTexts(s), order);
+}
+
+void TestDrawnTexts::formulasReadAsFormulas_data() {
+    QTest::addColumn<FontWritings>("writings");
+    QTest::addColumn<QStringList>("reading");
+    QTest::addRow("subscripts written into the gaps of a sentence read as separate lines")
+        << FontWritings{{50, 390, "Voraussetzung: n  > n", "Arial", 10},
+                        {155, 395, "1", "Arial", 8},
+                        {182, 395, "2", "Arial", 8}}
+        << QStringList{"Voraussetzung: n₁ > n₂"};
+    QTest::addRow("Greek letters in the gaps were read after the sentence")
+        << FontWritings{{50, 65,
+                         "2. Wird sin    = n  /n   (     ) , so wird sin    = 1 bzw.     = 90°.",
+                         "Arial", 10},
+                        {115, 65, "a", "Symbol", 10},
+                        {285, 65, "b", "Symbol", 10},
+                        {355, 65, "b", "Symbol", 10},
+                        {149, 70, "2", "Arial", 8},
+                        {169, 70, "1", "Arial", 8}}
+        << QStringList{"2. Wird sin α = n₂ /n₁ ( ) , so wird sin β = 1 bzw. β = 90°."};
+    QTest::addRow("a fraction beside a sentence broke into it")
+        << FontWritings{{50, 25, "1. Auftreffen eines Lichtstrahles auf die Grenze", "Arial", 10},
+                        {50, 45, "    Lichtstrahles nach Snellius:", "Arial", 10},
+                        {620, 25, "sin       n", "Arial", 10},
+                        {620, 45, "sin       n", "Arial", 10},
+                        {640, 25, "a", "Symbol", 10},
+                        {640, 45, "b", "Symbol", 10},
+                        {650, 36, " = ", "Symbol", 10},
+                        {675, 30, "2", "Arial", 8},
+                        {675, 50, "1", "Arial", 8}}
+        << QStringList{"1. Auftreffen eines Lichtstrahles auf die Grenze",
+                       "Lichtstrahles nach Snellius:", "sin α / sin β = n₂ / n₁"};
+    QTest::addRow("a subscript just after the end of its sentence")
+        << FontWritings{{50, 320, "Medium 1, Brechzahl: n", "Arial", 10},
+                        {190, 325, "1", "Arial", 8}}
+        << QStringList{"Medium 1, Brechzahl: n₁"};
+    QTest::addRow("a subscript letter without a subscript form keeps its letter")
+        << FontWritings{{582, 354, "j", "Symbol", 10}, {592, 364, "g", "Arial", 8}}
+        << QStringList{"ϕg"};
+    QTest::addRow("texts side by side were read as lines of their own")
+        << FontWritings{{65, 85, "Diesen Winkel nennt man auch den", "Arial", 10},
+                        {275, 85, "Grenzwinkel", "Arial", 10}}
+        << QStringList{"Diesen Winkel nennt man auch den Grenzwinkel"};
+    QTest::addRow("a label far beside a sentence stays a line of its own")
+        << FontWritings{{50, 320, "Medium 1", "Arial", 10}, {368, 330, "a", "Symbol", 14}}
+        << QStringList{"Medium 1", "α"};
+    QTest::addRow("a small text over the letters of a word is not put into it")
+        << FontWritings{{20, 20, "Kern", "Arial", 10}, {24, 22, "x", "Arial", 8}}
+        << QStringList{"Kern x"};
+}
+
+void TestDrawnTexts::formulasReadAsFormulas() {
+    QFETCH(FontWritings, writings);
+    QFETCH(QStringList, reading);
+    Surface s(800, 600);
+    useLabelFont(s);
+    s.setBrushStyle(bsClear);
+    for (const FontWriting& w : writings) {
+        s.setFontName(w.font);
+        s.setFontSize(w.points);
+        s.TextOut(w.x, w.y, w.text);
+    }
+    QCOMPARE(desktop::visibleTexts(s), reading);
 }
 
 void TestDrawnTexts::textsStayWhileTheirPixelsDo() {
