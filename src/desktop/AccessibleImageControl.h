@@ -9,9 +9,9 @@ namespace kord::desktop {
 
 class ImageControlWidget;
 
-// What assistive technology learns about an image control: a graphic whose name is what its
-// drawing surface says, the texts still to be read on it, one per line in reading order. An
-// image control without a drawing surface keeps the name a widget has.
+// What assistive technology learns about an image control: a graphic named by its own name
+// where the program gave it one (a photograph), else by what its drawing surface says, one line
+// a line in reading order, or as an empty picture or one without words.
 class AccessibleImageControl : public QAccessibleWidget {
 public:
     explicit AccessibleImageControl(ImageControlWidget* control);

@@ -3,8 +3,12 @@
 
 #include "AccessibleInterfaces.h"
 
+#include "AccessibleAnnouncement.h"
+#include "AccessibleFormWindow.h"
 #include "AccessibleImageControl.h"
 #include "AccessibleLabel.h"
+#include "AnnouncementWidget.h"
+#include "FormWindow.h"
 #include "ImageControlWidget.h"
 #include "LabelWidget.h"
 
@@ -19,6 +23,12 @@ QAccessibleInterface* accessibleInterfaceFor(const QString& className, QObject* 
     }
     if (className == QLatin1String(LabelWidget::staticMetaObject.className())) {
         return new AccessibleLabel(static_cast<LabelWidget*>(object));
+    }
+    if (className == QLatin1String(FormWindow::staticMetaObject.className())) {
+        return new AccessibleFormWindow(static_cast<FormWindow*>(object));
+    }
+    if (className == QLatin1String(AnnouncementWidget::staticMetaObject.className())) {
+        return new AccessibleAnnouncement(static_cast<AnnouncementWidget*>(object));
     }
     return nullptr;
 }

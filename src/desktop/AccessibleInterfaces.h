@@ -5,8 +5,8 @@
 
 namespace kord::desktop {
 
-// Makes Qt describe the program's own controls (image controls, labels) to assistive
-// technology through their own interfaces; installing twice does no harm.
+// Makes Qt describe the program's own windows and controls (image controls, labels, announcements)
+// to assistive technology through their own interfaces; installing twice does no harm.
 void installAccessibleInterfaces();
 
 } // namespace kord::desktop

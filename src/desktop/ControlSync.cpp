@@ -3,6 +3,8 @@
 
 #include "ControlSync.h"
 
+#include "ScreenAnnouncer.h"
+
 namespace kord::desktop {
 
 void syncControl(QWidget& widget, const forms::Control& control, int width) {
@@ -23,6 +25,7 @@ void syncControl(QWidget& widget, const forms::Control& control, int width) {
     if (control.hasFocus() && widget.window()->focusWidget() != &widget) {
         widget.setFocus();
     }
+    announceChange(widget);
 }
 
 QWidget* widgetOf(const forms::Control& control) {

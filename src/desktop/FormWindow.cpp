@@ -8,6 +8,7 @@
 #include "ControlSync.h"
 #include "ImageControlWidget.h"
 #include "LabelWidget.h"
+#include "ScreenAnnouncer.h"
 #include "StaticTextWidget.h"
 #include "TrackBarWidget.h"
 #include "desktop/Fonts.h"
@@ -25,7 +26,7 @@
 
 namespace kord::desktop {
 
-FormWindow::FormWindow(forms::Form& form) : form_(form) {
+FormWindow::FormWindow(forms::Form& form) : form_(form), announcer_(new ScreenAnnouncer(*this)) {
     formChanged(false);
 }
 
@@ -44,6 +45,9 @@ void FormWindow::formChanged(bool activate) {
     applyFrame(
         {form_.borderStyle(), form_.left(), form_.top(), form_.outerWidth(), form_.outerHeight()});
     if (form_.isVisible()) {
+        if (!isVisible()) {
+            announcer_->startOver();
+        }
         show();
         if (activate) {
             activateWindow();
@@ -54,6 +58,13 @@ void FormWindow::formChanged(bool activate) {
     if (form_.colour() != colour_) {
         colour_ = form_.colour();
         update();
+    }
+    announceChange(*this);
+}
+
+void FormWindow::changesPresented() {
+    if (announcementsListened()) {
+        announcer_->presented();
     }
 }
 

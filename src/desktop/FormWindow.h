@@ -11,6 +11,8 @@
 
 namespace kord::desktop {
 
+class ScreenAnnouncer;
+
 // A form's window: its frame and title bar as the form's border style asks, its client area
 // in the form's colour, and a widget for each of its controls. The window's outer size is the
 // form's, of which the client area is 8 pixels narrower and 27 pixels lower. The window
@@ -22,10 +24,12 @@ public:
     ~FormWindow() override;
 
     forms::Form& form() const { return form_; }
+    ScreenAnnouncer& announcer() const { return *announcer_; }
 
     void formChanged(bool activate) override;
     std::unique_ptr<forms::ControlView> controlAdded(forms::Control& control) override;
     void stackingChanged(const forms::Control& moved) override;
+    void changesPresented() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +47,7 @@ private:
     void applyFrame(const Frame& frame);
 
     forms::Form& form_;
+    ScreenAnnouncer* announcer_;
     std::optional<Frame> applied_;
     std::string fontName_;
     int fontPixelHeight_ = 0;

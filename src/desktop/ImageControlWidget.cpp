@@ -5,7 +5,7 @@
 
 #include "ControlSync.h"
 #include "PixelView.h"
-#include "SurfaceAnnouncer.h"
+#include "ScreenAnnouncer.h"
 #include "SurfacePlacement.h"
 
 #include <QPaintEvent>
@@ -30,7 +30,7 @@ void ImageControlWidget::surfaceChanged(const draw::DirtyRect& dirty) {
                                      devicePixelRatioF());
     update(placement.controlAreaOf(
         QRect(dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top)));
-    announceSurfaceChange(*this);
+    announceChange(*this);
 }
 
 void ImageControlWidget::paintEvent(QPaintEvent* event) {

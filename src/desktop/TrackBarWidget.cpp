@@ -32,6 +32,11 @@ void TrackBarWidget::controlChanged() {
         setRange(bar_.minimum(), bar_.maximum());
         setValue(bar_.position());
     }
+    // A screen reader says the value as a number and the description after it.
+    const QString unit = QString::fromStdString(bar_.unit());
+    if (accessibleDescription() != unit) {
+        setAccessibleDescription(unit);
+    }
     syncControl(*this, bar_);
 }
 

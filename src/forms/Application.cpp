@@ -65,6 +65,9 @@ void Application::presentChanges() {
                 image->present();
             }
         }
+        if (form->view()) {
+            form->view()->changesPresented();
+        }
     }
 }
 

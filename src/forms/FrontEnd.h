@@ -34,6 +34,9 @@ public:
     // `moved` has a new place in the stacking order: just beneath the control after it in
     // Form::stackingOrder(), or uppermost.
     virtual void stackingChanged(const Control& moved) = 0;
+    // A handler or a timer tick has ended and its changes are shown: what the form shows now
+    // is a whole state again.
+    virtual void changesPresented() {}
 };
 
 // Makes the view of every form the program creates.

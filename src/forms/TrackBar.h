@@ -6,6 +6,7 @@
 #include "Control.h"
 
 #include <functional>
+#include <string>
 
 namespace kord::forms {
 
@@ -24,6 +25,9 @@ public:
     // Moves the slider to `position`, held within the range.
     void setPosition(int position);
     int position() const { return position_; }
+    // What the positions count, for those who hear the value rather than see it ("°").
+    void setUnit(std::string unit) { unit_ = std::move(unit); }
+    const std::string& unit() const { return unit_; }
 
     bool takesFocus() const override { return true; }
     void keyPressed(Key key) override;
@@ -39,6 +43,7 @@ private:
     int min_ = 0;
     int max_ = 99;
     int position_ = 0;
+    std::string unit_;
 };
 
 } // namespace kord::forms

@@ -39,6 +39,7 @@ TVorspann::TVorspann(forms::Application& app) : forms::Form(app) {
     // From back to front: the photograph, the titles over it, the notice in its bevel.
     Image1 = add<forms::ImageControl>("Image1");
     Image1->setPicture(screenPictures().introPhotograph);
+    Image1->setAccessibleName("Foto: ein Lehrgebäude in der Abenddämmerung");
     const std::vector<forms::Label*> titles = forms::createLabels(*this, kTitles);
     Label2 = titles[0];
     Label3 = titles[1];

@@ -87,6 +87,7 @@ void describeTrackBar(const forms::TrackBar& bar, val& out) {
     out.set("minimum", bar.minimum());
     out.set("maximum", bar.maximum());
     out.set("position", bar.position());
+    out.set("unit", bar.unit());
     out.set("page", forms::TrackBar::kPage);
 }
 

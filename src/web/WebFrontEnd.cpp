@@ -8,7 +8,8 @@
 #include "forms/BitmapButton.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
-#include "forms/SurfaceTextWatch.h"
+#include "forms/ReadableText.h"
+#include "forms/ScreenReading.h"
 
 #include <emscripten/html5.h>
 #include <optional>
@@ -32,18 +33,14 @@ val textsOf(const std::vector<std::string>& texts) {
 } // namespace
 
 // A control's element: described anew after every change; an image control's pictures and
-// surface pixels are sent only when they are new, and the texts on its surface are told at
-// the pace of a SurfaceTextWatch.
+// surface pixels are sent only when they are new. Its form's screen reading hears of each
+// change.
 class WebControlView : public forms::ControlView {
 public:
     WebControlView(WebFrontEnd& frontEnd, forms::Control& control, int formId)
         : frontEnd_(frontEnd), control_(control), id_(frontEnd.add(control)) {
         if (auto* image = dynamic_cast<forms::ImageControl*>(&control)) {
             image_ = image;
-            watch_.emplace(*image, &control.form().application().clock(),
-                           [this](const std::vector<std::string>& texts) {
-                               frontEnd_.page().call<void>("surfaceTexts", id_, textsOf(texts));
-                           });
         }
         frontEnd_.page().call<void>("controlAdded", formId, id_, describeControl(control));
         sendPictures();
@@ -59,6 +56,7 @@ public:
     void controlChanged() override {
         frontEnd_.page().call<void>("controlChanged", id_, describeControl(control_));
         sendPictures();
+        frontEnd_.readingChanged(control_.form());
     }
 
     // New drawing is shown once a frame: an animation draws far more often than a screen
@@ -66,7 +64,7 @@ public:
     void surfaceChanged(const draw::DirtyRect& changed) override {
         unsent_.add(changed.left, changed.top, changed.right, changed.bottom);
         frontEnd_.showSoon(*this);
-        watch_->surfaceChanged();
+        frontEnd_.readingChanged(control_.form());
     }
 
     void sendUnsent() { sendSurface(std::exchange(unsent_, {})); }
@@ -124,16 +122,23 @@ private:
     draw::DirtyRect unsent_;
     // The surface as red, green, blue and opacity bytes, the page's order.
     std::vector<unsigned char> mirror_;
-    std::optional<forms::SurfaceTextWatch> watch_;
 };
 
-// A form's layer of the stage, shown while the form is the one the user sees.
+// A form's layer of the stage, shown while the form is the one the user sees. What a screen
+// reader is to hear of it goes to the page at the pace of a ScreenReading: the texts on its
+// drawing surfaces as their images' names, and the news as an announcement. A new screen's
+// first news is its caption and its whole page.
 class WebFormView : public forms::FormView {
 public:
     WebFormView(WebFrontEnd& frontEnd, forms::Form& form)
-        : frontEnd_(frontEnd), form_(form), id_(frontEnd.add(form)) {
+        : frontEnd_(frontEnd), form_(form), id_(frontEnd.add(form)),
+          reading_(form, &form.application().clock(),
+                   [this](const forms::ScreenReading::News& news) { tell(news); }) {
         frontEnd_.page().call<void>("formAdded", id_, describeForm(form));
     }
+
+    void readingChanged() { reading_.changed(); }
+    void changesPresented() override { reading_.presented(); }
 
     ~WebFormView() override {
         frontEnd_.page().call<void>("formRemoved", id_);
@@ -143,6 +148,11 @@ public:
     void formChanged(bool /*activate*/) override {
         frontEnd_.page().call<void>("formChanged", id_, describeForm(form_));
         frontEnd_.showActiveForm();
+        if (form_.isVisible() && !shown_) {
+            reading_.tellAllAgain();
+        }
+        shown_ = form_.isVisible();
+        reading_.changed();
     }
 
     std::unique_ptr<forms::ControlView> controlAdded(forms::Control& control) override {
@@ -158,10 +168,34 @@ public:
     }
 
 private:
+    void tell(const forms::ScreenReading::News& news) {
+        if (news.pageChanged) {
+            for (const auto& control : form_.controls()) {
+                auto* image = dynamic_cast<forms::ImageControl*>(control.get());
+                if (image && image->isShowing() && image->hasCanvas()) {
+                    frontEnd_.page().call<void>(
+                        "surfaceTexts", frontEnd_.controlIds_.at(image),
+                        textsOf(forms::readableLines(image->canvas().visibleTexts())));
+                }
+            }
+        }
+        if (!news.text.empty()) {
+            frontEnd_.page().call<void>("announce", id_, news.text);
+        }
+    }
+
     WebFrontEnd& frontEnd_;
     forms::Form& form_;
     int id_;
+    bool shown_ = false;
+    forms::ScreenReading reading_;
 };
+
+void WebFrontEnd::readingChanged(const forms::Form& form) {
+    if (auto* view = dynamic_cast<WebFormView*>(form.view())) {
+        view->readingChanged();
+    }
+}
 
 WebFrontEnd::WebFrontEnd() : page_(val::module_property("page")) {}
 

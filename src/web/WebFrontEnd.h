@@ -48,6 +48,8 @@ private:
     int idOf(const forms::Form* form) const;
     // Sends `view`'s new drawing with the browser's next frame.
     void showSoon(WebControlView& view);
+    // `form` shows something new, for a screen reader to hear of.
+    void readingChanged(const forms::Form& form);
 
     emscripten::val page_;
     forms::Application* app_ = nullptr;

@@ -4,7 +4,7 @@
 #include "MenuSteps.h"
 #include "app/DesktopDriver.h"
 #include "desktop/ControlSync.h"
-#include "desktop/SurfaceAnnouncer.h"
+#include "desktop/ScreenAnnouncer.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 
@@ -116,8 +116,10 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
     };
     QList<Told> told;
     desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
-        told.append({driver.clock().now(), event->object(),
-                     event->accessibleInterface()->text(QAccessible::Name)});
+        if (event->type() == QAccessible::NameChanged && event->object() == activeImage(driver)) {
+            told.append({driver.clock().now(), event->object(),
+                         event->accessibleInterface()->text(QAccessible::Name)});
+        }
     });
     const timing::Clock::Ms start = driver.clock().now();
     QCOMPARE(driver.press(QStringLiteral("Stufenindexfaser")), QString());

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop/AnnouncementWidget.h"
 #include "desktop/ControlSync.h"
 #include "desktop/DesktopFrontEnd.h"
+#include "desktop/FormWindow.h"
 #include "desktop/PixelView.h"
-#include "desktop/SurfaceAnnouncer.h"
+#include "desktop/ScreenAnnouncer.h"
 #include "desktop/SurfaceTexts.h"
 #include "forms/Application.h"
+#include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
@@ -70,6 +73,8 @@ struct Window {
     }
     // What a handler does at its end: shows what it drew.
     void show() { app.presentChanges(); }
+
+    desktop::FormWindow* window() const { return desktop::windowOf(*form); }
 };
 
 } // namespace
@@ -86,6 +91,10 @@ private slots:
     void changesAreToldAtMostOnceASecond();
     void nothingListensNothingIsTold();
     void labelIsStaticTextNamedByItsCaption();
+    void anImageWithoutWordsIsNamedAsSuch();
+    void theWindowIsDescribedByItsPage();
+    void newsIsSpokenAsANotification_data();
+    void newsIsSpokenAsANotification();
 };
 
 void TestAccessibility::cleanup() {
@@ -159,15 +168,26 @@ void TestAccessibility::changesAreToldAtMostOnceASecond() {
     }
     w.clock.advance(3000);
 
-    QList<Clock::Ms> times;
+    // The image's name changes with its texts, and the notification says what is new.
+    QList<Clock::Ms> renamed;
+    QList<Clock::Ms> spoken;
+    QString lastName;
+    QString lastSpoken;
     for (const Announcement& a : heard) {
-        times.append(a.at);
-        QCOMPARE(a.type, QAccessible::NameChanged);
-        QCOMPARE(a.object, w.shown);
+        if (a.type == QAccessible::NameChanged && a.object == w.shown) {
+            renamed.append(a.at);
+            lastName = a.name;
+        } else if (a.type == QAccessible::ObjectShow) {
+            QCOMPARE(a.object, static_cast<QObject*>(&w.window()->announcer().notification()));
+            spoken.append(a.at);
+            lastSpoken = a.name;
+        }
     }
-    QCOMPARE(times, told);
-    QCOMPARE(heard.last().name, desktop::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
-    QCOMPARE(heard.last().name, lastText(steps));
+    QCOMPARE(renamed, told);
+    QCOMPARE(spoken, told);
+    QCOMPARE(lastName, desktop::visibleTexts(w.canvas()).join(QLatin1Char('\n')));
+    QCOMPARE(lastName, lastText(steps));
+    QCOMPARE(lastSpoken, lastText(steps));
 }
 
 void TestAccessibility::nothingListensNothingIsTold() {
@@ -176,7 +196,6 @@ void TestAccessibility::nothingListensNothingIsTold() {
     w.write(QStringLiteral("Kern"));
     w.show();
     QVERIFY(!QAccessible::isActive());
-    QVERIFY(!w.shown->findChild<desktop::SurfaceAnnouncer*>());
     QCOMPARE(w.clock.nextDue(), Clock::Ms{-1});
 }
 
@@ -190,6 +209,104 @@ void TestAccessibility::labelIsStaticTextNamedByItsCaption() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("4.1. Kleben von Lichtwellenleitern"));
     label->setCaption("Zurück");
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zurück"));
+}
+
+void TestAccessibility::anImageWithoutWordsIsNamedAsSuch() {
+    Window w;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.shown);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Leere Bildfläche"));
+    w.canvas().FillRect(0, 0, 300, 200);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Leere Bildfläche"));
+    w.canvas().Linie(10, 10, 200, 120);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zeichnung ohne Beschriftung"));
+    w.image->setAccessibleName("Foto: Glasfaserkabel");
+    w.show();
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Foto: Glasfaserkabel"));
+}
+
+void TestAccessibility::theWindowIsDescribedByItsPage() {
+    Window w;
+    auto addLabel = [&](const char* name, int top, const char* caption) {
+        auto* label = w.form->add<forms::Label>(name);
+        label->setBounds(320, top, 300, 20);
+        label->setCaption(caption);
+        return label;
+    };
+    addLabel("Label2", 100, "Die Brech- zahl von Glas liegt zwischen 1,4 und 1,5.");
+    addLabel("Label1", 10, "Erster Abschnitt");
+    forms::Label* repeating = addLabel("Label3", 200, "1. Grundlagen");
+    auto* button = w.form->add<forms::Button>("BitBtn1", "");
+    button->setBounds(280, 200, 30, 20);
+    button->setAccessibleName("1. Grundlagen");
+    w.write(QStringLiteral("Kern"));
+    w.show();
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.window());
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Description),
+             QStringLiteral("Erster Abschnitt\nDie Brechzahl von Glas liegt zwischen 1,4 und 1,5.\n"
+                            "Kern"));
+    // The menu's title beside its button is heard once, as the button's name.
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        children.append(window->child(i)->text(QAccessible::Name));
+    }
+    QCOMPARE(children.count(QStringLiteral("1. Grundlagen")), 1);
+    QCOMPARE(
+        window->indexOfChild(QAccessible::queryAccessibleInterface(desktop::widgetOf(*repeating))),
+        -1);
+    QVERIFY(window->indexOfChild(QAccessible::queryAccessibleInterface(w.shown)) >= 0);
+}
+
+void TestAccessibility::newsIsSpokenAsANotification_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::addRow("a new caption of the window was not heard")
+        << "caption" << QStringList{"Brechung und Reflexion"};
+    QTest::addRow("a new caption of the focused button was not heard")
+        << "focused button" << QStringList{"Weiter"};
+    QTest::addRow("a button without the focus is heard when it gets it")
+        << "other button" << QStringList{};
+    QTest::addRow("a label that appears is heard") << "label" << QStringList{"Voraussetzung"};
+}
+
+void TestAccessibility::newsIsSpokenAsANotification() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, spoken);
+    Window w;
+    QStringList heard;
+    QList<QObject*> renamed;
+    desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::ObjectShow) {
+            heard.append(event->accessibleInterface()->text(QAccessible::Name));
+        } else if (event->type() == QAccessible::NameChanged) {
+            renamed.append(event->object());
+        }
+    });
+    auto* start = w.form->add<forms::Button>("Button1", "Start");
+    auto* back = w.form->add<forms::Button>("Button2", "Zurück");
+    auto* label = w.form->add<forms::Label>("Label1");
+    label->setCaption("Voraussetzung");
+    label->hide();
+    start->setFocus();
+    w.show();
+    w.clock.advance(2000);
+    heard.clear();
+    renamed.clear();
+
+    if (change == QLatin1String("caption")) {
+        w.form->setCaption("Brechung und Reflexion");
+    } else if (change == QLatin1String("focused button")) {
+        start->setCaption("Weiter");
+    } else if (change == QLatin1String("other button")) {
+        back->setCaption("Zurück zum Menü");
+    } else {
+        label->show();
+    }
+    w.show();
+    w.clock.advance(2000);
+    QCOMPARE(heard, spoken);
+    QCOMPARE(renamed.contains(w.window()), change == QLatin1String("caption"));
 }
 
 QTEST_MAIN(TestAccessibility)

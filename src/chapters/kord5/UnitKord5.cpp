@@ -111,6 +111,7 @@ TBild5::TBild5(forms::Application& app) : ChapterScreen(app, UnitKord5::Textseit
     TrackBar1->setRange(5, 30);
     // Its prompt is drawn on the surface beside it; assistive technology reads it as its name.
     TrackBar1->setAccessibleName("Bitte zuerst auswählen: φA");
+    TrackBar1->setUnit("°");
     TrackBar1->setPosition(kTrackBarStart);
     TrackBar1->onChange = [this] { TrackBar1Change(); };
     TrackBar1->setEnabled(false);

@@ -352,14 +352,19 @@
         noteTime(lastSurfaceChange);
     }
 
-    // The texts on a surface, told at most once a second while it changes, and the last
-    // state always: the image's name, and a polite announcement.
+    // The texts on a surface, at most once a second while it changes, and the last state
+    // always: the image's name.
     function surfaceTexts(id, texts) {
         const control = controls.get(id);
         control.texts = texts;
         nameImage(control);
-        if (control.formId === activeFormId) {
-            announcer.textContent = texts.join('\n');
+    }
+
+    // What a form's screen has new for a screen reader, at the same pace: a polite
+    // announcement while the form is the one shown.
+    function announce(formId, text) {
+        if (formId === activeFormId) {
+            announcer.textContent = text;
         }
     }
 
@@ -395,6 +400,7 @@
         element.setAttribute('aria-valuemin', desc.minimum);
         element.setAttribute('aria-valuemax', desc.maximum);
         element.setAttribute('aria-valuenow', desc.position);
+        element.setAttribute('aria-valuetext', desc.position + desc.unit);
         element.setAttribute('aria-disabled', String(!desc.enabled));
         if (desc.accessibleName) {
             element.setAttribute('aria-label', desc.accessibleName);
@@ -643,7 +649,8 @@
 
     const pageCalls = {
         formAdded, formChanged, formRemoved, showForm, controlAdded, controlChanged,
-        controlRemoved, restack, picture, glyph, surfacePixels, surfaceTexts, beep, programEnded,
+        controlRemoved, restack, picture, glyph, surfacePixels, surfaceTexts, announce, beep,
+        programEnded,
     };
 
     async function start() {

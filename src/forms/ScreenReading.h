@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "timing/Throttle.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kord::forms {
+
+class Control;
+class Form;
+
+// What a screen reader tells a learner about a form, and when. The page is the form's text as
+// a sighted learner reads it: its labels from top to bottom, then what its drawing surfaces
+// say (see draw::readingLines), without the layout's hyphens. A label that only repeats the
+// name of a button beside it is left out, since the button says it.
+//
+// While the form is shown, its changes are looked at no more often than once a second of the
+// program's clock, the last one always (a diagram changes many times a second). Each look that
+// finds something new tells it, and only that: the form's new caption, the new caption of the
+// focused button (a screen reader says nothing of it by itself), and the page's new lines.
+class ScreenReading {
+public:
+    static constexpr timing::Clock::Ms kQuietTime = 1000;
+    // What a look found: the new things to say, one a line (may be empty), and whether the
+    // caption or the page changed at all (a line that went away is a change with nothing to say).
+    struct News {
+        std::string text;
+        bool captionChanged = false;
+        bool pageChanged = false;
+    };
+    using Listener = std::function<void(const News& news)>;
+
+    // Without a clock every change is looked at at once.
+    ScreenReading(const Form& form, timing::Clock* clock, Listener told);
+
+    // The form shows something new; it is looked at once its changes are presented (a
+    // handler or a tick may change many things, and only the state it ends on is a screen).
+    void changed() { changed_ = true; }
+    void presented() {
+        if (std::exchange(changed_, false)) {
+            throttle_.request();
+        }
+    }
+    // The page as it stands now counts as told: a screen reader reads a new screen itself.
+    void startOver() { told_ = lookAt(); }
+    // Nothing counts as told: the next look tells the caption and the whole page, for a new
+    // screen where nothing reads it by itself.
+    void tellAllAgain() { told_ = {}; }
+
+private:
+    struct Sight {
+        std::string caption;
+        const Control* focused = nullptr;
+        // What the controls that take the focus are called: the focus may have come to one
+        // between two looks, and its name is news only where it changed.
+        std::map<const Control*, std::string> names;
+        std::vector<std::string> lines;
+    };
+    Sight lookAt() const;
+    void tellNews();
+
+    const Form& form_;
+    Listener tell_;
+    Sight told_;
+    bool changed_ = false;
+    timing::Throttle throttle_;
+};
+
+class Label;
+
+// The name a screen reader gives `control`: its accessible name, or a button's caption.
+std::string spokenName(const Control& control);
+
+// Whether `label` only repeats the name of a button on show in its form.
+bool repeatsAButton(const Label& label);
+
+// The page of `form` as a screen reader reads it, line by line (see ScreenReading).
+std::vector<std::string> pageLines(const Form& form);
+
+} // namespace kord::forms
