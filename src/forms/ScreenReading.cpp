@@ -59,9 +59,6 @@ std::string spokenName(const Control& control) {
     return {};
 }
 
-ScreenReading::ScreenReading(const Form& form, timing::Clock* clock, Listener told)
-    : form_(form), tell_(std::move(told)), throttle_(clock, kQuietTime, [this] { tellNews(); }) {}
-
 std::vector<std::string> pageLines(const Form& form) {
     const std::set<std::string> named = buttonNames(form);
     std::vector<const Label*> labels;
@@ -93,6 +90,9 @@ std::vector<std::string> pageLines(const Form& form) {
     return readableLines(lines);
 }
 
+ScreenReading::ScreenReading(const Form& form, timing::Clock* clock, Listener told)
+    : form_(form), tell_(std::move(told)), throttle_(clock, kQuietTime, [this] { tellNews(); }) {}
+
 ScreenReading::Sight ScreenReading::lookAt() const {
     Sight sight{form_.caption(), form_.focusedControl(), {}, pageLines(form_)};
     for (const auto& control : form_.controls()) {
@@ -108,25 +108,25 @@ void ScreenReading::tellNews() {
         return;
     }
     Sight now = lookAt();
-    News told{{}, now.caption != told_.caption, now.lines != told_.lines};
-    std::vector<std::string> news;
-    if (told.captionChanged) {
-        news.push_back(now.caption);
+    News news{{}, now.caption != told_.caption, now.lines != told_.lines};
+    std::vector<std::string> said;
+    if (news.captionChanged) {
+        said.push_back(now.caption);
     }
     const auto toldName = now.focused ? told_.names.find(now.focused) : told_.names.end();
     if (toldName != told_.names.end() && toldName->second != now.names[now.focused] &&
         !now.names[now.focused].empty()) {
-        news.push_back(now.names[now.focused]);
+        said.push_back(now.names[now.focused]);
     }
     for (std::string& line : newLines(told_.lines, now.lines)) {
-        news.push_back(std::move(line));
+        said.push_back(std::move(line));
     }
     told_ = std::move(now);
-    for (const std::string& line : news) {
-        told.text += told.text.empty() ? line : '\n' + line;
+    for (const std::string& line : said) {
+        news.text += news.text.empty() ? line : '\n' + line;
     }
-    if (!told.text.empty() || told.captionChanged || told.pageChanged) {
-        tell_(told);
+    if (!news.text.empty() || news.captionChanged || news.pageChanged) {
+        tell_(news);
     }
 }
 
