@@ -9,9 +9,8 @@
 
 namespace kord::draw {
 
-void DrawnTexts::before(const PixelBuffer& buffer, Point position, const Box& cells, int baseline) {
+void DrawnTexts::before(const PixelBuffer& buffer, Point position, const Box& cells) {
     position_ = position;
-    baseline_ = baseline;
     cells_ = {std::max(cells.left, 0), std::max(cells.top, 0),
               std::min(cells.right, buffer.width()), std::min(cells.bottom, buffer.height())};
     if (cells_.width() <= 0 || cells_.height() <= 0) {
@@ -51,12 +50,11 @@ void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text,
     if (same != texts_.end()) {
         same->run.text = text;
         same->run.cells = cells_;
-        same->run.baseline = baseline_;
         same->run.edges = edges;
         std::swap(same->ink, spareInk_);
         return;
     }
-    texts_.push_back({{text, cells_, baseline_, edges}, position_, std::move(spareInk_)});
+    texts_.push_back({{text, cells_, edges}, position_, std::move(spareInk_)});
     spareInk_ = {};
     if (texts_.size() > forgetAbove_) {
         forgetGone(buffer);

@@ -23,10 +23,9 @@ class DrawnTexts {
 public:
     // Around drawing the glyphs of `text` at `position`: before() keeps the pixels of the
     // character cells `cells` as they are, after() compares them with what the glyphs made of
-    // them. `baseline` is the row the letters stand on, `edges` where each character begins
-    // and the last one ends. A text that changed no pixel is not kept, and a text written at
-    // the position of an earlier one replaces it.
-    void before(const PixelBuffer& buffer, Point position, const Box& cells, int baseline);
+    // them; `edges` are where each character begins and the last one ends. A text that changed
+    // no pixel is not kept, and a text written at the position of an earlier one replaces it.
+    void before(const PixelBuffer& buffer, Point position, const Box& cells);
     void after(const PixelBuffer& buffer, const std::string& text, const std::vector<int>& edges);
 
     // The visible texts as they read aloud (see readingLines): line by line from top to
@@ -57,7 +56,6 @@ private:
     // Between before() and after(): the text being drawn and the pixels under it.
     Point position_;
     Box cells_;
-    int baseline_ = 0;
     std::vector<std::uint32_t> background_;
     // The pixels of the text being drawn; see after().
     std::vector<Ink> spareInk_;

@@ -95,7 +95,7 @@ void Surface::TextOut(int x, int y, std::string_view text) {
     if (brush_.style == BrushStyle::Solid) {
         buffer_.fill(x, y, x + width, y + height, brush_.colour);
     }
-    texts_.before(buffer_, {x, y}, {x, y, x + width, y + height}, y + glyphs.ascent);
+    texts_.before(buffer_, {x, y}, {x, y, x + width, y + height});
     writeGlyphs(buffer_, glyphs, x, y + glyphs.ascent, codes, fontColour_);
     textEdges_.assign(1, x);
     for (std::size_t i = 0; i < codes.size(); ++i) {

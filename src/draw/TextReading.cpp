@@ -14,9 +14,10 @@ namespace kord::draw {
 
 namespace {
 
-// A subscript stands this much lower than its line, a superscript this much higher.
+// A subscript's middle stands this much lower than its base's, a superscript's this much higher.
 constexpr int kSubscriptDrop = 2;
-constexpr int kSuperscriptRise = 4;
+constexpr int kSuperscriptRise = 3;
+constexpr int kSameFontSlack = 2;
 // A subscript written just after the end of its base's text still belongs to it, even where
 // it hangs below the base's cells.
 constexpr int kTrailingReach = 6;
@@ -46,13 +47,17 @@ std::int64_t middle(const Box& cells) {
 enum class Script { Level, Sub, Super };
 
 Script scriptOf(const TextRun& insert, const TextRun& host) {
-    if (insert.cells.height() >= host.cells.height()) {
+    if (insert.cells.height() > host.cells.height()) {
         return Script::Level;
     }
-    if (insert.baseline >= host.baseline + kSubscriptDrop) {
+    // By the middles of the cells: a smaller font's baseline may stand on its base's line even
+    // where the letters are plainly lowered ("P₁" with a 12-pixel "1" beside a 17-pixel "P"),
+    // and a subscript in the base's own font stands lower by more.
+    const int slack = insert.cells.height() == host.cells.height() ? kSameFontSlack : 0;
+    if (middle(insert.cells) >= middle(host.cells) + kSubscriptDrop + slack) {
         return Script::Sub;
     }
-    if (insert.baseline <= host.baseline - kSuperscriptRise) {
+    if (middle(insert.cells) <= middle(host.cells) - kSuperscriptRise - slack) {
         return Script::Super;
     }
     return Script::Level;
@@ -111,58 +116,86 @@ bool covers(const TextRun& insert, const Piece& letter) {
     return centre >= insert.cells.left && centre < insert.cells.right;
 }
 
-// Whether `insert` was written into a gap of `host`: its middle on the host's line, no larger, over
-// blanks of it only, or as a subscript or superscript just after its end.
-bool fitsInto(const TextRun& insert, const TextRun& host) {
+// How a small text was written in relation to a larger one, if at all.
+enum class Fit { None, IntoGap, AfterEnd };
+
+// Whether `insert` was written into a gap of `host` (its middle on the host's line, no larger,
+// over blanks of it only) or as a subscript or superscript just after its end.
+Fit fitOf(const TextRun& insert, const TextRun& host) {
     if (&insert == &host || insert.cells.width() >= host.cells.width() ||
         insert.cells.height() > host.cells.height() || middle(insert.cells) < host.cells.top) {
-        return false;
+        return Fit::None;
     }
     if (insert.cells.left >= host.cells.right - 1) {
-        return insert.cells.left <= host.cells.right + kTrailingReach &&
-               middle(insert.cells) < host.cells.bottom + host.cells.height() / 4 &&
-               scriptOf(insert, host) != Script::Level;
+        // A label in the same font just after a text is a label of its own, not a subscript.
+        const bool after = insert.cells.height() < host.cells.height() &&
+                           insert.cells.left <= host.cells.right + kTrailingReach &&
+                           middle(insert.cells) < host.cells.bottom + host.cells.height() / 4 &&
+                           scriptOf(insert, host) != Script::Level;
+        return after ? Fit::AfterEnd : Fit::None;
     }
     if (middle(insert.cells) >= host.cells.bottom || insert.cells.left < host.cells.left - 1 ||
         insert.cells.right > host.cells.right + 1) {
-        return false;
+        return Fit::None;
     }
     const std::vector<Piece> letters = lettersOf(host);
-    return std::all_of(letters.begin(), letters.end(), [&](const Piece& letter) {
+    const bool overBlanks = std::all_of(letters.begin(), letters.end(), [&](const Piece& letter) {
         return !covers(insert, letter) || isBlank(letter.text.front());
     });
+    return overBlanks ? Fit::IntoGap : Fit::None;
 }
 
-// Each text with what was written into its gaps, as rows.
-std::vector<Row> rowsOf(const std::vector<TextRun>& runs) {
+// The text each text was written into or after, if any: a subscript just after a letter
+// belongs to that letter ("ϕ" with its "A") even where both stand in the gap of a sentence,
+// and a letter in a gap belongs to the widest text it fits.
+std::vector<const TextRun*> hostsOf(const std::vector<TextRun>& runs) {
     std::vector<const TextRun*> hostOf(runs.size(), nullptr);
     for (std::size_t i = 0; i < runs.size(); ++i) {
+        Fit best = Fit::None;
         for (const TextRun& candidate : runs) {
-            if (fitsInto(runs[i], candidate) &&
-                (!hostOf[i] || candidate.cells.width() > hostOf[i]->cells.width())) {
+            const Fit fit = fitOf(runs[i], candidate);
+            if (fit == Fit::None) {
+                continue;
+            }
+            const bool better = fit != best ? fit == Fit::AfterEnd || best == Fit::None
+                                : fit == Fit::AfterEnd
+                                    ? candidate.cells.right > hostOf[i]->cells.right
+                                    : candidate.cells.width() > hostOf[i]->cells.width();
+            if (better) {
+                best = fit;
                 hostOf[i] = &candidate;
             }
         }
     }
-    std::vector<Row> rows;
-    for (const TextRun& host : runs) {
-        const std::size_t at = static_cast<std::size_t>(&host - runs.data());
-        if (hostOf[at]) {
+    return hostOf;
+}
+
+// Adds what was written into or after `host` to `row`, and what was written after that.
+void addInserts(Row& row, const TextRun& host, const std::vector<TextRun>& runs,
+                const std::vector<const TextRun*>& hostOf) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (hostOf[i] != &host) {
             continue;
         }
-        std::vector<const TextRun*> inserts;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            if (hostOf[i] == &host) {
-                inserts.push_back(&runs[i]);
-            }
+        const TextRun& insert = runs[i];
+        const Script script = scriptOf(insert, host);
+        row.pieces.push_back({scripted(decodeUtf8(insert.text), script), insert.cells.left,
+                              insert.cells.right, script != Script::Level});
+        row.cells.right = std::max(row.cells.right, insert.cells.right);
+        addInserts(row, insert, runs, hostOf);
+    }
+}
+
+// Each text with what was written into its gaps, as rows.
+std::vector<Row> rowsOf(const std::vector<TextRun>& runs) {
+    const std::vector<const TextRun*> hostOf = hostsOf(runs);
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (hostOf[i]) {
+            continue;
         }
-        Row row{lettersOf(host), host.cells};
-        for (const TextRun* insert : inserts) {
-            const Script script = scriptOf(*insert, host);
-            row.pieces.push_back({scripted(decodeUtf8(insert->text), script), insert->cells.left,
-                                  insert->cells.right, script != Script::Level});
-            row.cells.right = std::max(row.cells.right, insert->cells.right);
-        }
+        Row row{lettersOf(runs[i]), runs[i].cells};
+        addInserts(row, runs[i], runs, hostOf);
         std::stable_sort(row.pieces.begin(), row.pieces.end(),
                          [](const Piece& a, const Piece& b) { return a.left < b.left; });
         rows.push_back(std::move(row));
@@ -229,6 +262,75 @@ std::u32string fraction(const std::u32string& over, const std::u32string& under)
     return over + U" / " + under;
 }
 
+// Whether `over` and `under` stand one just beneath the other, as a fraction's numerator and
+// denominator do.
+bool stacked(const Row& over, const Row& under) {
+    return std::abs(over.cells.left - under.cells.left) <= 2 &&
+           under.cells.top - over.cells.bottom >= -3 && under.cells.top - over.cells.bottom <= 6;
+}
+
+// Row `at` with the rows written right after it on its line ("Δ" and "d" of "Δd").
+Row withNeighbours(const std::vector<Row>& rows, std::size_t at) {
+    Row joined = rows[at];
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Row& next : rows) {
+            const int gap = next.cells.left - joined.cells.right;
+            if (gap >= -1 && gap <= kBlankGap &&
+                std::abs(middle(next.cells) - middle(joined.cells)) <= 3) {
+                joined.pieces.insert(joined.pieces.end(), next.pieces.begin(), next.pieces.end());
+                joined.cells.right = next.cells.right;
+                joined.cells.top = std::min(joined.cells.top, next.cells.top);
+                joined.cells.bottom = std::max(joined.cells.bottom, next.cells.bottom);
+                grew = true;
+            }
+        }
+    }
+    return joined;
+}
+
+// A fraction written into a gap of a sentence ("10*lg(P₁ / P₂)"): its numerator above the
+// sentence's line, its denominator below, both over the gap's blanks. Joins one; false where
+// there is none.
+bool joinAFractionInAGap(std::vector<Row>& rows) {
+    for (std::size_t over = 0; over < rows.size(); ++over) {
+        for (std::size_t under = 0; under < rows.size(); ++under) {
+            if (over == under || !stacked(rows[over], rows[under])) {
+                continue;
+            }
+            const Row top = withNeighbours(rows, over);
+            const Row bottom = withNeighbours(rows, under);
+            const int left = std::min(top.cells.left, bottom.cells.left);
+            const int right = std::max(top.cells.right, bottom.cells.right);
+            const auto host = std::find_if(rows.begin(), rows.end(), [&](const Row& row) {
+                return row.cells.left <= left && row.cells.right >= right &&
+                       middle(top.cells) < middle(row.cells) &&
+                       middle(row.cells) < middle(bottom.cells) &&
+                       std::none_of(row.pieces.begin(), row.pieces.end(), [&](const Piece& piece) {
+                           const int centre = (piece.left + piece.right) / 2;
+                           return centre >= left && centre < right && !trimmed(piece.text).empty();
+                       });
+            });
+            if (host == rows.end()) {
+                continue;
+            }
+            const Piece piece{fraction(trimmed(textOf(top.pieces)), trimmed(textOf(bottom.pieces))),
+                              left, right};
+            host->pieces.insert(
+                std::upper_bound(host->pieces.begin(), host->pieces.end(), piece,
+                                 [](const Piece& a, const Piece& b) { return a.left < b.left; }),
+                piece);
+            // The rows the fraction was made of stand within its columns.
+            std::erase_if(rows, [&](const Row& row) {
+                return &row != &*host && row.cells.left >= left && row.cells.right <= right &&
+                       row.cells.top >= top.cells.top && row.cells.bottom <= bottom.cells.bottom;
+            });
+            return true;
+        }
+    }
+    return false;
+}
+
 // The part of a row's text left or right of `operatorRow`.
 std::u32string sideOf(const Row& row, const Row& operatorRow, bool left) {
     std::vector<Piece> side;
@@ -289,6 +391,8 @@ std::string collapsed(const std::u32string& text) {
 
 std::vector<std::string> readingLines(const std::vector<TextRun>& runs) {
     std::vector<Row> rows = rowsOf(runs);
+    while (joinAFractionInAGap(rows)) {
+    }
     joinFractions(rows);
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.cells.top != b.cells.top ? a.cells.top < b.cells.top : a.cells.left < b.cells.left;

@@ -10,13 +10,11 @@
 
 namespace kord::draw {
 
-// One text as it was written on a surface: what it says (UTF-8), its character cells, the row
-// its letters stand on and where each of its characters begins (one more entry: where the last
-// one ends), all in surface pixels.
+// One text as it was written on a surface: what it says (UTF-8), its character cells and where
+// each of its characters begins (one more entry: where the last one ends), in surface pixels.
 struct TextRun {
     std::string text;
     Box cells;
-    int baseline = 0;
     std::vector<int> edges;
 };
 

@@ -132,6 +132,26 @@ void TestDrawnTexts::formulasReadAsFormulas_data() {
     QTest::addRow("a label far beside a sentence stays a line of its own")
         << FontWritings{{50, 320, "Medium 1", "Arial", 10}, {368, 330, "a", "Symbol", 14}}
         << QStringList{"Medium 1", "α"};
+    QTest::addRow("a fraction in the gap of a formula read as loose letters")
+        << FontWritings{{340, 490, "a     = 10*lg(     )", "Arial", 11},
+                        {420, 480, "P", "Arial", 11},
+                        {420, 500, "P", "Arial", 11},
+                        {350, 495, "dBr", "Arial", 8},
+                        {430, 485, "1", "Arial", 8},
+                        {430, 505, "2", "Arial", 8}}
+        << QStringList{"adBr = 10*lg( P₁ / P₂ )"};
+    QTest::addRow("a numerator of two texts lost its second")
+        << FontWritings{{460, 500, "a     = -10lg(1 -        )", "Arial", 11},
+                        {570, 490, "d", "Arial", 11},
+                        {560, 510, "d", "Arial", 11},
+                        {560, 489, "D", "Symbol", 11},
+                        {570, 515, "k", "Arial", 10}}
+        << QStringList{"a = -10lg(1 - Δd / dₖ )"};
+    QTest::addRow("a subscript in its base's own font read as a word of its own")
+        << FontWritings{{30, 200, "Verhältnis   d/d   = 0 ... 0.5", "Arial", 11},
+                        {127, 205, "k", "Arial", 11},
+                        {97, 199, "D", "Symbol", 11}}
+        << QStringList{"Verhältnis Δ d/dₖ = 0 ... 0.5"};
     QTest::addRow("a small text over the letters of a word is not put into it")
         << FontWritings{{20, 20, "Kern", "Arial", 10}, {24, 22, "x", "Arial", 8}}
         << QStringList{"Kern x"};
