@@ -51,10 +51,11 @@ void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text,
         same->run.text = text;
         same->run.cells = cells_;
         same->run.edges = edges;
+        same->written = ++written_;
         std::swap(same->ink, spareInk_);
         return;
     }
-    texts_.push_back({{text, cells_, edges}, position_, std::move(spareInk_)});
+    texts_.push_back({{text, cells_, edges}, position_, std::move(spareInk_), ++written_});
     spareInk_ = {};
     if (texts_.size() > forgetAbove_) {
         forgetGone(buffer);
@@ -62,16 +63,35 @@ void DrawnTexts::after(const PixelBuffer& buffer, const std::string& text,
     }
 }
 
-bool DrawnTexts::isVisible(const Text& text, const PixelBuffer& buffer) {
-    const std::uint32_t* pixels = buffer.data();
-    const auto changed = std::count_if(text.ink.begin(), text.ink.end(), [&](const Ink& ink) {
-        return pixels[ink.index] != ink.colour;
-    });
-    return 2 * static_cast<std::size_t>(changed) < text.ink.size();
-}
-
 void DrawnTexts::forgetGone(const PixelBuffer& buffer) {
-    std::erase_if(texts_, [&](const Text& text) { return !isVisible(text, buffer); });
+    // From the newest text to the oldest: each counts only by the pixels that still have its
+    // colour and that no newer text wrote, since a newer text's letters on the same spot hide
+    // it even where some of them happen to fall on its own.
+    std::vector<const Text*> newestFirst;
+    newestFirst.reserve(texts_.size());
+    for (const Text& text : texts_) {
+        newestFirst.push_back(&text);
+    }
+    std::sort(newestFirst.begin(), newestFirst.end(),
+              [](const Text* a, const Text* b) { return a->written > b->written; });
+    claimed_.assign(static_cast<std::size_t>(buffer.width()) * buffer.height(), false);
+    std::vector<const Text*> gone;
+    const std::uint32_t* pixels = buffer.data();
+    for (const Text* text : newestFirst) {
+        const auto kept = std::count_if(text->ink.begin(), text->ink.end(), [&](const Ink& ink) {
+            return pixels[ink.index] == ink.colour && !claimed_[ink.index];
+        });
+        if (2 * static_cast<std::size_t>(kept) <= text->ink.size()) {
+            gone.push_back(text);
+            continue;
+        }
+        for (const Ink& ink : text->ink) {
+            claimed_[ink.index] = true;
+        }
+    }
+    std::erase_if(texts_, [&](const Text& text) {
+        return std::find(gone.begin(), gone.end(), &text) != gone.end();
+    });
 }
 
 std::vector<TextRun> DrawnTexts::visibleRuns(const PixelBuffer& buffer) {

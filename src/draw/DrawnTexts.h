@@ -17,8 +17,9 @@ namespace kord::draw {
 
 // The texts written on a surface, kept so that a screen reader can be told what the picture
 // says. Each text keeps the pixels its glyphs changed, with the colour they were given; it
-// counts as visible while most of them still have that colour: a line drawn across a label
-// leaves it readable, while an erase, a fill or an opaque text on top of it does not.
+// counts as visible while most of them still have that colour and no later text wrote them: a
+// line drawn across a label leaves it readable, while an erase, a fill, an opaque text on top
+// of it or the letters of a later text written where it stood do not.
 class DrawnTexts {
 public:
     // Around drawing the glyphs of `text` at `position`: before() keeps the pixels of the
@@ -47,12 +48,15 @@ private:
         TextRun run;
         Point position;
         std::vector<Ink> ink;
+        std::uint64_t written; // when, counted in texts written
     };
 
-    static bool isVisible(const Text& text, const PixelBuffer& buffer);
     void forgetGone(const PixelBuffer& buffer);
 
     std::vector<Text> texts_;
+    std::uint64_t written_ = 0;
+    // While forgetGone() runs: the pixels that newer texts than the one looked at wrote.
+    std::vector<bool> claimed_;
     // Between before() and after(): the text being drawn and the pixels under it.
     Point position_;
     Box cells_;

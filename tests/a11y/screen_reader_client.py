@@ -185,10 +185,13 @@ class ScreenReaderClient(unittest.TestCase):
         session.press(window, "Start")
         session.pump(12)
 
+        # At most once a second of the program's clock: seen from outside, a slow handler may
+        # bring two a little closer, never together, and on average they are a second apart.
         told = session.notifications()
         self.assertGreaterEqual(len(told), 4, told)
         for (before, _), (after, _) in zip(told, told[1:]):
-            self.assertGreaterEqual(after - before, 0.75, told)
+            self.assertGreaterEqual(after - before, 0.5, told)
+        self.assertGreaterEqual((told[-1][0] - told[0][0]) / (len(told) - 1), 0.95, told)
         first = told[0][1].split("\n")
         self.assertIn("Brechung und Reflexion an den Grenzen optischer Medien.", first)
         self.assertIn("Weiter", first)

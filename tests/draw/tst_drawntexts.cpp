@@ -56,6 +56,7 @@ private slots:
     void textsStayWhileTheirPixelsDo();
     void symbolLettersReadAsGreek();
     void aLongAnimationKeepsAShortList();
+    void aLaterTextWrittenWhereATextStoodHidesIt();
 };
 
 void TestDrawnTexts::readingOrderIsLineByLineLeftToRight_data() {
@@ -255,6 +256,23 @@ void TestDrawnTexts::aLongAnimationKeepsAShortList() {
     QVERIFY2(s.drawnTexts().kept() < 200, qPrintable(QString::number(s.drawnTexts().kept())));
     QCOMPARE(desktop::visibleTexts(s), QStringList{QString::number(kWritten - 1)});
     QCOMPARE(s.drawnTexts().kept(), std::size_t{1});
+}
+
+void TestDrawnTexts::aLaterTextWrittenWhereATextStoodHidesIt() {
+    // Chapter 1's second page is written over the first page's subscript "2": the page is
+    // cleared, and the new line's letters happen to fall on most of the subscript's pixels.
+    Surface s(800, 600);
+    s.setBrushStyle(bsClear);
+    s.setFontName("Arial");
+    s.setFontColour(clBlack);
+    s.setFontSize(8);
+    s.TextOut(149, 70, "2");
+    s.setBrushColour(clSilver);
+    s.FillRect(0, 0, 800, 600);
+    s.setFontSize(10);
+    s.TextOut(50, 67, "    reflektiert und pflanzt sich weiter im Kern des LWL fort.");
+    QCOMPARE(desktop::visibleTexts(s),
+             QStringList{"reflektiert und pflanzt sich weiter im Kern des LWL fort."});
 }
 
 QTEST_MAIN(TestDrawnTexts)
