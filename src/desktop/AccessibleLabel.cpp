@@ -4,6 +4,7 @@
 #include "AccessibleLabel.h"
 
 #include "LabelWidget.h"
+#include "forms/ReadableText.h"
 
 namespace kord::desktop {
 
@@ -12,7 +13,8 @@ AccessibleLabel::AccessibleLabel(LabelWidget* label)
 
 QString AccessibleLabel::text(QAccessible::Text t) const {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        return QString::fromStdString(static_cast<const LabelWidget*>(widget())->label().caption());
+        return QString::fromStdString(forms::withoutLayoutHyphens(
+            static_cast<const LabelWidget*>(widget())->label().caption()));
     }
     return QAccessibleWidget::text(t);
 }

@@ -9,7 +9,8 @@ namespace kord::desktop {
 
 class LabelWidget;
 
-// A label as assistive technology sees it: a static text named by its caption.
+// A label as assistive technology sees it: a static text named by its caption, without the
+// hyphens where the layout broke words.
 class AccessibleLabel : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(LabelWidget* label);

@@ -10,6 +10,7 @@
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
 #include "forms/Label.h"
+#include "forms/ReadableText.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
 
@@ -41,6 +42,8 @@ void describeLabel(const forms::Label& label, val& out) {
     }
     out.set("kind", "label");
     out.set("caption", symbol ? draw::symbolTextToUnicode(label.caption()) : label.caption());
+    out.set("spoken", forms::withoutLayoutHyphens(
+                          symbol ? draw::symbolTextToUnicode(label.caption()) : label.caption()));
     out.set("lines", lines);
     out.set("lineHeight", label.layout().lineHeight);
     out.set("boundsWidth", label.boundsWidth());

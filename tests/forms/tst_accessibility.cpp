@@ -209,6 +209,11 @@ void TestAccessibility::labelIsStaticTextNamedByItsCaption() {
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("4.1. Kleben von Lichtwellenleitern"));
     label->setCaption("Zurück");
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Zurück"));
+    // Where the layout broke a word, the word is read whole.
+    label->setCaption("finden die Licht- wellen auch unterschiedliche Ausbreitungsbedingungen");
+    QCOMPARE(
+        iface->text(QAccessible::Name),
+        QStringLiteral("finden die Lichtwellen auch unterschiedliche Ausbreitungsbedingungen"));
 }
 
 void TestAccessibility::anImageWithoutWordsIsNamedAsSuch() {

@@ -44,7 +44,8 @@ order.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
 return order.map(([, , e]) => {
     const kind = e.classList.contains('button') ? 'button' : e.classList[0];
     let caption = '';
-    if (kind === 'label') caption = [...e.children].map(l => l.textContent).join(' ');
+    if (kind === 'label') caption = [...e.children].filter(l => !l.classList.contains('offscreen'))
+        .map(l => l.textContent).join(' ');
     else if (kind === 'button' && !e.querySelector('canvas')) caption = e.textContent;
     else if (kind === 'statictext') caption = e.textContent;
     else if (kind === 'trackbar') caption = e.getAttribute('aria-valuenow');

@@ -442,6 +442,12 @@ class AccessibleNames(BrowserTest):
         self.assertEveryControlNamed()
         self.assertIn(("slider", "Bitte zuerst auswählen: φA"), self.named_nodes())
         browser.close_window()
+        # A label reads its words whole where the layout broke them.
+        browser.press("BitBtn3")
+        names = [name for _, name in self.named_nodes()]
+        self.assertTrue(any("finden die Lichtwellen auch" in name for name in names), names)
+        self.assertFalse(any("Licht- wellen" in name for name in names), names)
+        browser.close_window()
         browser.press("BitBtn1")
         browser.press("Start")
         browser.advance(30000)

@@ -222,9 +222,14 @@
             element.style.color = desc.colour;
             element.style.background = desc.background || 'transparent';
             // The lines the program laid out, each at its line height, as the desktop shows
-            // them; a centred line is centred in the width the label was given.
-            element.replaceChildren(...desc.lines.map(text => {
+            // them; a centred line is centred in the width the label was given. A screen reader
+            // reads the caption instead, without the hyphens where the layout broke words.
+            const spoken = document.createElement('span');
+            spoken.className = 'offscreen';
+            spoken.textContent = desc.spoken;
+            element.replaceChildren(spoken, ...desc.lines.map(text => {
                 const line = document.createElement('div');
+                line.setAttribute('aria-hidden', 'true');
                 line.textContent = text;
                 line.style.height = line.style.lineHeight = desc.lineHeight + 'px';
                 if (desc.centred) {
