@@ -21,6 +21,8 @@ QString AccessibleFormWindow::text(QAccessible::Text t) const {
 }
 
 QWidgetList AccessibleFormWindow::shownChildren() const {
+    const std::set<std::string> named =
+        forms::buttonNames(static_cast<FormWindow*>(widget())->form());
     QWidgetList children;
     for (QObject* object : widget()->children()) {
         auto* child = qobject_cast<QWidget*>(object);
@@ -28,7 +30,7 @@ QWidgetList AccessibleFormWindow::shownChildren() const {
             continue;
         }
         if (const auto* label = qobject_cast<const LabelWidget*>(child);
-            label && forms::repeatsAButton(label->label())) {
+            label && named.contains(label->label().caption())) {
             continue;
         }
         children.append(child);

@@ -111,17 +111,21 @@ std::vector<Piece> lettersOf(const TextRun& run) {
     return pieces;
 }
 
-bool covers(const TextRun& insert, const Piece& letter) {
-    const int centre = (letter.left + letter.right) / 2;
-    return centre >= insert.cells.left && centre < insert.cells.right;
+int centre(const Piece& piece) {
+    return (piece.left + piece.right) / 2;
 }
 
-// How a small text was written in relation to a larger one, if at all.
+bool covers(const TextRun& insert, const Piece& letter) {
+    return centre(letter) >= insert.cells.left && centre(letter) < insert.cells.right;
+}
+
+// How a small text was written in relation to a larger one, if at all, in the order of
+// preference: just after a letter is closer than somewhere in a gap.
 enum class Fit { None, IntoGap, AfterEnd };
 
 // Whether `insert` was written into a gap of `host` (its middle on the host's line, no larger,
-// over blanks of it only) or as a subscript or superscript just after its end.
-Fit fitOf(const TextRun& insert, const TextRun& host) {
+// over blanks of its `hostLetters` only) or as a subscript or superscript just after its end.
+Fit fitOf(const TextRun& insert, const TextRun& host, const std::vector<Piece>& hostLetters) {
     if (&insert == &host || insert.cells.width() >= host.cells.width() ||
         insert.cells.height() > host.cells.height() || middle(insert.cells) < host.cells.top) {
         return Fit::None;
@@ -138,32 +142,31 @@ Fit fitOf(const TextRun& insert, const TextRun& host) {
         insert.cells.right > host.cells.right + 1) {
         return Fit::None;
     }
-    const std::vector<Piece> letters = lettersOf(host);
-    const bool overBlanks = std::all_of(letters.begin(), letters.end(), [&](const Piece& letter) {
-        return !covers(insert, letter) || isBlank(letter.text.front());
-    });
+    const bool overBlanks =
+        std::all_of(hostLetters.begin(), hostLetters.end(), [&](const Piece& letter) {
+            return !covers(insert, letter) || isBlank(letter.text.front());
+        });
     return overBlanks ? Fit::IntoGap : Fit::None;
 }
 
 // The text each text was written into or after, if any: a subscript just after a letter
 // belongs to that letter ("ϕ" with its "A") even where both stand in the gap of a sentence,
 // and a letter in a gap belongs to the widest text it fits.
-std::vector<const TextRun*> hostsOf(const std::vector<TextRun>& runs) {
+std::vector<const TextRun*> hostsOf(const std::vector<TextRun>& runs,
+                                    const std::vector<std::vector<Piece>>& letters) {
     std::vector<const TextRun*> hostOf(runs.size(), nullptr);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         Fit best = Fit::None;
-        for (const TextRun& candidate : runs) {
-            const Fit fit = fitOf(runs[i], candidate);
-            if (fit == Fit::None) {
-                continue;
-            }
-            const bool better = fit != best ? fit == Fit::AfterEnd || best == Fit::None
-                                : fit == Fit::AfterEnd
-                                    ? candidate.cells.right > hostOf[i]->cells.right
-                                    : candidate.cells.width() > hostOf[i]->cells.width();
+        for (std::size_t h = 0; h < runs.size(); ++h) {
+            const Fit fit = fitOf(runs[i], runs[h], letters[h]);
+            const TextRun* held = hostOf[i];
+            const bool better =
+                fit > best ||
+                (fit == best && fit == Fit::AfterEnd && runs[h].cells.right > held->cells.right) ||
+                (fit == best && fit == Fit::IntoGap && runs[h].cells.width() > held->cells.width());
             if (better) {
                 best = fit;
-                hostOf[i] = &candidate;
+                hostOf[i] = &runs[h];
             }
         }
     }
@@ -188,13 +191,18 @@ void addInserts(Row& row, const TextRun& host, const std::vector<TextRun>& runs,
 
 // Each text with what was written into its gaps, as rows.
 std::vector<Row> rowsOf(const std::vector<TextRun>& runs) {
-    const std::vector<const TextRun*> hostOf = hostsOf(runs);
+    std::vector<std::vector<Piece>> letters;
+    letters.reserve(runs.size());
+    for (const TextRun& run : runs) {
+        letters.push_back(lettersOf(run));
+    }
+    const std::vector<const TextRun*> hostOf = hostsOf(runs, letters);
     std::vector<Row> rows;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (hostOf[i]) {
             continue;
         }
-        Row row{lettersOf(runs[i]), runs[i].cells};
+        Row row{letters[i], runs[i].cells};
         addInserts(row, runs[i], runs, hostOf);
         std::stable_sort(row.pieces.begin(), row.pieces.end(),
                          [](const Piece& a, const Piece& b) { return a.left < b.left; });
@@ -307,8 +315,8 @@ bool joinAFractionInAGap(std::vector<Row>& rows) {
                        middle(top.cells) < middle(row.cells) &&
                        middle(row.cells) < middle(bottom.cells) &&
                        std::none_of(row.pieces.begin(), row.pieces.end(), [&](const Piece& piece) {
-                           const int centre = (piece.left + piece.right) / 2;
-                           return centre >= left && centre < right && !trimmed(piece.text).empty();
+                           return centre(piece) >= left && centre(piece) < right &&
+                                  !trimmed(piece.text).empty();
                        });
             });
             if (host == rows.end()) {
@@ -335,8 +343,8 @@ bool joinAFractionInAGap(std::vector<Row>& rows) {
 std::u32string sideOf(const Row& row, const Row& operatorRow, bool left) {
     std::vector<Piece> side;
     for (const Piece& piece : row.pieces) {
-        const int centre = (piece.left + piece.right) / 2;
-        if (left ? centre < operatorRow.cells.left : centre >= operatorRow.cells.right) {
+        if (left ? centre(piece) < operatorRow.cells.left
+                 : centre(piece) >= operatorRow.cells.right) {
             side.push_back(piece);
         }
     }

@@ -16,17 +16,6 @@ namespace kord::forms {
 
 namespace {
 
-// The names of the buttons on show, which their labels need not repeat.
-std::set<std::string> buttonNames(const Form& form) {
-    std::set<std::string> names;
-    for (const auto& control : form.controls()) {
-        if (dynamic_cast<const Button*>(control.get()) && control->isShowing()) {
-            names.insert(spokenName(*control));
-        }
-    }
-    return names;
-}
-
 // The lines of `now` that `before` did not have, as often as they are new.
 std::vector<std::string> newLines(const std::vector<std::string>& before,
                                   const std::vector<std::string>& now) {
@@ -45,8 +34,14 @@ std::vector<std::string> newLines(const std::vector<std::string>& before,
 
 } // namespace
 
-bool repeatsAButton(const Label& label) {
-    return buttonNames(label.form()).contains(label.caption());
+std::set<std::string> buttonNames(const Form& form) {
+    std::set<std::string> names;
+    for (const auto& control : form.controls()) {
+        if (dynamic_cast<const Button*>(control.get()) && control->isShowing()) {
+            names.insert(spokenName(*control));
+        }
+    }
+    return names;
 }
 
 std::string spokenName(const Control& control) {

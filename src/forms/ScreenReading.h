@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,13 +74,11 @@ private:
     timing::Throttle throttle_;
 };
 
-class Label;
-
 // The name a screen reader gives `control`: its accessible name, or a button's caption.
 std::string spokenName(const Control& control);
 
-// Whether `label` only repeats the name of a button on show in its form.
-bool repeatsAButton(const Label& label);
+// The names of the buttons on show in `form`, which the labels beside them need not repeat.
+std::set<std::string> buttonNames(const Form& form);
 
 // The page of `form` as a screen reader reads it, line by line (see ScreenReading).
 std::vector<std::string> pageLines(const Form& form);
