@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
     dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten chromium chromium-driver \
-    python3-selenium python3-pyatspi at-spi2-core
+    python3 python3-selenium python3-pyatspi at-spi2-core
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 
@@ -33,7 +33,6 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 wasm=build/wasm
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-    -DKORD_NATIVE_TOUR="$PWD/$build/tools/tour/kordalin-tour" \
     -DKORD_NATIVE_SNAPSHOT="$PWD/$build/tools/snapshot/kordalin-snapshot" >/dev/null
 cmake --build "$wasm" -j"$(nproc)"
 ctest --test-dir "$wasm" --output-on-failure -j"$(nproc)"

@@ -96,16 +96,6 @@ class Server:
         self.httpd.server_close()
 
 
-def read_ppm(path):
-    """A binary portable pixmap as (width, height, RGB bytes)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    fields = data.split(maxsplit=4)
-    if fields[0] != b"P6" or fields[3] != b"255":
-        raise ValueError("not an 8-bit P6 pixmap: " + path)
-    return int(fields[1]), int(fields[2]), fields[4]
-
-
 class Browser:
     def __init__(self, width=1000, height=760, before_load=None):
         self.profile = tempfile.mkdtemp(prefix="kordalin-chromium-")

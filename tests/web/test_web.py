@@ -1,41 +1,45 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The browser edition in headless Chromium: the snapshot tour pixel for pixel against the native
-core, the screen flow by keys and by clicks, the track bar's keys, the endless animation's stop
+"""The browser edition in headless Chromium: the snapshot tour pixel for pixel against the golden
+pictures, the screen flow by keys and by clicks, the track bar's keys, the endless animation's stop
 and continue, real-time pace, the accessible names, and the page's answers to faults.
 
-Environment: KORD_WEB_DIR (the build's web folder) and KORD_NATIVE_TOUR (a native
-kordalin-tour); the snapshot script is KORD_TOUR_SCRIPT."""
+Environment: KORD_WEB_DIR (the build's web folder), KORD_NODE and KORD_TOUR (Node and the
+portable core's kordalin-tour in WebAssembly), KORD_TOUR_SCRIPT (the snapshot tour) and KORD_GOLDEN_PICTURES
+(the folder of its golden pictures)."""
 
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
-from browser import SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "pictures"))
+import pictures  # noqa: E402
+
+from browser import SINGLE_FILE, SITE_DIR, Browser, Server
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
-NATIVE_TOUR = os.environ.get("KORD_NATIVE_TOUR", "")
+TOUR = [os.environ.get("KORD_NODE", "node"), os.environ.get("KORD_TOUR", "")]
 NATIVE_SNAPSHOT = os.environ.get("KORD_NATIVE_SNAPSHOT", "")
 TOUR_SCRIPT = os.environ.get("KORD_TOUR_SCRIPT", "")
+GOLDEN = os.environ.get("KORD_GOLDEN_PICTURES", "")
 SINGLE_URL = "file://" + SINGLE_FILE
 MENU = "Lichtwellenleiter Menu"
 
 
-def native_tour():
-    """The native core's tour: its plain actions, and the folder its shots are in."""
-    out = tempfile.mkdtemp(prefix="kordalin-native-tour-")
-    subprocess.run([NATIVE_TOUR, "--out", out, TOUR_SCRIPT], check=True)
-    plan = subprocess.run([NATIVE_TOUR, "--plan", TOUR_SCRIPT], check=True,
-                          capture_output=True, text=True).stdout.splitlines()
-    return plan, out
+def tour_plan():
+    """The snapshot tour's plain actions, each chapter's walk in place of 'chapters'."""
+    return subprocess.run(TOUR + ["--plan", TOUR_SCRIPT], check=True, capture_output=True,
+                          text=True).stdout.splitlines()
 
 
 def dumped_controls(path):
-    """The controls of a native state dump, as the page's controls() gives them."""
+    """The controls of a state dump, as the page's controls() gives them."""
     controls = []
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
@@ -75,11 +79,10 @@ class BrowserTest(unittest.TestCase):
 
 
 class SnapshotTour(BrowserTest):
-    def test_every_stage_as_the_native_core_draws_it(self):
+    def test_every_stage_as_the_golden_pictures(self):
         """The single file from disk with the network off, on the stepped clock: each shot's
-        surface pixels and controls are those of the native core at the same stage."""
-        plan, native = native_tour()
-        self.addCleanup(shutil.rmtree, native, ignore_errors=True)
+        surface pixels and controls are those of the golden pictures."""
+        plan = tour_plan()
         browser = Browser()
         self.browser = browser
         self.addCleanup(browser.close)
@@ -92,7 +95,7 @@ class SnapshotTour(BrowserTest):
             if verb == "shot":
                 shots += 1
                 with self.subTest(shot=argument):
-                    self.check_shot(os.path.join(native, argument))
+                    self.check_shot(argument)
             elif verb == "press":
                 browser.press(argument)
             elif verb == "enter":
@@ -111,21 +114,20 @@ class SnapshotTour(BrowserTest):
         self.assertEqual(browser.js("return performance.getEntriesByType('resource').length"), 0)
         self.assertNoConsoleErrors()
 
-    def check_shot(self, native):
-        caption, controls = dumped_controls(native + ".txt")
+    def check_shot(self, name):
+        golden = os.path.join(GOLDEN, name)
+        caption, controls = dumped_controls(golden + ".txt")
         self.assertEqual(self.browser.caption(), caption)
         self.assertEqual(comparable(self.browser.controls()), comparable(controls))
         surface = self.browser.surface()
-        if not os.path.exists(native + "-surface.ppm"):
+        expected = pictures.read_surface(golden + pictures.SURFACE)
+        if expected is None:
             self.assertIsNone(surface)
             return
-        width, height, pixels = read_ppm(native + "-surface.ppm")
         self.assertIsNotNone(surface, "no surface on the page")
-        self.assertEqual(surface[:2], (width, height))
-        if surface[2] != pixels:
-            differing = sum(1 for i in range(0, len(pixels), 3)
-                            if surface[2][i:i + 3] != pixels[i:i + 3])
-            self.fail("%d of %d surface pixels differ" % (differing, width * height))
+        difference = pictures.surface_difference(name, expected, surface)
+        if difference:
+            self.fail(difference)
 
     def track_by_keys(self, position):
         slider = self.browser.js("return document.querySelector('.form:not([hidden]) .trackbar')")
@@ -236,13 +238,13 @@ class TrackBar(BrowserTest):
         self.assertNoConsoleErrors()
 
 
-def native_surface(script):
-    """The surface the native core shows after `script` (actions, one a line)."""
-    out = tempfile.mkdtemp(prefix="kordalin-native-shot-")
+def core_surface(script):
+    """The surface the portable core shows after `script` (actions, one a line)."""
+    out = tempfile.mkdtemp(prefix="kordalin-core-shot-")
     try:
-        subprocess.run([NATIVE_TOUR, "--out", out, "-"], input=script + "\nshot end\n",
-                       check=True, text=True)
-        return read_ppm(os.path.join(out, "end-surface.ppm"))
+        subprocess.run(TOUR + ["--out", out, "-"], input=script + "\nshot end\n", check=True,
+                       text=True)
+        return pictures.read_ppm(os.path.join(out, "end-surface.ppm"))
     finally:
         shutil.rmtree(out, ignore_errors=True)
 
@@ -250,7 +252,7 @@ def native_surface(script):
 class EndlessAnimation(BrowserTest):
     def test_stop_holds_it_and_continue_goes_on_where_it_was(self):
         """Chapter 6's fault location runs until stopped; stopped, time passes without a change;
-        continued, it goes on as the native core's does after the same stop."""
+        continued, it goes on as the portable core's does after the same stop."""
         browser = self.start(SINGLE_URL + "?clock=stepped")
         open_chapter(browser, 6, "Button3", "Button3")
         browser.advance(2900)
@@ -261,10 +263,10 @@ class EndlessAnimation(BrowserTest):
         browser.press("Fortsetzen")
         browser.advance(1700)
         self.assertNotEqual(browser.surface_digest(), stopped)
-        expected = native_surface("enter\nenter\npress BitBtn6\npress Button3\npress Button3\n"
+        expected = core_surface("enter\nenter\npress BitBtn6\npress Button3\npress Button3\n"
                                   "advance 2900\npress Button3\nadvance 5000\npress Button3\n"
                                   "advance 1700")
-        self.assertTrue(browser.surface() == expected, "not the native core's picture")
+        self.assertTrue(browser.surface() == expected, "not the portable core's picture")
         self.assertNoConsoleErrors()
 
 

@@ -26,4 +26,11 @@ bool writePortablePixmap(const draw::PixelBuffer& pixels, const std::string& pat
     return static_cast<bool>(file);
 }
 
+bool writeTextFile(const std::string& text, const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    return static_cast<bool>(file);
+}
+
 } // namespace kord::tools

@@ -14,4 +14,7 @@ namespace kord::tools {
 // read by every image tool. Returns false where the file cannot be written.
 bool writePortablePixmap(const draw::PixelBuffer& pixels, const std::string& path);
 
+// Writes `text` to `path` as it is; returns false where the file cannot be written.
+bool writeTextFile(const std::string& text, const std::string& path);
+
 } // namespace kord::tools

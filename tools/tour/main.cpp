@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "FilmRecorder.h"
 #include "SurfaceFile.h"
 #include "TextInput.h"
 #include "draw/Surface.h"
@@ -20,12 +21,15 @@ namespace {
 using kord::driver::ScreenDriver;
 
 void printHelp() {
-    std::fputs("Usage: kordalin-tour [--out DIR | --plan] SCRIPT\n"
+    std::fputs("Usage: kordalin-tour [--out DIR] [--film FILE] SCRIPT | --plan SCRIPT\n"
                "Runs Kordalin's screens on the portable core alone (no window, no font engine)\n"
                "on a stepped clock and performs the actions of SCRIPT (a file, or - for\n"
                "standard input). A 'shot NAME' writes NAME.txt (caption, position and every\n"
                "control) and NAME-surface.ppm (the drawing surface, if the window has one).\n"
                "  --out DIR   where 'shot' writes (default: the current directory)\n"
+               "  --film FILE also write every picture the surfaces pass through: after each\n"
+               "              change, the program's time and a digest of the surface, and\n"
+               "              a line 'shot NAME' for each shot\n"
                "  --plan      print the plain actions SCRIPT performs, one a line, each\n"
                "              chapter's walk in place of 'chapters', and do nothing else\n\n",
                stdout);
@@ -49,6 +53,7 @@ std::string writeSurface(const ScreenDriver& driver, const std::string& path) {
 int main(int argc, char* argv[]) {
     std::string outDir = ".";
     std::string script;
+    std::string filmPath;
     bool planOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -62,6 +67,12 @@ int main(int argc, char* argv[]) {
                 return 2;
             }
             outDir = argv[++i];
+        } else if (arg == "--film") {
+            if (i + 1 == argc) {
+                std::fputs("kordalin-tour: --film needs a file\n", stderr);
+                return 2;
+            }
+            filmPath = argv[++i];
         } else if (arg == "--plan") {
             planOnly = true;
         } else if (script.empty() && (!arg.starts_with('-') || arg == "-")) {
@@ -107,15 +118,25 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    ScreenDriver driver;
-    driver.setPictureWriter(
-        [&driver](const std::string& path) { return writeSurface(driver, path); });
+    kord::timing::Clock* clock = nullptr;
+    kord::tools::FilmRecorder film{[&clock] { return clock->now(); }};
+    ScreenDriver driver({}, filmPath.empty() ? nullptr : &film);
+    clock = &driver.clock();
+    driver.setPictureWriter([&](const std::string& path) {
+        film.mark("shot " + std::filesystem::path(path).filename().string());
+        return writeSurface(driver, path);
+    });
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const std::string failure = driver.run(actions[i], outDir);
         if (!failure.empty()) {
             std::fprintf(stderr, "kordalin-tour: action %zu: %s\n", i + 1, failure.c_str());
             return 1;
         }
+    }
+    if (!filmPath.empty() && !kord::tools::writeTextFile(film.film(), filmPath)) {
+        std::fprintf(stderr, "kordalin-tour: cannot write \"%s\"\n",
+                     ScreenDriver::quoted(filmPath).c_str());
+        return 1;
     }
     return EXIT_SUCCESS;
 }

@@ -35,6 +35,10 @@ constexpr ChapterDescriptor kChapter{
     .tour = R"(
 press Button1
 shot 07-chapter2-step-index
+press Button2
+shot 07-chapter2-graded-index
+press Button3
+shot 07-chapter2-monomode
 )",
 };
 

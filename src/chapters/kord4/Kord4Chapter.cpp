@@ -37,6 +37,13 @@ constexpr ChapterDescriptor kChapter{
 press Button1
 advance 60000
 shot 09-chapter4-gluing
+press Button2
+advance 60000
+shot 09-chapter4-welding
+press Button3
+shot 09-chapter4-connector
+press Button3
+shot 09-chapter4-connector-continued
 )",
 };
 
