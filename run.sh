@@ -33,7 +33,7 @@ cmake --build "$build" -j"$(nproc)" --target kordalin kordalin-snapshot
 said=$(mktemp)
 trap 'rm -f "$said"' EXIT
 status=0
-{ "$build/src/kordalin" "$@" 2>&1 1>&3 3>&- | tee "$said" >&2; } 3>&1 || status=$?
+{ "$build/kordalin" "$@" 2>&1 1>&3 3>&- | tee "$said" >&2; } 3>&1 || status=$?
 if [ "$status" -ne 1 ] || ! grep -q '^kordalin: No display' "$said"; then
     exit "$status"
 fi

@@ -5,8 +5,8 @@
 // real timers on the Qt event loop (what a learner waits). A learner's wait should stay close
 // to nominal; a large excess would mean ticks are being lost to slow drawing.
 #include "chapters/framework/ChapterScreen.h"
-#include "desktop/DesktopFrontEnd.h"
-#include "desktop/EventLoopClock.h"
+#include "desktop/frontend/DesktopFrontEnd.h"
+#include "desktop/frontend/EventLoopClock.h"
 #include "draw/PixelBuffer.h"
 #include "forms/Application.h"
 #include "screens/ChapterRegistry.h"

@@ -4,10 +4,10 @@
 // Costs the user feels: one drawing increment of an animation (a ray segment, a pixel or a
 // text) together with showing it, drawing the largest ellipse and arc a diagram could ask
 // for, and the program's start-up to its first shown window.
-#include "app/DesktopPictures.h"
-#include "desktop/DesktopFrontEnd.h"
-#include "desktop/FittingHold.h"
-#include "desktop/FormWindow.h"
+#include "desktop/app/DesktopPictures.h"
+#include "desktop/frontend/DesktopFrontEnd.h"
+#include "desktop/frontend/FittingHold.h"
+#include "desktop/frontend/FormWindow.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Form.h"

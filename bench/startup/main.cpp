@@ -12,7 +12,7 @@
 // Run it without a window manager (a bare Xvfb), inside a D-Bus session as on a desktop, with
 // one command:
 //   xvfb-run -a dbus-run-session build/bench/bench/kordalin-startup
-//       build/bench/src/kordalin build/bench/bench/kordalin-startup-floor 30
+//       build/bench/kordalin build/bench/bench/kordalin-startup-floor 30
 
 #include <algorithm>
 #include <chrono>

@@ -8,7 +8,7 @@
 // (QT_QPA_PLATFORM=offscreen).
 
 #include "FaceList.h"
-#include "desktop/Fonts.h"
+#include "desktop/frontend/Fonts.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -235,7 +235,7 @@ QString source(const std::vector<MadeFace>& faces) {
            "// Made by tools/make-glyphs from Liberation Sans and Standard Symbols PS; do not "
            "edit.\n"
            "// Build the target regenerate-glyphs to make it again.\n\n"
-           "#include \"GlyphTable.h\"\n\n"
+           "#include \"draw/GlyphTable.h\"\n\n"
            "namespace kord::draw {\n\n"
            "namespace {\n\n";
     out << "// clang-format off\n";

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/DesktopDriver.h"
+#include "desktop/app/DesktopDriver.h"
 
 #include <QString>
 #include <QStringList>

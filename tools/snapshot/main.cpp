@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "TextInput.h"
-#include "app/CommandLine.h"
-#include "app/DesktopDriver.h"
-#include "handout/Handout.h"
+#include "desktop/app/CommandLine.h"
+#include "desktop/app/DesktopDriver.h"
+#include "desktop/handout/Handout.h"
 
 #include <QApplication>
 #include <QDir>

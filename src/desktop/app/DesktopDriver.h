@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "desktop/frontend/DesktopFrontEnd.h"
+#include "driver/ScreenDriver.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace kord::app {
+
+// The screen driver with the program's real windows: the screens shown by the desktop front end
+// (never on a display unless the platform has one), the shot's pictures written as PNG files,
+// Qt's strings for the actions. See driver::ScreenDriver.
+class DesktopDriver {
+public:
+    static constexpr int kMaxAdvance = driver::ScreenDriver::kMaxAdvance;
+
+    explicit DesktopDriver(QSize screenSize = QSize(1024, 768));
+    ~DesktopDriver();
+
+    forms::Application& application() { return driver_.application(); }
+    timing::Clock& clock() { return driver_.clock(); }
+    forms::Form* activeForm() const { return driver_.activeForm(); }
+
+    QString press(const QString& nameOrCaption);
+    QString pressEnter();
+    QString pressTab();
+    QString closeWindow();
+    QString setTrackBar(int position);
+    void advance(int ms);
+    QString run(const QString& command, const QString& outDir);
+    QString stateDump() const;
+
+    // The visible window's client area with its controls.
+    QImage windowImage() const;
+    // The active window's drawing surface, or a null image when it has none.
+    QImage surfaceImage() const;
+
+    static QString scriptHelp();
+    static bool isAction(const QString& line);
+    static QString quoted(const QString& text);
+
+private:
+    // Writes NAME.png and NAME-surface.png of a shot.
+    std::string writePictures(const std::string& path) const;
+    // Runs what Qt posted during an action (deferred deletions above all): without an event
+    // loop nothing else would, and a long run would pile them up.
+    static void settle();
+
+    // Lets Qt handle the window events that showing, moving and hiding the windows queued.
+    // While the program runs nothing handles them, so that the screens stay exactly as the
+    // actions left them; once its windows are gone, handling them changes nothing. Without
+    // this, every program a long run starts would leave its windows' events behind.
+    struct WindowEventDrain {
+        ~WindowEventDrain();
+    };
+    // Gives the screens the program's pictures before the first screen is made.
+    struct PicturesGiven {
+        PicturesGiven();
+    };
+
+    WindowEventDrain drain_; // first, so that it goes after the windows
+    desktop::DesktopFrontEnd frontEnd_;
+    PicturesGiven picturesGiven_;
+    driver::ScreenDriver driver_;
+};
+
+} // namespace kord::app

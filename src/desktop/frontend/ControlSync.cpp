@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ControlSync.h"
+
+#include "desktop/accessibility/ScreenAnnouncer.h"
+
+namespace kord::desktop {
+
+void syncControl(QWidget& widget, const forms::Control& control, int width) {
+    const QRect bounds(control.left(), control.top(), width, control.height());
+    if (widget.geometry() != bounds) {
+        widget.setGeometry(bounds);
+    }
+    if (widget.isHidden() == control.isVisible()) {
+        widget.setVisible(control.isVisible());
+    }
+    if (widget.isEnabled() != control.isEnabled()) {
+        widget.setEnabled(control.isEnabled());
+    }
+    const QString accessibleName = QString::fromStdString(control.accessibleName());
+    if (widget.accessibleName() != accessibleName) {
+        widget.setAccessibleName(accessibleName);
+    }
+    if (control.hasFocus() && widget.window()->focusWidget() != &widget) {
+        widget.setFocus();
+    }
+    announceChange(widget);
+}
+
+QWidget* widgetOf(const forms::Control& control) {
+    return dynamic_cast<QWidget*>(control.view());
+}
+
+} // namespace kord::desktop

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Steps that tests driving the program's screens share.
+
+#include "core/CoreControls.h"
+#include "desktop/app/DesktopDriver.h"
+#include "forms/Form.h"
+
+#include <QTest>
+
+namespace apptest {
+
+// The caption of the window in front, or "(none)" once the program has ended.
+inline QString activeCaption(const kord::app::DesktopDriver& driver) {
+    return driver.activeForm() ? QString::fromStdString(driver.activeForm()->caption())
+                               : QStringLiteral("(none)");
+}
+
+// Enter leads from the intro through the title screen to the menu.
+inline void toMenu(kord::app::DesktopDriver& driver) {
+    QCOMPARE(driver.pressEnter(), QString());
+    QCOMPARE(driver.pressEnter(), QString());
+    QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));
+}
+
+} // namespace apptest

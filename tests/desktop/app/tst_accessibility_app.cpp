@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MenuSteps.h"
+#include "desktop/accessibility/ScreenAnnouncer.h"
+#include "desktop/app/DesktopDriver.h"
+#include "desktop/frontend/ControlSync.h"
+#include "forms/Form.h"
+#include "forms/ImageControl.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace kord;
+using app::DesktopDriver;
+using apptest::toMenu;
+
+namespace {
+
+// The widget that shows the active screen's picture.
+QWidget* activeImage(const DesktopDriver& driver) {
+    return desktop::widgetOf(*driver.activeForm()->control("Image1"));
+}
+
+// What a screen reader reads as the active screen's picture, one text a line.
+QStringList pictureTexts(const DesktopDriver& driver) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(activeImage(driver));
+    return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
+}
+
+} // namespace
+
+class TestAppAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void menuButtonsAreNamedByTheirLabels_data();
+    void menuButtonsAreNamedByTheirLabels();
+    void faultLocationReadsOnlyWhatStillShows();
+    void stepIndexAnimationIsToldOnceASecondAndWhereItEnds();
+};
+
+void TestAppAccessibility::cleanup() {
+    desktop::installAnnouncementHandler({});
+}
+
+void TestAppAccessibility::menuButtonsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("chapter 1") << "BitBtn1"
+                               << "1.Grundlagen der  Wirkungsweise der Lichtwellenleiter";
+    QTest::addRow("chapter 2") << "BitBtn2"
+                               << "2.  Aufbau der Lichtwellenleiter";
+    QTest::addRow("chapter 3") << "BitBtn3"
+                               << "3. Ausbreitung des Lichtes in den Lichtwellenleitern";
+    QTest::addRow("chapter 4") << "BitBtn4"
+                               << "4. Verbinden von Lichtwellenleitern";
+    QTest::addRow("chapter 5") << "BitBtn5"
+                               << "5. Zusatzdämpfung an Koppelstellen";
+    QTest::addRow("chapter 6") << "BitBtn6"
+                               << "6. Messverfahren an Lichtwellenleitern";
+    QTest::addRow("end") << "BitBtn7"
+                         << "Programm beenden";
+}
+
+void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    DesktopDriver driver;
+    toMenu(driver);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
+        desktop::widgetOf(*driver.activeForm()->control(button.toStdString())));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
+    // The principle of fault location is drawn first; its example then paints over the lower
+    // half of the picture, heading and block diagram included, and keeps the rest.
+    DesktopDriver driver;
+    toMenu(driver);
+    QCOMPARE(driver.press(QStringLiteral("BitBtn6")), QString());
+    QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
+    const QString principle = QStringLiteral("Prinzip der Fehlerortung an Glasfaserkabeln:");
+    const QString example = QStringLiteral("Funktion der Fehlerortung (Funktionsbeispiel):");
+    QStringList texts = pictureTexts(driver);
+    QVERIFY(texts.contains(principle));
+    QVERIFY(texts.contains(QStringLiteral("Trigger")));
+    QVERIFY(!texts.contains(example));
+
+    QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
+    driver.advance(2900);
+    texts = pictureTexts(driver);
+    QVERIFY(!texts.contains(principle));
+    QVERIFY(!texts.contains(QStringLiteral("Trigger")));
+    QCOMPARE(texts.first(), QStringLiteral("6.3. Fehlerortung"));
+    QCOMPARE(texts.last(),
+             QStringLiteral("muß größer sein, als die Gesamtlaufzeit des hin- und rücklaufenden "
+                            "Impulses!"));
+    const qsizetype exampleAt = texts.indexOf(example);
+    QVERIFY(exampleAt > texts.indexOf(QStringLiteral("berechnet werden.")));
+    QVERIFY(exampleAt < texts.indexOf(QStringLiteral("Oszillograf")));
+    QVERIFY(texts.indexOf(QStringLiteral("Oszillograf")) <
+            texts.indexOf(QStringLiteral("Ausbreitung des Lichtimpulses im LWL")));
+}
+
+void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
+    DesktopDriver driver;
+    toMenu(driver);
+    QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
+    struct Told {
+        timing::Clock::Ms at;
+        QObject* object;
+        QString name;
+    };
+    QList<Told> told;
+    desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged && event->object() == activeImage(driver)) {
+            told.append({driver.clock().now(), event->object(),
+                         event->accessibleInterface()->text(QAccessible::Name)});
+        }
+    });
+    const timing::Clock::Ms start = driver.clock().now();
+    QCOMPARE(driver.press(QStringLiteral("Stufenindexfaser")), QString());
+    driver.advance(12000);
+
+    QVERIFY(told.size() >= 3);
+    QCOMPARE(told.first().at, start);
+    for (qsizetype i = 0; i < told.size(); ++i) {
+        QCOMPARE(told[i].object, activeImage(driver));
+        if (i > 0) {
+            QVERIFY2(told[i].at - told[i - 1].at >= 1000,
+                     qPrintable(QStringLiteral("told at %1 and %2 ms")
+                                    .arg(told[i - 1].at - start)
+                                    .arg(told[i].at - start)));
+        }
+    }
+    QCOMPARE(told.last().name, pictureTexts(driver).join(QLatin1Char('\n')));
+    QVERIFY(told.last().name.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
+}
+
+QTEST_MAIN(TestAppAccessibility)
+#include "tst_accessibility_app.moc"

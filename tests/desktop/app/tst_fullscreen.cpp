@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Kordalin team
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Full screen for a projector: where the picture stands, that every pixel of it is a hard block
+// of the window's own pixels, that clicks reach the window's buttons, and that leaving it finds
+// the window where it was.
+
+#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/TeachingShortcuts.h"
+#include "desktop/frontend/FormWindow.h"
+#include "desktop/frontend/FullScreenView.h"
+#include "screens/TeachingControls.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+using kord::app::DesktopDriver;
+using kord::desktop::FullScreenView;
+
+namespace {
+
+// Performs the actions; the first error, or none.
+QString perform(DesktopDriver& driver, const QStringList& actions) {
+    for (const QString& action : actions) {
+        if (const QString error = driver.run(action, {}); !error.isEmpty()) {
+            return error;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestFullScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void placement_data();
+    void placement();
+    void everyPixelIsAHardBlockOfTheWindows();
+    void clicksReachTheWindowAndLeavingFindsItInPlace();
+};
+
+void TestFullScreen::placement_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("shown");
+    // The 792 x 573 client area of every screen.
+    QTest::addRow("1920 x 1080: 2 does not fit, as high as the screen")
+        << QSize(1920, 1080) << QRect(213, 0, 1493, 1080);
+    QTest::addRow("3840 x 2160: three times") << QSize(3840, 2160) << QRect(732, 220, 2376, 1719);
+    QTest::addRow("1600 x 1200: twice") << QSize(1600, 1200) << QRect(8, 27, 1584, 1146);
+    QTest::addRow("1024 x 768: as wide as the screen")
+        << QSize(1024, 768) << QRect(0, 13, 1024, 741);
+    QTest::addRow("smaller than the window") << QSize(640, 480) << QRect(0, 8, 640, 463);
+}
+
+void TestFullScreen::placement() {
+    QFETCH(QSize, screen);
+    QFETCH(QRect, shown);
+    QCOMPARE(FullScreenView::placement(QSize(792, 573), screen), shown);
+}
+
+void TestFullScreen::everyPixelIsAHardBlockOfTheWindows() {
+    DesktopDriver driver;
+    QCOMPARE(perform(driver, {"enter", "enter", "press BitBtn1", "press Start", "advance 30000"}),
+             QString());
+    const QImage window = driver.windowImage().convertToFormat(QImage::Format_RGB32);
+    FullScreenView view(driver.application());
+    view.resize(1920, 1080);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), QSize(1920, 1080));
+    const QRect area = FullScreenView::placement(window.size(), shown.size());
+    // Nearest neighbour: each shown pixel is the window's pixel its centre falls on, and each
+    // of the window's pixels covers one or two of the screen's per axis.
+    int mismatches = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            if (!area.contains(x, y)) {
+                mismatches += pixel != qRgb(0x20, 0x20, 0x20);
+                continue;
+            }
+            const int sourceX = (x - area.x()) * window.width() / area.width();
+            const int sourceY = (y - area.y()) * window.height() / area.height();
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy) {
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const QPoint at(sourceX + dx, sourceY + dy);
+                    found = window.rect().contains(at) && window.pixel(at) == pixel;
+                }
+            }
+            mismatches += !found;
+        }
+    }
+    QCOMPARE(mismatches, 0);
+    // No colour that the window does not have: smoothing would blend new ones.
+    QSet<QRgb> windowColours;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            windowColours.insert(window.pixel(x, y));
+        }
+    }
+    for (int y = area.top(); y <= area.bottom(); y += 7) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            QVERIFY(windowColours.contains(shown.pixel(x, y)));
+        }
+    }
+}
+
+void TestFullScreen::clicksReachTheWindowAndLeavingFindsItInPlace() {
+    DesktopDriver driver;
+    QCOMPARE(perform(driver, {"enter", "enter", "press BitBtn1"}), QString());
+    kord::forms::Form* chapter = driver.activeForm();
+    kord::desktop::FormWindow* window = kord::desktop::windowOf(*chapter);
+    const QRect before = window->geometry();
+    kord::screens::TeachingControls teaching(driver.application(), nullptr);
+    kord::app::TeachingShortcuts shortcuts(driver.application(), teaching);
+    shortcuts.setFullScreen(true);
+    QVERIFY(shortcuts.fullScreen());
+    FullScreenView* view = nullptr;
+    const auto tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops) {
+        view = view ? view : qobject_cast<FullScreenView*>(top);
+    }
+    QVERIFY(view);
+    view->resize(1920, 1080);
+    // "Start" at 300,535 of the client area, 100 x 25: its middle, magnified as shown.
+    const QRect area = FullScreenView::placement(window->size(), view->size());
+    const QPoint start(area.x() + (350 * area.width()) / window->width(),
+                       area.y() + (547 * area.height()) / window->height());
+    QTest::mouseClick(view, Qt::LeftButton, {}, start);
+    QVERIFY(driver.clock().nextDue() >= 0);
+    // Keys go to the form: Tab moves its focus on.
+    kord::forms::Control* focused = chapter->focusedControl();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(chapter->focusedControl() != focused);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!shortcuts.fullScreen());
+    QCOMPARE(window->geometry(), before);
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(TestFullScreen)
+#include "tst_fullscreen.moc"
