@@ -6,7 +6,7 @@
 set -euo pipefail
 
 KORD_PACKAGES=(cmake g++ make pkg-config git qt6-base-dev libjpeg-dev libcanberra-dev
-    qt6-svg-dev sound-theme-freedesktop fonts-liberation2 fonts-urw-base35)
+    qt6-svg-dev sound-theme-freedesktop fonts-liberation2 fonts-urw-base35 googletest)
 
 kord_ensure_packages() {
     local missing=()

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/CoreTest.h"
 #include "timing/Clock.h"
 #include "timing/Throttle.h"
 #include "timing/Timer.h"
 
-#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,59 +14,42 @@ using kord::timing::Clock;
 using kord::timing::Throttle;
 using kord::timing::Timer;
 
-class TestClock : public QObject {
-    Q_OBJECT
-private slots:
-    void firstTickComesOneFullIntervalAfterEnabling_data();
-    void firstTickComesOneFullIntervalAfterEnabling();
-    void handlerThatDisablesItsTimerGetsNoFurtherTick();
-    void chainHandsOverWithAFullIntervalEachTime();
-    void newIntervalRestartsARunningTimer();
-    void sameIntervalLeavesTheScheduleAlone();
-    void reEnablingAnEnabledTimerDoesNotRestartIt();
-    void ticksDueTogetherFireInTheOrderTheyWereScheduled();
-    void lateTicksKeepThePeriodWithoutMakingUp_data();
-    void lateTicksKeepThePeriodWithoutMakingUp();
-    void restartingSetsANewPeriod_data();
-    void restartingSetsANewPeriod();
-    void timerWithoutIntervalNeverTicks();
-    void destroyedTimerIsForgotten();
-    void timerStoppedByATickDueWithItGetsNoTick_data();
-    void timerStoppedByATickDueWithItGetsNoTick();
-    void handlerMayDestroyItsOwnTimer();
-    void tickWhileItsHandlerStillRunsIsAFault();
-    void throttleRunsAtMostOncePerIntervalAndAlwaysTheLast_data();
-    void throttleRunsAtMostOncePerIntervalAndAlwaysTheLast();
+namespace {
+
+using Times = std::vector<Clock::Ms>;
+
+struct FirstTickRow {
+    const char* name;
+    int interval;
+    int enabledAt;
+    int until;
+    int ticks;
 };
 
-void TestClock::firstTickComesOneFullIntervalAfterEnabling_data() {
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<int>("enabledAt");
-    QTest::addColumn<int>("until");
-    QTest::addColumn<int>("ticks");
-    QTest::addRow("10 ms over 1 s") << 10 << 0 << 1000 << 100;
-    QTest::addRow("just before the first tick") << 25 << 0 << 24 << 0;
-    QTest::addRow("exactly at the first tick") << 25 << 0 << 25 << 1;
-    QTest::addRow("enabled mid-way counts from then") << 1000 << 300 << 1299 << 0;
-    QTest::addRow("enabled mid-way, first tick") << 1000 << 300 << 1300 << 1;
-}
+const FirstTickRow kFirstTicks[] = {
+    {"10 ms over 1 s", 10, 0, 1000, 100},
+    {"just before the first tick", 25, 0, 24, 0},
+    {"exactly at the first tick", 25, 0, 25, 1},
+    {"enabled mid-way counts from then", 1000, 300, 1299, 0},
+    {"enabled mid-way, first tick", 1000, 300, 1300, 1},
+};
 
-void TestClock::firstTickComesOneFullIntervalAfterEnabling() {
-    QFETCH(int, interval);
-    QFETCH(int, enabledAt);
-    QFETCH(int, until);
-    QFETCH(int, ticks);
+class FirstTickComesOneFullIntervalAfterEnabling : public ::testing::TestWithParam<FirstTickRow> {};
+
+TEST_P(FirstTickComesOneFullIntervalAfterEnabling, Row) {
+    const FirstTickRow& row = GetParam();
     Clock clock;
-    Timer timer(clock, interval);
+    Timer timer(clock, row.interval);
     int count = 0;
     timer.onTimer = [&] { ++count; };
-    clock.advance(enabledAt);
+    clock.advance(row.enabledAt);
     timer.setEnabled(true);
-    clock.advance(until - enabledAt);
-    QCOMPARE(count, ticks);
+    clock.advance(row.until - row.enabledAt);
+    EXPECT_EQ(count, row.ticks);
 }
+KORD_ROWS(FirstTickComesOneFullIntervalAfterEnabling, kFirstTicks);
 
-void TestClock::handlerThatDisablesItsTimerGetsNoFurtherTick() {
+TEST(Clock, HandlerThatDisablesItsTimerGetsNoFurtherTick) {
     Clock clock;
     Timer timer(clock, 10);
     int count = 0;
@@ -77,11 +60,11 @@ void TestClock::handlerThatDisablesItsTimerGetsNoFurtherTick() {
     };
     timer.setEnabled(true);
     clock.advance(1000);
-    QCOMPARE(count, 3);
-    QVERIFY(!timer.enabled());
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(timer.enabled());
 }
 
-void TestClock::chainHandsOverWithAFullIntervalEachTime() {
+TEST(Clock, ChainHandsOverWithAFullIntervalEachTime) {
     // A one-second text timer hands over to a 25 ms drawing timer and back.
     Clock clock;
     Timer slow(clock, 1000);
@@ -106,10 +89,10 @@ void TestClock::chainHandsOverWithAFullIntervalEachTime() {
     clock.advance(5000);
     const std::vector<std::pair<std::string, Clock::Ms>> expected{
         {"slow", 1000}, {"fast done", 1100}, {"slow", 2100}};
-    QCOMPARE(log, expected);
+    EXPECT_EQ(log, expected);
 }
 
-void TestClock::newIntervalRestartsARunningTimer() {
+TEST(Clock, NewIntervalRestartsARunningTimer) {
     Clock clock;
     Timer timer(clock, 1000);
     std::vector<Clock::Ms> at;
@@ -118,10 +101,10 @@ void TestClock::newIntervalRestartsARunningTimer() {
     clock.advance(600);
     timer.setInterval(500);
     clock.advance(1000);
-    QCOMPARE(at, (std::vector<Clock::Ms>{1100, 1600}));
+    EXPECT_EQ(at, (std::vector<Clock::Ms>{1100, 1600}));
 }
 
-void TestClock::sameIntervalLeavesTheScheduleAlone() {
+TEST(Clock, SameIntervalLeavesTheScheduleAlone) {
     Clock clock;
     Timer timer(clock, 1000);
     std::vector<Clock::Ms> at;
@@ -130,10 +113,10 @@ void TestClock::sameIntervalLeavesTheScheduleAlone() {
     clock.advance(600);
     timer.setInterval(1000);
     clock.advance(400);
-    QCOMPARE(at, (std::vector<Clock::Ms>{1000}));
+    EXPECT_EQ(at, (std::vector<Clock::Ms>{1000}));
 }
 
-void TestClock::reEnablingAnEnabledTimerDoesNotRestartIt() {
+TEST(Clock, ReEnablingAnEnabledTimerDoesNotRestartIt) {
     Clock clock;
     Timer timer(clock, 100);
     int count = 0;
@@ -142,10 +125,10 @@ void TestClock::reEnablingAnEnabledTimerDoesNotRestartIt() {
     clock.advance(90);
     timer.setEnabled(true);
     clock.advance(10);
-    QCOMPARE(count, 1);
+    EXPECT_EQ(count, 1);
 }
 
-void TestClock::ticksDueTogetherFireInTheOrderTheyWereScheduled() {
+TEST(Clock, TicksDueTogetherFireInTheOrderTheyWereScheduled) {
     Clock clock;
     Timer first(clock, 50);
     Timer second(clock, 50);
@@ -155,30 +138,30 @@ void TestClock::ticksDueTogetherFireInTheOrderTheyWereScheduled() {
     first.setEnabled(true);
     second.setEnabled(true);
     clock.advance(150);
-    QCOMPARE(order, std::string("ababab"));
+    EXPECT_EQ(order, std::string("ababab"));
 }
 
-void TestClock::lateTicksKeepThePeriodWithoutMakingUp_data() {
-    using Times = std::vector<Clock::Ms>;
-    QTest::addColumn<Times>("wakeUps");
-    QTest::addColumn<Times>("ticks");
-    QTest::addColumn<Clock::Ms>("nextDue");
-    // A 10 ms timer enabled at 0: its ticks are due at 10, 20, 30, ... whenever the event loop
-    // gets round to them.
-    QTest::addRow("on time") << Times{10, 20, 30} << Times{10, 20, 30} << Clock::Ms{40};
-    QTest::addRow("a little late, no drift")
-        << Times{13, 20, 31} << Times{13, 20, 31} << Clock::Ms{40};
-    QTest::addRow("busy for 95 ms: one tick, not nine")
-        << Times{95, 99, 100} << Times{95, 100} << Clock::Ms{110};
-    QTest::addRow("late past the next period") << Times{29, 30} << Times{29, 30} << Clock::Ms{40};
-    QTest::addRow("woken early") << Times{5, 9, 10} << Times{10} << Clock::Ms{20};
-}
+struct LateTickRow {
+    const char* name;
+    Times wakeUps;
+    Times ticks;
+    Clock::Ms nextDue;
+};
 
-void TestClock::lateTicksKeepThePeriodWithoutMakingUp() {
-    using Times = std::vector<Clock::Ms>;
-    QFETCH(Times, wakeUps);
-    QFETCH(Times, ticks);
-    QFETCH(Clock::Ms, nextDue);
+// A 10 ms timer enabled at 0: its ticks are due at 10, 20, 30, ... whenever the event loop gets
+// round to them.
+const LateTickRow kLateTicks[] = {
+    {"on time", {10, 20, 30}, {10, 20, 30}, 40},
+    {"a little late, no drift", {13, 20, 31}, {13, 20, 31}, 40},
+    {"busy for 95 ms: one tick, not nine", {95, 99, 100}, {95, 100}, 110},
+    {"late past the next period", {29, 30}, {29, 30}, 40},
+    {"woken early", {5, 9, 10}, {10}, 20},
+};
+
+class LateTicksKeepThePeriodWithoutMakingUp : public ::testing::TestWithParam<LateTickRow> {};
+
+TEST_P(LateTicksKeepThePeriodWithoutMakingUp, Row) {
+    const auto& [name, wakeUps, ticks, nextDue] = GetParam();
     Clock clock;
     Timer timer(clock, 10);
     Times at;
@@ -187,18 +170,15 @@ void TestClock::lateTicksKeepThePeriodWithoutMakingUp() {
     for (Clock::Ms time : wakeUps) {
         clock.catchUp(time);
     }
-    QCOMPARE(at, ticks);
-    QCOMPARE(clock.nextDue(), nextDue);
+    EXPECT_EQ(at, ticks);
+    EXPECT_EQ(clock.nextDue(), nextDue);
 }
+KORD_ROWS(LateTicksKeepThePeriodWithoutMakingUp, kLateTicks);
 
-void TestClock::restartingSetsANewPeriod_data() {
-    QTest::addColumn<bool>("byInterval");
-    QTest::addRow("re-enabled") << false;
-    QTest::addRow("given a new interval") << true;
-}
+class RestartingSetsANewPeriod : public ::testing::TestWithParam<bool> {};
 
-void TestClock::restartingSetsANewPeriod() {
-    QFETCH(bool, byInterval);
+TEST_P(RestartingSetsANewPeriod, ByEnablingAgainOrByANewInterval) {
+    const bool byInterval = GetParam();
     Clock clock;
     Timer timer(clock, 10);
     std::vector<Clock::Ms> at;
@@ -212,24 +192,25 @@ void TestClock::restartingSetsANewPeriod() {
         timer.setEnabled(true);
     }
     const Clock::Ms period = byInterval ? 20 : 10;
-    QCOMPARE(clock.nextDue(), 13 + period);
+    EXPECT_EQ(clock.nextDue(), 13 + period);
     clock.catchUp(13 + period + 4);
-    QCOMPARE(clock.nextDue(), 13 + 2 * period);
-    QCOMPARE(at, (std::vector<Clock::Ms>{13, 13 + period + 4}));
+    EXPECT_EQ(clock.nextDue(), 13 + 2 * period);
+    EXPECT_EQ(at, (std::vector<Clock::Ms>{13, 13 + period + 4}));
 }
+INSTANTIATE_TEST_SUITE_P(ReEnabledOrNewInterval, RestartingSetsANewPeriod, ::testing::Bool());
 
-void TestClock::timerWithoutIntervalNeverTicks() {
+TEST(Clock, TimerWithoutIntervalNeverTicks) {
     Clock clock;
     Timer timer(clock, 0);
     int count = 0;
     timer.onTimer = [&] { ++count; };
     timer.setEnabled(true);
     clock.advance(10000);
-    QCOMPARE(count, 0);
-    QCOMPARE(clock.nextDue(), Clock::Ms{-1});
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(clock.nextDue(), Clock::Ms{-1});
 }
 
-void TestClock::destroyedTimerIsForgotten() {
+TEST(Clock, DestroyedTimerIsForgotten) {
     Clock clock;
     int count = 0;
     {
@@ -238,18 +219,14 @@ void TestClock::destroyedTimerIsForgotten() {
         timer.setEnabled(true);
     }
     clock.advance(100);
-    QCOMPARE(count, 0);
+    EXPECT_EQ(count, 0);
 }
 
-void TestClock::timerStoppedByATickDueWithItGetsNoTick_data() {
-    QTest::addColumn<bool>("destroy");
-    QTest::addRow("disabled") << false;
-    QTest::addRow("destroyed") << true;
-}
+class TimerStoppedByATickDueWithItGetsNoTick : public ::testing::TestWithParam<bool> {};
 
-void TestClock::timerStoppedByATickDueWithItGetsNoTick() {
+TEST_P(TimerStoppedByATickDueWithItGetsNoTick, DisabledOrDestroyed) {
     // Both are due at 50 ms; the first one's handler stops the second before its turn.
-    QFETCH(bool, destroy);
+    const bool destroy = GetParam();
     Clock clock;
     Timer first(clock, 50);
     auto second = std::make_unique<Timer>(clock, 50);
@@ -265,11 +242,13 @@ void TestClock::timerStoppedByATickDueWithItGetsNoTick() {
     first.setEnabled(true);
     second->setEnabled(true);
     clock.advance(200);
-    QCOMPARE(secondTicks, 0);
-    QCOMPARE(clock.faults(), 0);
+    EXPECT_EQ(secondTicks, 0);
+    EXPECT_EQ(clock.faults(), 0);
 }
+INSTANTIATE_TEST_SUITE_P(DisabledOrDestroyed, TimerStoppedByATickDueWithItGetsNoTick,
+                         ::testing::Bool());
 
-void TestClock::handlerMayDestroyItsOwnTimer() {
+TEST(Clock, HandlerMayDestroyItsOwnTimer) {
     // As a window freed by its own timer's tick would: the clock touches the timer no more,
     // still shows what the handler drew, and the other timers go on.
     Clock clock;
@@ -283,13 +262,13 @@ void TestClock::handlerMayDestroyItsOwnTimer() {
     doomed->setEnabled(true);
     other.setEnabled(true);
     clock.advance(30);
-    QVERIFY(!doomed);
-    QCOMPARE(otherTicks, 3);
-    QCOMPARE(shown, 4);
-    QCOMPARE(clock.faults(), 0);
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(otherTicks, 3);
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(clock.faults(), 0);
 }
 
-void TestClock::tickWhileItsHandlerStillRunsIsAFault() {
+TEST(Clock, TickWhileItsHandlerStillRunsIsAFault) {
     // A handler that lets the clock run (as a nested event loop would) is due again before it
     // has returned: those ticks are reported and dropped, and the timer keeps its period.
     Clock clock;
@@ -303,32 +282,35 @@ void TestClock::tickWhileItsHandlerStillRunsIsAFault() {
     };
     timer.setEnabled(true);
     clock.advance(10);
-    QCOMPARE(clock.faults(), 2);
-    QVERIFY(clock.lastFault().find("at 30 ms") != std::string::npos);
-    QVERIFY(clock.lastFault().find("still running") != std::string::npos);
+    EXPECT_EQ(clock.faults(), 2);
+    EXPECT_TRUE(clock.lastFault().find("at 30 ms") != std::string::npos);
+    EXPECT_TRUE(clock.lastFault().find("still running") != std::string::npos);
     clock.advance(30);
-    QCOMPARE(at, (std::vector<Clock::Ms>{10, 40}));
-    QCOMPARE(clock.faults(), 2);
+    EXPECT_EQ(at, (std::vector<Clock::Ms>{10, 40}));
+    EXPECT_EQ(clock.faults(), 2);
 }
 
-void TestClock::throttleRunsAtMostOncePerIntervalAndAlwaysTheLast_data() {
-    using Times = std::vector<Clock::Ms>;
-    QTest::addColumn<Times>("requests");
-    QTest::addColumn<Times>("runs");
-    // A throttle of 1000 ms, asked at these times of the clock.
-    QTest::addRow("the first at once") << Times{0} << Times{0};
-    QTest::addRow("one too soon waits for the interval's end") << Times{0, 300} << Times{0, 1000};
-    QTest::addRow("many too soon run once at the end") << Times{0, 100, 200, 999} << Times{0, 1000};
-    QTest::addRow("one after the interval at once") << Times{0, 1500} << Times{0, 1500};
-    QTest::addRow("a held run starts the next interval")
-        << Times{0, 300, 1200, 1999} << Times{0, 1000, 2000};
-    QTest::addRow("late first request") << Times{2500, 2600} << Times{2500, 3500};
-}
+struct ThrottleRow {
+    const char* name;
+    Times requests;
+    Times runs;
+};
 
-void TestClock::throttleRunsAtMostOncePerIntervalAndAlwaysTheLast() {
-    using Times = std::vector<Clock::Ms>;
-    QFETCH(Times, requests);
-    QFETCH(Times, runs);
+// A throttle of 1000 ms, asked at these times of the clock.
+const ThrottleRow kThrottle[] = {
+    {"the first at once", {0}, {0}},
+    {"one too soon waits for the interval's end", {0, 300}, {0, 1000}},
+    {"many too soon run once at the end", {0, 100, 200, 999}, {0, 1000}},
+    {"one after the interval at once", {0, 1500}, {0, 1500}},
+    {"a held run starts the next interval", {0, 300, 1200, 1999}, {0, 1000, 2000}},
+    {"late first request", {2500, 2600}, {2500, 3500}},
+};
+
+class ThrottleRunsAtMostOncePerIntervalAndAlwaysTheLast
+    : public ::testing::TestWithParam<ThrottleRow> {};
+
+TEST_P(ThrottleRunsAtMostOncePerIntervalAndAlwaysTheLast, Row) {
+    const auto& [name, requests, runs] = GetParam();
     Clock clock;
     Times ran;
     Throttle throttle(&clock, 1000, [&] { ran.push_back(clock.now()); });
@@ -337,9 +319,9 @@ void TestClock::throttleRunsAtMostOncePerIntervalAndAlwaysTheLast() {
         throttle.request();
     }
     clock.advance(10'000);
-    QCOMPARE(ran, runs);
-    QCOMPARE(clock.nextDue(), Clock::Ms{-1});
+    EXPECT_EQ(ran, runs);
+    EXPECT_EQ(clock.nextDue(), Clock::Ms{-1});
 }
+KORD_ROWS(ThrottleRunsAtMostOncePerIntervalAndAlwaysTheLast, kThrottle);
 
-QTEST_APPLESS_MAIN(TestClock)
-#include "tst_clock.moc"
+} // namespace
