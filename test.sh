@@ -11,6 +11,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
+
+# ./test.sh --quick: the edit-test loop. The native build without sanitizers and the native tests
+# without those that start X servers, soak the program or rebuild parts of the tree (they stay in
+# the full run); no WebAssembly, browser or package. The golden pictures are in it.
+if [ "${1:-}" = "--quick" ]; then
+    kord_ensure_packages python3
+    build=build/quick
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORD_BENCH=OFF >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" \
+        -E '^(tst_soak|screen_reader_client|tst_realwindow|tst_fieldfaults|tst_waylandsession|tst_install|probe_.*)$'
+fi
 kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
     dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten chromium chromium-driver \
     python3 python3-selenium python3-pyatspi at-spi2-core
