@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "draw/Utf8.h"
+#include "io/MessageText.h"
 #include "screens/ChapterRegistry.h"
 #include "screens/TeachingControls.h"
 
@@ -71,10 +72,12 @@ QString withShortQuotes(const QString& message) {
     return result + message.mid(done);
 }
 
+// The error in one line that shows every character of a bad value, also a control character
+// or a byte that is not UTF-8.
 CommandLine failure(const QString& error) {
     CommandLine result;
     result.request = CommandLine::Request::Error;
-    result.error = error;
+    result.error = QString::fromStdString(io::printable(argumentBytes(error).toStdString()));
     return result;
 }
 
