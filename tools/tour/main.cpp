@@ -5,6 +5,7 @@
 #include "TextInput.h"
 #include "draw/Surface.h"
 #include "driver/ScreenDriver.h"
+#include "io/MessageText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,15 +34,12 @@ void printHelp() {
 }
 
 // The drawing surface of the active window as a portable pixmap next to the state dump.
-std::string writeSurface(const ScreenDriver& driver, const std::string& path) {
+ScreenDriver::ShotPictures surfacePicture(const ScreenDriver& driver) {
     const kord::draw::Surface* surface = driver.activeSurface();
     if (!surface) {
         return {};
     }
-    if (!kord::tools::writePortablePixmap(surface->buffer(), path + "-surface.ppm")) {
-        return "cannot write " + ScreenDriver::quoted(path + "-surface.ppm");
-    }
-    return {};
+    return {{{"-surface.ppm", kord::tools::portablePixmap(surface->buffer())}}, {}};
 }
 
 } // namespace
@@ -68,7 +66,7 @@ int main(int argc, char* argv[]) {
             script = arg;
         } else {
             std::fprintf(stderr, "kordalin-tour: unexpected argument \"%s\" (see --help)\n",
-                         ScreenDriver::quoted(arg).c_str());
+                         kord::io::quoted(arg).c_str());
             return 2;
         }
     }
@@ -97,19 +95,23 @@ int main(int argc, char* argv[]) {
                 std::printf("%s\n", step.c_str());
             }
         }
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fputs("kordalin-tour: cannot write the plan to standard output\n", stderr);
+            return 1;
+        }
         return EXIT_SUCCESS;
     }
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     if (error || !std::filesystem::is_directory(outDir)) {
         std::fprintf(stderr, "kordalin-tour: cannot create \"%s\"\n",
-                     ScreenDriver::quoted(outDir).c_str());
+                     kord::io::quoted(outDir).c_str());
         return 2;
     }
 
     ScreenDriver driver;
-    driver.setPictureWriter(
-        [&driver](const std::string& path) { return writeSurface(driver, path); });
+    driver.setPictureEncoder([&driver] { return surfacePicture(driver); });
+    driver.limitScript();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const std::string failure = driver.run(actions[i], outDir);
         if (!failure.empty()) {
