@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -18,6 +20,13 @@ const QByteArray kHugeToken(100'000, 'Q');
 
 // The longest an error may get: a message and, for a usage error, the usage text.
 constexpr qsizetype kMaxMessage = 1200;
+
+// A new file at `path` holding `bytes`.
+void writeInput(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 } // namespace
 
@@ -29,6 +38,8 @@ private slots:
     void goodInputStillWorks_data();
     void goodInputStillWorks();
     void snapshotWritesTheHandout();
+    void outputThatDoesNotFitLeavesTheOldFile_data();
+    void outputThatDoesNotFitLeavesTheOldFile();
 };
 
 void TestToolInput::badInputIsRefused_data() {
@@ -41,6 +52,7 @@ void TestToolInput::badInputIsRefused_data() {
 
     const QString gdi = QStringLiteral(GDI_REPLAY);
     const QString snap = QStringLiteral(KORDALIN_SNAPSHOT);
+    const QString tour = QStringLiteral(KORDALIN_TOUR);
     const QStringList replay{QStringLiteral("CASES"), QStringLiteral("DIR")};
     QTest::addRow("gdi-replay: case name climbs out")
         << gdi << replay << QByteArray("case ../escaped\nlinie 1 1 5 5\n") << "not a plain name";
@@ -101,6 +113,48 @@ void TestToolInput::badInputIsRefused_data() {
         << snap << script("track left") << QByteArray() << "track needs a position";
     QTest::addRow("snapshot: shot climbs out")
         << snap << script("shot ../escaped") << QByteArray() << "shot needs a file name";
+    const QStringList scriptFile{QStringLiteral("--out"), QStringLiteral("DIR"),
+                                 QStringLiteral("CASES")};
+    // A NUL byte would end the name early: "a\0b" would write a file named "a".
+    QTest::addRow("snapshot: shot name with a NUL byte")
+        << snap << scriptFile << QByteArray("shot a\0b\n", 9) << "shot needs a file name";
+    QTest::addRow("snapshot: shot named '..'")
+        << snap << script("shot ..") << QByteArray() << "shot needs a file name";
+    QTest::addRow("snapshot: shot named '.'")
+        << snap << script("shot .") << QByteArray() << "shot needs a file name";
+    QTest::addRow("tour: shot name with a NUL byte")
+        << tour << scriptFile << QByteArray("shot a\0b\n", 9) << "shot needs a file name";
+    QTest::addRow("tour: shot named '..'")
+        << tour << scriptFile << QByteArray("shot ..\n") << "shot needs a file name";
+    // Two hours of the program's time, the most a script lets pass, and a minute more.
+    const QByteArray twoHours = QByteArray("advance 600000\n").repeated(12);
+    QTest::addRow("snapshot: more than two hours in all")
+        << snap << scriptFile << twoHours + "advance 60000\n"
+        << "action 13: the script would let more than 7200000 ms of the program's time pass";
+    QTest::addRow("tour: more than two hours in all")
+        << tour << scriptFile << twoHours + "advance 1\n"
+        << "action 13: the script would let more than 7200000 ms of the program's time pass";
+    QTest::addRow("gdi-replay: the bitmap of an 80-byte case is too large")
+        << gdi << replay
+        << QByteArray("case big\nsize 8192 8192\nbrush 000000 fdiagonal\nfillrect 0 0 8192 8192\n")
+        << ":2: a bitmap of more than 16777216 pixels";
+    QTest::addRow("gdi-replay: too much drawing")
+        << gdi << replay
+        << "case many\nsize 4096 4096\n" + QByteArray("fillrect 0 0 4096 4096\n").repeated(300)
+        << ":258: the cases ask for more than 4294967296 pixels of drawing in all";
+    QTest::addRow("gdi-replay: listings too long")
+        << gdi << replay
+        << QByteArray("case hatched\nsize 4096 4096\nbrush 000000 fdiagonal\n"
+                      "fillrect 0 0 4096 4096\nbrush ff0000 bdiagonal\nfillrect 0 0 4096 4096\n")
+        << ":1: the listings would hold more than 67108864 bytes in all";
+    // A bad value's control characters are shown escaped, so that the terminal gets no command.
+    QTest::addRow("gdi-replay: escape sequence in a statement")
+        << gdi << replay << QByteArray("case x\n\x1b[2J 1 1\n") << "unknown statement '\\x1b[2J'";
+    QTest::addRow("snapshot: escape sequence in an action")
+        << snap << script("press \x1b[2J\x07") << QByteArray() << "no button \"\\x1b[2J\\x07\"";
+    QTest::addRow("tour: carriage return in an argument")
+        << tour << QStringList{QStringLiteral("--bogus\rx")} << QByteArray()
+        << "unexpected argument \"--bogus\\rx\"";
     QTest::addRow("snapshot: huge verb")
         << snap
         << QStringList{QStringLiteral("--out"), QStringLiteral("DIR"), QStringLiteral("-e"),
@@ -178,6 +232,8 @@ void TestToolInput::badInputIsRefused() {
     QVERIFY2(error.contains(message.toUtf8()), error.left(kMaxMessage).constData());
     QVERIFY2(error.size() <= kMaxMessage,
              qPrintable(QStringLiteral("%1 bytes on stderr").arg(error.size())));
+    QVERIFY2(!error.contains('\x1b') && !error.contains('\r') && !error.contains('\x07'),
+             error.toPercentEncoding(" '\":/").constData());
 
     // Nothing but the (empty) output directory may appear in the working directory, and
     // nothing at all outside it.
@@ -226,10 +282,7 @@ void TestToolInput::goodInputStillWorks() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString casesPath = root.filePath(QStringLiteral("input.txt"));
-    QFile cases(casesPath);
-    QVERIFY(cases.open(QIODevice::WriteOnly));
-    cases.write(input);
-    cases.close();
+    writeInput(casesPath, input);
     const QString outDir = root.filePath(QStringLiteral("out"));
     for (QString& arg : args) {
         arg = arg == QLatin1String("CASES") ? casesPath
@@ -255,6 +308,69 @@ void TestToolInput::snapshotWritesTheHandout() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{QStringLiteral("handout.pdf")});
+}
+
+void TestToolInput::outputThatDoesNotFitLeavesTheOldFile_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args"); // "CASES": a file holding `input`; "DIR": the output
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("file"); // in DIR, holding "old" before
+    QTest::addColumn<int>("limit");    // the largest file the tool may write, in bytes
+    const QStringList script{QStringLiteral("--out"), QStringLiteral("DIR"),
+                             QStringLiteral("CASES")};
+    const QByteArray chapter("enter\nenter\npress BitBtn1\npress Start\nshot c\n");
+    QTest::addRow("snapshot: window picture")
+        << QStringLiteral(KORDALIN_SNAPSHOT) << script << chapter << "c.png" << 2000;
+    QTest::addRow("snapshot: handout")
+        << QStringLiteral(KORDALIN_SNAPSHOT)
+        << QStringList{QStringLiteral("--handout"), QStringLiteral("DIR/h.pdf")} << QByteArray()
+        << "h.pdf" << 300000;
+    QTest::addRow("tour: surface pixmap")
+        << QStringLiteral(KORDALIN_TOUR) << script << chapter << "c-surface.ppm" << 100000;
+    QTest::addRow("gdi-replay: listing")
+        << QStringLiteral(GDI_REPLAY) << QStringList{QStringLiteral("CASES"), QStringLiteral("DIR")}
+        << QByteArray("case c\nsize 400 300\nbrush 000000 fdiagonal\nfillrect 0 0 400 300\n")
+        << "c.txt" << 2000;
+}
+
+void TestToolInput::outputThatDoesNotFitLeavesTheOldFile() {
+    // The disk fills up under the tool: a file size limit, with SIGXFSZ ignored, fails the write
+    // that reaches it (EFBIG) as a full disk does (ENOSPC). What the user had stays whole.
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, file);
+    QFETCH(int, limit);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString casesPath = root.filePath(QStringLiteral("input.txt"));
+    writeInput(casesPath, input);
+    const QString outDir = root.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outDir));
+    const QString old = QDir(outDir).filePath(file);
+    writeInput(old, "old");
+    for (QString& arg : args) {
+        arg.replace(QLatin1String("CASES"), casesPath).replace(QLatin1String("DIR"), outDir);
+    }
+    QProcess process;
+    process.setChildProcessModifier([limit] {
+        const rlimit fileSize{rlim_t(limit), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        std::signal(SIGXFSZ, SIG_IGN);
+    });
+    process.start(tool, args);
+    QVERIFY(process.waitForFinished(300000));
+    const QByteArray error = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, error.constData());
+    QVERIFY2(error.contains("File too large"), error.constData());
+    QFile kept(old);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old"));
+    const QStringList hidden =
+        QDir(outDir).entryList({QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden |
+                                                           QDir::NoDotAndDotDot | QDir::System);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestToolInput)

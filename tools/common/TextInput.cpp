@@ -3,6 +3,8 @@
 
 #include "TextInput.h"
 
+#include "io/MessageText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,13 +15,6 @@
 namespace kord::tools {
 
 namespace {
-
-// The longest piece of a file name that a message repeats.
-constexpr std::size_t kMaxQuoted = 60;
-
-std::string quoted(const std::string& path) {
-    return "'" + (path.size() <= kMaxQuoted ? path : path.substr(0, kMaxQuoted) + "...") + "'";
-}
 
 TextInput failure(std::string error) {
     return {{}, std::move(error)};
@@ -66,7 +61,8 @@ std::size_t firstOverlongLine(std::string_view text) {
 
 TextInput readTextInput(const std::string& path) {
     const bool standardInput = path == "-";
-    const std::string name = standardInput ? std::string("standard input") : quoted(path);
+    const std::string name =
+        standardInput ? std::string("standard input") : "'" + io::quoted(path) + "'";
     const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return failure("cannot open " + name + ": " + std::strerror(errno));

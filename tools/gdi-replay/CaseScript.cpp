@@ -145,6 +145,20 @@ std::vector<Case> parseCases(std::string_view script) {
     std::set<std::string, std::less<>> names;
     bool drawn = false; // a drawing statement has been seen in the current case
     int lineNo = 0;
+    std::uint64_t earlierWork = 0; // of the cases before the current one
+    std::uint64_t drawings = 0;    // the current case's drawing statements
+    const auto currentWork = [&cases, &drawings] {
+        const Case& c = cases.back();
+        return static_cast<std::uint64_t>(c.width) * static_cast<std::uint64_t>(c.height) *
+               (1 + drawings);
+    };
+    const auto checkWork = [&] {
+        if (earlierWork + currentWork() > kMaxWork) {
+            throw ScriptError(lineNo, "the cases ask for more than " + std::to_string(kMaxWork) +
+                                          " pixels of drawing in all (each case's bitmap area, "
+                                          "once and again for each drawing statement)");
+        }
+    };
     std::size_t pos = 0;
     while (pos <= script.size()) {
         std::size_t eol = script.find('\n', pos);
@@ -167,11 +181,16 @@ std::vector<Case> parseCases(std::string_view script) {
             if (!names.insert(std::string(t[1])).second) {
                 throw ScriptError(lineNo, "duplicate case name '" + std::string(t[1]) + "'");
             }
+            if (!cases.empty()) {
+                earlierWork += currentWork();
+            }
             Case c;
             c.name = std::string(t[1]);
             c.line = lineNo;
             cases.push_back(std::move(c));
             drawn = false;
+            drawings = 0;
+            checkWork();
             continue;
         }
         if (cases.empty()) {
@@ -190,6 +209,13 @@ std::vector<Case> parseCases(std::string_view script) {
                 throw ScriptError(lineNo, "bitmap size must be 1.." + std::to_string(kMaxSide) +
                                               " on each side");
             }
+            if (static_cast<std::uint64_t>(current.width) *
+                    static_cast<std::uint64_t>(current.height) >
+                kMaxArea) {
+                throw ScriptError(lineNo, "a bitmap of more than " + std::to_string(kMaxArea) +
+                                              " pixels (4096 x 4096)");
+            }
+            checkWork();
             continue;
         }
         if (word == "pen") {
@@ -201,6 +227,8 @@ std::vector<Case> parseCases(std::string_view script) {
             continue;
         }
         drawn = true;
+        ++drawings;
+        checkWork();
         if (word == "pixel") {
             expectCount(t, 4, lineNo, "pixel X Y RRGGBB");
             Statement s = statement(Op::Pixel, lineNo);
@@ -288,11 +316,11 @@ void runCase(const Case& c, PixelBuffer& target) {
     }
 }
 
-std::string formatListing(std::string_view name, const PixelBuffer& buffer) {
+std::string formatListing(std::string_view name, const PixelBuffer& buffer, std::size_t limit) {
     std::string out = "# " + std::string(name) + " " + std::to_string(buffer.width()) + "x" +
                       std::to_string(buffer.height()) + "\n";
     char line[64];
-    for (int y = 0; y < buffer.height(); ++y) {
+    for (int y = 0; y < buffer.height() && out.size() <= limit; ++y) {
         int x = 0;
         while (x < buffer.width()) {
             const Colour c = buffer.at(x, y);

@@ -6,11 +6,12 @@
 
 #include "CaseScript.h"
 #include "TextInput.h"
+#include "io/MessageText.h"
+#include "io/OutputFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -25,27 +26,23 @@ constexpr const char* kUsage = "usage: gdi-replay CASES.txt [OUTDIR]\n"
                                "\n"
                                "  -h, --help   show this text\n";
 
-// The longest piece of the user's input an error message repeats: a huge token must not flood
-// the terminal.
-constexpr std::size_t kMaxQuoted = 60;
-
-// `text` with every run of non-blank characters longer than kMaxQuoted cut to that length, so
-// that a message that quotes a token stays a line long.
+// `text` made printable, with every run of non-blank characters longer than kMaxQuoted cut to
+// that length, so that a message that quotes a token stays a line long.
 std::string shortened(const std::string& text) {
     std::string out;
     std::size_t run = 0;
-    for (const char c : text) {
+    for (const char c : kord::io::printable(text)) {
         if (c == ' ' || c == '\n') {
-            if (run > kMaxQuoted) {
+            if (run > kord::io::kMaxQuoted) {
                 out += "...";
             }
             run = 0;
             out += c;
-        } else if (++run <= kMaxQuoted) {
+        } else if (++run <= kord::io::kMaxQuoted) {
             out += c;
         }
     }
-    if (run > kMaxQuoted) {
+    if (run > kord::io::kMaxQuoted) {
         out += "...";
     }
     return out;
@@ -118,23 +115,36 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::size_t written = 0;
     for (const kord::gdicase::Case& c : cases) {
-        const std::string listing = kord::gdicase::formatListing(c.name, kord::gdicase::runCase(c));
+        const std::size_t room = kord::gdicase::kMaxListingBytes - written;
+        const std::string listing =
+            kord::gdicase::formatListing(c.name, kord::gdicase::runCase(c), room);
+        if (listing.size() > room) {
+            std::cerr << "gdi-replay: " << shortened(scriptPath) << ":" << c.line
+                      << ": the listings would hold more than " << kord::gdicase::kMaxListingBytes
+                      << " bytes in all\n";
+            return 1;
+        }
+        written += listing.size();
         if (outDir.empty()) {
             std::cout << listing;
             continue;
         }
-        const std::filesystem::path file = outDir / (c.name + ".txt");
-        std::ofstream out(file, std::ios::binary);
-        out << listing;
-        if (!out) {
-            std::cerr << "gdi-replay: cannot write '" << shortened(file.string()) << "'\n";
+        const std::string file = (outDir / (c.name + ".txt")).string();
+        if (const std::string error = kord::io::writeFile(file, listing); !error.empty()) {
+            std::cerr << "gdi-replay: cannot write '" << shortened(file) << "': " << error << "\n";
             return 1;
         }
     }
-    if (!outDir.empty()) {
-        std::cerr << "gdi-replay: wrote " << cases.size() << " listing(s) to " << outDir.string()
-                  << "\n";
+    if (outDir.empty()) {
+        if (!std::cout.flush()) {
+            std::cerr << "gdi-replay: cannot write the listings to standard output\n";
+            return 1;
+        }
+        return 0;
     }
+    std::cerr << "gdi-replay: wrote " << cases.size() << " listing(s) to "
+              << shortened(outDir.string()) << "\n";
     return 0;
 }

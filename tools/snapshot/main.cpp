@@ -141,6 +141,7 @@ int main(int argc, char* argv[]) {
     }
 
     DesktopDriver driver(screen);
+    driver.limitScript();
     int lineNumber = 0;
     for (const QString& action : actions) {
         ++lineNumber;

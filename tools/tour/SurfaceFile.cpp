@@ -3,34 +3,22 @@
 
 #include "SurfaceFile.h"
 
-#include <fstream>
-#include <vector>
-
 namespace kord::tools {
 
-bool writePortablePixmap(const draw::PixelBuffer& pixels, const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << "P6\n" << pixels.width() << ' ' << pixels.height() << "\n255\n";
-    std::vector<char> row(static_cast<std::size_t>(pixels.width()) * 3);
+std::string portablePixmap(const draw::PixelBuffer& pixels) {
+    std::string bytes =
+        "P6\n" + std::to_string(pixels.width()) + ' ' + std::to_string(pixels.height()) + "\n255\n";
+    bytes.reserve(bytes.size() + static_cast<std::size_t>(pixels.width()) *
+                                     static_cast<std::size_t>(pixels.height()) * 3);
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
             const Colour colour = pixels.at(x, y);
-            const auto at = static_cast<std::size_t>(x) * 3;
-            row[at] = static_cast<char>(colour >> 16);
-            row[at + 1] = static_cast<char>(colour >> 8);
-            row[at + 2] = static_cast<char>(colour);
+            bytes += static_cast<char>(colour >> 16);
+            bytes += static_cast<char>(colour >> 8);
+            bytes += static_cast<char>(colour);
         }
-        file.write(row.data(), static_cast<std::streamsize>(row.size()));
     }
-    file.close();
-    return static_cast<bool>(file);
-}
-
-bool writeTextFile(const std::string& text, const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    return static_cast<bool>(file);
+    return bytes;
 }
 
 } // namespace kord::tools

@@ -6,6 +6,8 @@
 #include "TextInput.h"
 #include "draw/Surface.h"
 #include "driver/ScreenDriver.h"
+#include "io/MessageText.h"
+#include "io/OutputFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,15 +39,12 @@ void printHelp() {
 }
 
 // The drawing surface of the active window as a portable pixmap next to the state dump.
-std::string writeSurface(const ScreenDriver& driver, const std::string& path) {
+ScreenDriver::ShotPictures surfacePicture(const ScreenDriver& driver) {
     const kord::draw::Surface* surface = driver.activeSurface();
     if (!surface) {
         return {};
     }
-    if (!kord::tools::writePortablePixmap(surface->buffer(), path + "-surface.ppm")) {
-        return "cannot write " + ScreenDriver::quoted(path + "-surface.ppm");
-    }
-    return {};
+    return {{{"-surface.ppm", kord::tools::portablePixmap(surface->buffer())}}, {}};
 }
 
 } // namespace
@@ -79,7 +78,7 @@ int main(int argc, char* argv[]) {
             script = arg;
         } else {
             std::fprintf(stderr, "kordalin-tour: unexpected argument \"%s\" (see --help)\n",
-                         ScreenDriver::quoted(arg).c_str());
+                         kord::io::quoted(arg).c_str());
             return 2;
         }
     }
@@ -108,13 +107,17 @@ int main(int argc, char* argv[]) {
                 std::printf("%s\n", step.c_str());
             }
         }
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fputs("kordalin-tour: cannot write the plan to standard output\n", stderr);
+            return 1;
+        }
         return EXIT_SUCCESS;
     }
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     if (error || !std::filesystem::is_directory(outDir)) {
         std::fprintf(stderr, "kordalin-tour: cannot create \"%s\"\n",
-                     ScreenDriver::quoted(outDir).c_str());
+                     kord::io::quoted(outDir).c_str());
         return 2;
     }
 
@@ -122,10 +125,11 @@ int main(int argc, char* argv[]) {
     kord::tools::FilmRecorder film{[&clock] { return clock->now(); }};
     ScreenDriver driver({}, filmPath.empty() ? nullptr : &film);
     clock = &driver.clock();
-    driver.setPictureWriter([&](const std::string& path) {
-        film.mark("shot " + std::filesystem::path(path).filename().string());
-        return writeSurface(driver, path);
+    driver.setPictureEncoder([&](std::string_view name) {
+        film.mark("shot " + std::string(name));
+        return surfacePicture(driver);
     });
+    driver.limitScript();
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const std::string failure = driver.run(actions[i], outDir);
         if (!failure.empty()) {
@@ -133,10 +137,12 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    if (!filmPath.empty() && !kord::tools::writeTextFile(film.film(), filmPath)) {
-        std::fprintf(stderr, "kordalin-tour: cannot write \"%s\"\n",
-                     ScreenDriver::quoted(filmPath).c_str());
-        return 1;
+    if (!filmPath.empty()) {
+        if (const std::string error = kord::io::writeFile(filmPath, film.film()); !error.empty()) {
+            std::fprintf(stderr, "kordalin-tour: cannot write \"%s\": %s\n",
+                         kord::io::quoted(filmPath).c_str(), error.c_str());
+            return 1;
+        }
     }
     return EXIT_SUCCESS;
 }

@@ -8,6 +8,10 @@
 
 namespace kord::draw {
 
+// The length of the well-formed UTF-8 sequence that starts `text`, 0 if it does not start one
+// (an empty text, a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+std::size_t utf8SequenceLength(std::string_view text);
+
 // The characters of a UTF-8 text; a byte sequence that is not UTF-8 (a stray byte, an overlong
 // or cut-off sequence, a surrogate) becomes U+FFFD, one for each byte it spoils.
 std::u32string decodeUtf8(std::string_view text);

@@ -4,7 +4,6 @@
 #include "ScreenDriver.h"
 
 #include "chapters/framework/ChapterDescriptor.h"
-#include "draw/Utf8.h"
 #include "forms/Bevel.h"
 #include "forms/Button.h"
 #include "forms/Form.h"
@@ -12,11 +11,14 @@
 #include "forms/Label.h"
 #include "forms/StaticText.h"
 #include "forms/TrackBar.h"
+#include "io/MessageText.h"
+#include "io/OutputFile.h"
 #include "screens/ChapterRegistry.h"
 #include "screens/Startup.h"
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -61,9 +63,6 @@ std::string captionOf(const forms::Control* control) {
     }
     return {};
 }
-
-// The longest piece of the user's input an error message repeats, in characters.
-constexpr std::size_t kMaxQuoted = 60;
 
 bool isBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -144,10 +143,10 @@ std::string ScreenDriver::press(std::string_view nameOrCaption) {
             }
         }
         if (!target) {
-            return "no button \"" + quoted(nameOrCaption) + "\" in \"" + form.caption() + "\"";
+            return "no button \"" + io::quoted(nameOrCaption) + "\" in \"" + form.caption() + "\"";
         }
         if (!target->isEnabled() || !target->isVisible()) {
-            return "button \"" + quoted(nameOrCaption) + "\" cannot be pressed now";
+            return "button \"" + io::quoted(nameOrCaption) + "\" cannot be pressed now";
         }
         target->click();
         return {};
@@ -228,17 +227,36 @@ const draw::Surface* ScreenDriver::activeSurface() const {
 }
 
 std::string ScreenDriver::shot(std::string_view name, const std::string& outDir) {
-    if (name.empty() || name.find('/') != std::string_view::npos) {
-        return "shot needs a file name without '/'";
+    constexpr std::string_view kNotInAName("/\0", 2);
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(kNotInAName) != std::string_view::npos) {
+        return "shot needs a file name (not empty, '.' or '..', without '/' or a NUL byte)";
     }
+    std::vector<ShotFile> files{{".txt", stateDump()}};
+    if (encodePictures_) {
+        ShotPictures pictures = encodePictures_(name);
+        if (!pictures.error.empty()) {
+            return pictures.error;
+        }
+        std::move(pictures.files.begin(), pictures.files.end(), std::back_inserter(files));
+    }
+    std::uint64_t bytes = 0;
+    for (const ShotFile& file : files) {
+        bytes += file.bytes.size();
+    }
+    if (limits_ && written_ + bytes > limits_->outputBytes) {
+        return "the script's shots would write more than " + std::to_string(limits_->outputBytes) +
+               " bytes in all";
+    }
+    written_ += bytes;
     const std::string path = outDir.empty() ? std::string(name) : outDir + "/" + std::string(name);
-    std::ofstream dump(path + ".txt", std::ios::binary | std::ios::trunc);
-    dump << stateDump();
-    dump.close();
-    if (!dump) {
-        return "cannot write " + quoted(path + ".txt");
+    for (const ShotFile& file : files) {
+        if (const std::string error = io::writeFile(path + file.suffix, file.bytes);
+            !error.empty()) {
+            return "cannot write \"" + io::quoted(path + file.suffix) + "\": " + error;
+        }
     }
-    return writePictures_ ? writePictures_(path) : std::string();
+    return {};
 }
 
 std::string ScreenDriver::run(std::string_view command, const std::string& outDir) {
@@ -274,6 +292,11 @@ std::string ScreenDriver::run(std::string_view command, const std::string& outDi
         if (!number || *number < 0 || *number > kMaxAdvance) {
             return "advance needs milliseconds from 0 to " + std::to_string(kMaxAdvance);
         }
+        if (limits_ && advanced_ + *number > limits_->time) {
+            return "the script would let more than " + std::to_string(limits_->time) +
+                   " ms of the program's time pass in all";
+        }
+        advanced_ += *number;
         advance(*number);
         return {};
     }
@@ -283,7 +306,7 @@ std::string ScreenDriver::run(std::string_view command, const std::string& outDi
     if (verb == "shot") {
         return shot(argument, outDir);
     }
-    return "not understood: \"" + quoted(line) + "\"";
+    return "not understood: \"" + io::quoted(line) + "\"";
 }
 
 std::vector<std::string> ScreenDriver::chapterWalk(const chapters::ChapterDescriptor& chapter) {
@@ -331,14 +354,6 @@ bool ScreenDriver::isAction(std::string_view line) {
     return !action.empty() && !action.starts_with('#');
 }
 
-std::string ScreenDriver::quoted(std::string_view text) {
-    const std::u32string characters = draw::decodeUtf8(text);
-    if (characters.size() <= kMaxQuoted) {
-        return std::string(text);
-    }
-    return draw::encodeUtf8(std::u32string_view(characters).substr(0, kMaxQuoted)) + "...";
-}
-
 std::string ScreenDriver::scriptHelp() {
     return "Script: one action per line (or separated by ';' with -e); '#' starts a comment.\n"
            "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
@@ -353,7 +368,9 @@ std::string ScreenDriver::scriptHelp() {
            "                       as its tour steps say, and close it again\n"
            "  shot NAME            write NAME.png (the window with its controls),\n"
            "                       NAME-surface.png (its drawing surface, if it has one) and\n"
-           "                       NAME.txt (caption, position and every control)\n";
+           "                       NAME.txt (caption, position and every control)\n"
+           "A script may let at most two hours of the program's time pass in all, and its shots\n"
+           "write at most 1 GiB.\n";
 }
 
 } // namespace kord::driver

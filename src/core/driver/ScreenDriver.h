@@ -6,7 +6,9 @@
 #include "forms/Application.h"
 #include "timing/Clock.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +37,29 @@ public:
     // even the endless fault-location example steps through in about a second.
     static constexpr int kMaxAdvance = 600'000;
 
-    // Writes the pictures of a shot at `path` (the shot's name in its folder, without an
-    // extension); returns an error message, empty on success. The driver writes the state dump.
-    using PictureWriter = std::function<std::string(const std::string& path)>;
+    // What a whole script may cost at most, where limitScript() asks for it: the program's time
+    // its advances let pass, and the bytes its shots write.
+    struct ScriptLimits {
+        timing::Clock::Ms time = 0;
+        std::uint64_t outputBytes = 0;
+    };
+    // Two hours of the program's time and 1 GiB: the snapshot tour lets under five minutes pass,
+    // and its shots write 57 MB on the portable core (portable pixmaps), 1.6 MB as PNG files.
+    static constexpr ScriptLimits kScriptLimits{7'200'000, std::uint64_t{1} << 30};
+
+    // One file of a shot: what its name adds to the shot's name (".txt", "-surface.png"), and
+    // its bytes.
+    struct ShotFile {
+        std::string suffix;
+        std::string bytes;
+    };
+    // The pictures of a shot of the active window, or why they cannot be made.
+    struct ShotPictures {
+        std::vector<ShotFile> files;
+        std::string error;
+    };
+    // Makes the pictures of the shot named `shotName`.
+    using PictureEncoder = std::function<ShotPictures(std::string_view shotName)>;
 
     explicit ScreenDriver(forms::ScreenSize screenSize = {}, forms::FrontEnd* frontEnd = nullptr);
     ~ScreenDriver();
@@ -70,7 +92,10 @@ public:
     const draw::Surface* activeSurface() const;
 
     // What "shot" writes besides the state dump (none by default).
-    void setPictureWriter(PictureWriter writer) { writePictures_ = std::move(writer); }
+    void setPictureEncoder(PictureEncoder encoder) { encodePictures_ = std::move(encoder); }
+    // From now on, run() refuses an action that would take the whole script beyond `limits`,
+    // counted from the driver's start: an advance, and a shot, before it writes anything.
+    void limitScript(ScriptLimits limits = kScriptLimits) { limits_ = limits; }
     // What runs after every action that succeeded: the front end's pending work.
     void setSettle(std::function<void()> settle) { settle_ = std::move(settle); }
 
@@ -80,8 +105,6 @@ public:
     static std::vector<std::string> plan(std::string_view command);
     // Whether a script line is an action rather than blank or a comment.
     static bool isAction(std::string_view line);
-    // `text` cut to the length an error message may repeat of the user's input.
-    static std::string quoted(std::string_view text);
 
 private:
     // "chapters": every registered chapter opened from the menu, walked and closed.
@@ -96,7 +119,10 @@ private:
 
     timing::Clock clock_;
     forms::Application app_;
-    PictureWriter writePictures_;
+    PictureEncoder encodePictures_;
+    std::optional<ScriptLimits> limits_;
+    timing::Clock::Ms advanced_ = 0; // by run()
+    std::uint64_t written_ = 0;      // by shots
     std::function<void()> settle_;
 };
 

@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "draw/Utf8.h"
+#include "io/MessageText.h"
 #include "screens/ChapterRegistry.h"
 #include "screens/TeachingControls.h"
 
@@ -70,10 +72,12 @@ QString withShortQuotes(const QString& message) {
     return result + message.mid(done);
 }
 
+// The error in one line that shows every character of a bad value, also a control character
+// or a byte that is not UTF-8.
 CommandLine failure(const QString& error) {
     CommandLine result;
     result.request = CommandLine::Request::Error;
-    result.error = error;
+    result.error = QString::fromStdString(io::printable(argumentBytes(error).toStdString()));
     return result;
 }
 
@@ -94,41 +98,6 @@ std::optional<int> wholeNumber(const QString& text, int low, int high) {
         return std::nullopt;
     }
     return static_cast<int>(value);
-}
-
-// The length of the well-formed UTF-8 sequence that starts `bytes`, 0 if it does not start one
-// (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
-std::size_t utf8SequenceLength(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[i]);
-        if ((next & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
 }
 
 // A byte that is not part of valid UTF-8 travels as a lone low surrogate, which valid UTF-8
@@ -177,7 +146,7 @@ QStringList argumentsOf(int argc, char* argv[]) {
         QString argument;
         std::size_t at = 0;
         while (at < bytes.size()) {
-            const std::size_t length = utf8SequenceLength(bytes.substr(at));
+            const std::size_t length = draw::utf8SequenceLength(bytes.substr(at));
             if (length == 0) {
                 argument += QChar(static_cast<char16_t>(kEscapedByteBase +
                                                         static_cast<unsigned char>(bytes[at])));

@@ -3,12 +3,15 @@
 
 #include "DesktopDriver.h"
 
+#include "CommandLine.h"
 #include "DesktopPictures.h"
 #include "desktop/frontend/FormWindow.h"
 #include "desktop/frontend/PixelView.h"
 #include "draw/Surface.h"
 #include "forms/Form.h"
+#include "io/MessageText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 
 namespace kord::app {
@@ -20,7 +23,7 @@ DesktopDriver::PicturesGiven::PicturesGiven() {
 DesktopDriver::DesktopDriver(QSize screenSize)
     : driver_({screenSize.width(), screenSize.height()}, &frontEnd_) {
     driver_.setSettle(settle);
-    driver_.setPictureWriter([this](const std::string& path) { return writePictures(path); });
+    driver_.setPictureEncoder([this](std::string_view) { return encodePictures(); });
 }
 
 DesktopDriver::~DesktopDriver() = default;
@@ -77,18 +80,23 @@ QImage DesktopDriver::surfaceImage() const {
     return surface ? desktop::pixelView(surface->buffer()).copy() : QImage();
 }
 
-std::string DesktopDriver::writePictures(const std::string& path) const {
-    const QString base = QString::fromStdString(path);
-    const QString name = base.mid(base.lastIndexOf(QLatin1Char('/')) + 1);
-    const QImage window = windowImage();
-    if (!window.isNull() && !window.save(base + QStringLiteral(".png"))) {
-        return "cannot write the window picture of \"" + quoted(name).toStdString() + "\"";
-    }
-    const QImage surface = surfaceImage();
-    if (!surface.isNull() && !surface.save(base + QStringLiteral("-surface.png"))) {
-        return "cannot write the surface picture of \"" + quoted(name).toStdString() + "\"";
-    }
-    return {};
+driver::ScreenDriver::ShotPictures DesktopDriver::encodePictures() const {
+    driver::ScreenDriver::ShotPictures pictures;
+    const auto add = [&pictures](const QImage& image, const char* suffix, const char* what) {
+        if (image.isNull() || !pictures.error.empty()) {
+            return;
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+            pictures.error = std::string("cannot make the ") + what + " as PNG";
+            return;
+        }
+        pictures.files.push_back({suffix, png.toStdString()});
+    };
+    add(windowImage(), ".png", "window picture");
+    add(surfaceImage(), "-surface.png", "surface picture");
+    return pictures;
 }
 
 QString DesktopDriver::scriptHelp() {
@@ -100,7 +108,7 @@ bool DesktopDriver::isAction(const QString& line) {
 }
 
 QString DesktopDriver::quoted(const QString& text) {
-    return QString::fromStdString(driver::ScreenDriver::quoted(text.toStdString()));
+    return QString::fromStdString(io::quoted(argumentBytes(text).toStdString()));
 }
 
 } // namespace kord::app

@@ -42,11 +42,14 @@ public:
 
     static QString scriptHelp();
     static bool isAction(const QString& line);
+    // An argument (as argumentsOf() gives it) as a message repeats it, see io::quoted().
     static QString quoted(const QString& text);
+    // From now on, run() keeps the whole script within ScreenDriver::kScriptLimits.
+    void limitScript() { driver_.limitScript(); }
 
 private:
-    // Writes NAME.png and NAME-surface.png of a shot.
-    std::string writePictures(const std::string& path) const;
+    // NAME.png and NAME-surface.png of a shot.
+    driver::ScreenDriver::ShotPictures encodePictures() const;
     // Runs what Qt posted during an action (deferred deletions above all): without an event
     // loop nothing else would, and a long run would pile them up.
     static void settle();

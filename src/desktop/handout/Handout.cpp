@@ -6,8 +6,9 @@
 #include "ChapterWalk.h"
 #include "HandoutPdf.h"
 #include "HandoutTable.h"
-#include "OutputFile.h"
-#include "desktop/app/DesktopDriver.h"
+#include "OutputDevice.h"
+#include "io/MessageText.h"
+#include "io/OutputFile.h"
 
 namespace kord::handout {
 
@@ -17,13 +18,14 @@ QString writeHandout(const QByteArray& pdfPath) {
     }
     const auto cannotWrite = [&pdfPath](const QString& reason) {
         return QStringLiteral("cannot write \"%1\": %2")
-            .arg(app::DesktopDriver::quoted(QString::fromLocal8Bit(pdfPath)), reason);
+            .arg(QString::fromStdString(io::quoted(pdfPath.toStdString())), reason);
     };
-    OutputFile file(pdfPath);
-    if (const QString error = file.open(); !error.isEmpty()) {
-        return cannotWrite(error);
+    io::OutputFile file(pdfPath.toStdString());
+    if (const std::string error = file.open(); !error.empty()) {
+        return cannotWrite(QString::fromLocal8Bit(error));
     }
-    HandoutPdf pdf(file.device());
+    OutputDevice device(file);
+    HandoutPdf pdf(device);
     if (!pdf.isActive()) {
         return cannotWrite(QStringLiteral("the PDF could not be started"));
     }
@@ -33,10 +35,10 @@ QString writeHandout(const QByteArray& pdfPath) {
         return error;
     }
     if (!pdf.finish()) {
-        return cannotWrite(file.device().errorString());
+        return cannotWrite(QStringLiteral("the PDF could not be finished"));
     }
-    if (const QString error = file.commit(); !error.isEmpty()) {
-        return cannotWrite(error);
+    if (const std::string error = file.commit(); !error.empty()) {
+        return cannotWrite(QString::fromLocal8Bit(error));
     }
     return {};
 }

@@ -12,7 +12,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using kord::app::argumentBytes;
 using kord::app::argumentsOf;
@@ -40,9 +48,10 @@ struct Outcome {
 };
 
 // Runs the program with `args` on the X platform, DISPLAY set to `display` or unset if empty,
-// or on `platform` where one is given.
+// or on `platform` where one is given; `childSetup` runs in the new process before the program.
 Outcome runProgram(const QStringList& args, const QString& display,
-                   const QString& platform = QString()) {
+                   const QString& platform = QString(),
+                   const std::function<void()>& childSetup = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -58,6 +67,9 @@ Outcome runProgram(const QStringList& args, const QString& display,
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     QProcess program;
     program.setProcessEnvironment(env);
+    if (childSetup) {
+        program.setChildProcessModifier(childSetup);
+    }
     program.start(kProgram, args);
     Outcome outcome;
     if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit) {
@@ -80,12 +92,62 @@ QString argumentFrom(QByteArray bytes) {
     return argumentsOf(1, argv).constFirst();
 }
 
-// Whether `dir` holds nothing at all, hidden files included.
-bool isEmptyFolder(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty();
+QStringList entriesOf(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System);
 }
 
+// Whether `dir` holds nothing at all, hidden files included.
+bool isEmptyFolder(const QString& dir) {
+    return entriesOf(dir).isEmpty();
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Whether `line` holds a control character, which could split it or steer the terminal.
+bool holdsControlCharacter(const QByteArray& line) {
+    return std::any_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// A small tmpfs mounted on a folder for as long as it lives, where this process may mount one.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& folder, const char* size) : folder_(QFile::encodeName(folder)) {
+        const QByteArray options = QByteArray("size=") + size;
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
+        error_ = std::strerror(errno);
+    }
+    ~SmallFileSystem() {
+        if (mounted_) {
+            ::umount2(folder_.constData(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+    const char* error() const { return error_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    const char* error_ = "";
+};
+
+// Where the handout's disk fills up in the middle of the write.
+enum class FullDisk {
+    SmallFileSystem, // a tmpfs smaller than the handout: ENOSPC, as on a real disk
+    FileSizeLimit,   // a file size limit with SIGXFSZ ignored: EFBIG, without privileges
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(FullDisk)
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -105,9 +167,13 @@ private slots:
     void noDisplaySaysSoInOneLineWithStatus1_data();
     void noDisplaySaysSoInOneLineWithStatus1();
     void messagesOfASuccessfulStartArePassedOn();
+    void handoutIsWrittenWithoutADisplay_data();
     void handoutIsWrittenWithoutADisplay();
+    void handoutThroughALinkToStandardOutputReachesTheRedirection();
     void handoutThatCannotBeWrittenEndsWithStatus1_data();
     void handoutThatCannotBeWrittenEndsWithStatus1();
+    void handoutOnAFillingDiskLeavesTheOldFile_data();
+    void handoutOnAFillingDiskLeavesTheOldFile();
     void interruptedHandoutLeavesNoFileAndSaysSo_data();
     void interruptedHandoutLeavesNoFileAndSaysSo();
     void platformWithoutAScreenSaysSoWithStatus1();
@@ -266,6 +332,12 @@ void TestCommandLine::refusedCommandLines_data() {
         << "Unknown option 'xxx";
     QTest::addRow("huge stray argument")
         << QStringList{QString(100000, QLatin1Char('y'))} << "Unexpected argument 'yyy";
+    // A lone CSI byte, as a Latin-1 terminal takes it.
+    QTest::addRow("byte that is not UTF-8 shown escaped")
+        << QStringList{"--chapter", argumentFrom("\x9b"
+                                                 "2J")}
+        << "not '\\x9b2J'";
+    QTest::addRow("newline shown escaped") << QStringList{"--scale", "1\n2"} << "not '1\\n2'";
 }
 
 void TestCommandLine::refusedCommandLines() {
@@ -304,6 +376,19 @@ void TestCommandLine::refusedCommandLineEndsWithStatus2BeforeAnyWindow_data() {
                              << QByteArray("kordalin: Unknown option 'bogus'.");
     QTest::addRow("--scale 1.5") << QStringList{"--scale", "1.5"}
                                  << QByteArray("kordalin: --scale needs a whole number");
+    // A bad value's control characters are shown escaped: the line stays one line, and the
+    // terminal gets no command.
+    QTest::addRow("carriage return in a value")
+        << QStringList{"--chapter", "a\rb"}
+        << QByteArray("kordalin: --chapter needs a chapter number from 1 to 6, not 'a\\rb'.");
+    QTest::addRow("escape sequence in a value")
+        << QStringList{"--speed", "\x1b[31mred"}
+        << QByteArray("kordalin: --speed needs 1, 0.5 or 0.25, not '\\x1b[31mred'.");
+    QTest::addRow("newline in an option")
+        << QStringList{"--a\nb"} << QByteArray("kordalin: Unknown option 'a\\nb'.");
+    QTest::addRow("C1 control in a stray argument")
+        << QStringList{QString::fromUtf8("x\u009b2J")}
+        << QByteArray("kordalin: Unexpected argument 'x\\xc2\\x9b2J'.");
 }
 
 void TestCommandLine::refusedCommandLineEndsWithStatus2BeforeAnyWindow() {
@@ -316,6 +401,7 @@ void TestCommandLine::refusedCommandLineEndsWithStatus2BeforeAnyWindow() {
     QCOMPARE(outcome.errLines.size(), 1);
     QVERIFY2(outcome.errLines[0].startsWith(saying), outcome.errLines[0].constData());
     QVERIFY(outcome.errLines[0].endsWith("Try 'kordalin --help'."));
+    QVERIFY(!holdsControlCharacter(outcome.errLines[0]));
 }
 
 void TestCommandLine::noDisplaySaysSoInOneLineWithStatus1_data() {
@@ -368,10 +454,19 @@ void TestCommandLine::messagesOfASuccessfulStartArePassedOn() {
     QVERIFY(program.waitForFinished(5000));
 }
 
+void TestCommandLine::handoutIsWrittenWithoutADisplay_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addRow("plain name") << QByteArray("handout.pdf");
+    // The hidden file it is written to first must not have a longer name than the handout's.
+    QTest::addRow("248 bytes") << QByteArray(244, 'h') + ".pdf";
+    QTest::addRow("255 bytes, the longest a name may be") << QByteArray(251, 'h') + ".pdf";
+}
+
 void TestCommandLine::handoutIsWrittenWithoutADisplay() {
+    QFETCH(QByteArray, name);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("handout.pdf"));
+    const QString pdf = dir.filePath(QString::fromLatin1(name));
     const Outcome outcome = runProgram({QStringLiteral("--handout"), pdf}, unservedDisplay());
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.errLines, QList<QByteArray>());
@@ -379,6 +474,33 @@ void TestCommandLine::handoutIsWrittenWithoutADisplay() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(file.size() > 100000);
+    QCOMPARE(entriesOf(dir.path()), QStringList{QString::fromLatin1(name)});
+}
+
+void TestCommandLine::handoutThroughALinkToStandardOutputReachesTheRedirection() {
+    // As `--handout /dev/stdout > out.pdf`, without touching the system's /dev/stdout: a link
+    // of the test's own to the descriptor. The handout goes where standard output goes; the
+    // link stays.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("stdout"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/fd/1"), link));
+    QTemporaryDir receiving;
+    QVERIFY(receiving.isValid());
+    const QString out = receiving.filePath(QStringLiteral("out.pdf"));
+    QProcess program;
+    program.setStandardOutputFile(out);
+    program.start(kProgram, {QStringLiteral("--handout"), link});
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    const QByteArray written = contentOf(out);
+    QVERIFY(written.startsWith("%PDF-"));
+    QVERIFY(written.size() > 100000);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/proc/self/fd/1"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("stdout")});
+    QCOMPARE(entriesOf(receiving.path()), QStringList{QStringLiteral("out.pdf")});
 }
 
 void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1_data() {
@@ -389,6 +511,11 @@ void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1_data() {
         << "DIR/no such folder/handout.pdf" << false << QByteArray("No such file or directory");
     // Written into and never replaced, even by root: every write fails.
     QTest::addRow("/dev/full") << "/dev/full" << true << QByteArray("No space left on device");
+    QTest::addRow("control characters in the name are shown escaped")
+        << "DIR/\x1b[2J\rmissing/h.pdf" << false << QByteArray("/\\x1b[2J\\rmissing/h.pdf");
+    QTest::addRow("a name longer than any name may be")
+        << "DIR/" + QString(252, QLatin1Char('h')) + ".pdf" << false
+        << QByteArray("File name too long");
 }
 
 void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1() {
@@ -403,6 +530,7 @@ void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1() {
     QCOMPARE(outcome.errLines.size(), 1);
     QVERIFY2(outcome.errLines[0].startsWith("kordalin: "), outcome.errLines[0].constData());
     QVERIFY2(outcome.errLines[0].contains(saying), outcome.errLines[0].constData());
+    QVERIFY(!holdsControlCharacter(outcome.errLines[0]));
     QCOMPARE(QFileInfo(path).exists(), characterDevice);
     if (characterDevice) {
         QVERIFY(!QFileInfo(path).isFile()); // still the device, not a PDF renamed over it
@@ -410,20 +538,80 @@ void TestCommandLine::handoutThatCannotBeWrittenEndsWithStatus1() {
     QVERIFY(isEmptyFolder(dir.path()));
 }
 
+void TestCommandLine::handoutOnAFillingDiskLeavesTheOldFile_data() {
+    QTest::addColumn<FullDisk>("disk");
+    QTest::addColumn<QByteArray>("saying");
+    QTest::addRow("tmpfs smaller than the handout")
+        << FullDisk::SmallFileSystem << QByteArray("No space left on device");
+    QTest::addRow("file size limit") << FullDisk::FileSizeLimit << QByteArray("File too large");
+}
+
+void TestCommandLine::handoutOnAFillingDiskLeavesTheOldFile() {
+    QFETCH(FullDisk, disk);
+    QFETCH(QByteArray, saying);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The handout takes about 900 kB; a few hundred of them fit before the disk is full.
+    std::optional<SmallFileSystem> fileSystem;
+    std::function<void()> childSetup;
+    if (disk == FullDisk::SmallFileSystem) {
+        fileSystem.emplace(dir.path(), "300k");
+        if (!fileSystem->mounted()) {
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (as root it can): %1")
+                                 .arg(QString::fromLocal8Bit(fileSystem->error()))));
+        }
+    } else {
+        childSetup = [] {
+            const rlimit limit{300'000, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        };
+    }
+    const QString pdf = dir.filePath(QStringLiteral("h.pdf"));
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\n");
+    }
+    const Outcome outcome =
+        runProgram({QStringLiteral("--handout"), pdf}, unservedDisplay(), QString(), childSetup);
+    QCOMPARE(outcome.status, 1);
+    QCOMPARE(outcome.errLines.size(), 1);
+    QVERIFY2(outcome.errLines[0].startsWith("kordalin: cannot write"),
+             outcome.errLines[0].constData());
+    QVERIFY2(outcome.errLines[0].contains(saying), outcome.errLines[0].constData());
+    QCOMPARE(contentOf(pdf), QByteArray("old\n"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("h.pdf")});
+}
+
 void TestCommandLine::interruptedHandoutLeavesNoFileAndSaysSo_data() {
     QTest::addColumn<int>("signal");
-    QTest::addColumn<int>("status");
-    QTest::addRow("SIGINT (Ctrl+C)") << int(SIGINT) << 130;
-    QTest::addRow("SIGTERM") << int(SIGTERM) << 143;
+    QTest::addColumn<bool>("endedBySignal"); // as the signal's default action ends a process
+    QTest::addColumn<int>("status");         // the exit status, or the signal that ended it
+    QTest::addRow("SIGINT (Ctrl+C)") << int(SIGINT) << false << 130;
+    QTest::addRow("SIGTERM") << int(SIGTERM) << false << 143;
+    QTest::addRow("SIGQUIT (Ctrl+\\)") << int(SIGQUIT) << true << int(SIGQUIT);
+    QTest::addRow("SIGHUP") << int(SIGHUP) << true << int(SIGHUP);
+    QTest::addRow("SIGUSR1") << int(SIGUSR1) << true << int(SIGUSR1);
+    QTest::addRow("SIGALRM") << int(SIGALRM) << true << int(SIGALRM);
+    QTest::addRow("SIGPIPE") << int(SIGPIPE) << true << int(SIGPIPE);
 }
 
 void TestCommandLine::interruptedHandoutLeavesNoFileAndSaysSo() {
     QFETCH(int, signal);
+    QFETCH(bool, endedBySignal);
     QFETCH(int, status);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("handout.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("h.pdf"));
     QProcess program;
+    // The signal as a terminal's user sends it, whatever this test was started with (a shell
+    // starts a background job with SIGINT and SIGQUIT ignored); no core file.
+    program.setChildProcessModifier([signal] {
+        std::signal(signal, SIG_DFL);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+    });
     program.start(kProgram, {QStringLiteral("--handout"), pdf});
     QVERIFY(program.waitForStarted());
     // The handout is being written once its temporary file stands beside the name.
@@ -432,7 +620,7 @@ void TestCommandLine::interruptedHandoutLeavesNoFileAndSaysSo() {
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(pid_t(program.processId()), signal);
     QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitStatus(), endedBySignal ? QProcess::CrashExit : QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QVERIFY(isEmptyFolder(dir.path()));
 }
