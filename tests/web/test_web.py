@@ -11,7 +11,6 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 from browser import SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
@@ -203,6 +202,14 @@ class ChapterFromTheAddress(BrowserTest):
         self.assertNoConsoleErrors()
 
 
+def wait_under_way(browser):
+    """Waits until the animation started by the last press has run 1.5 s of the program's time
+    and drawn since."""
+    browser.wait_for("window.kordalin.programTime() - window.kordalin.lastPress.program >= 1500 && "
+                     "window.kordalin.lastSurfaceChange.program > window.kordalin.lastPress.program",
+                     what="the animation to be under way")
+
+
 def open_chapter(browser, chapter, *presses):
     browser.key("Enter")
     browser.key("Enter")
@@ -277,11 +284,12 @@ class RealTime(BrowserTest):
         """The time from pressing `caption` to the animation's last change: in the program's
         time on the stepped clock, in the page's on the real one."""
         browser.press(caption)
-        while browser.js("return window.kordalin.timersRunning()"):
-            if stepped:
+        if stepped:
+            while browser.js("return window.kordalin.timersRunning()"):
                 browser.advance(10)
-            else:
-                time.sleep(0.05)
+        else:
+            browser.wait_for("!window.kordalin.timersRunning()", what=caption + " to end")
+            browser.next_frame()
         clock = "program" if stepped else "wall"
         return browser.js("return window.kordalin.lastSurfaceChange[arguments[0]] - "
                           "window.kordalin.lastPress[arguments[0]]", clock)
@@ -310,18 +318,27 @@ class RealTime(BrowserTest):
         on unseen nor jumps ahead when the learner comes back."""
         browser = self.start(SINGLE_URL)
         open_chapter(browser, 3, "Stufenindexfaser")
-        time.sleep(1.5)
-        hide = ("Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
-                "document.dispatchEvent(new Event('visibilitychange'));")
+        wait_under_way(browser)
+        hide = ("const at = performance.now();"
+                "Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
+                "document.dispatchEvent(new Event('visibilitychange'));"
+                "return at;")
         browser.js(hide, True)
+        browser.next_frame()
         hidden_at = browser.js("return window.kordalin.programTime()")
         picture = browser.surface_digest()
-        time.sleep(1.0)
+        # A program time running on unseen would move with its next 10 ms tick: the second only
+        # shows the page live meanwhile, it does not decide the outcome.
+        browser.let_page_run(1000)
         self.assertEqual(browser.js("return window.kordalin.programTime()"), hidden_at)
         self.assertEqual(browser.surface_digest(), picture)
-        browser.js(hide, False)
-        time.sleep(0.3)
-        self.assertLess(browser.js("return window.kordalin.programTime()") - hidden_at, 1000)
+        shown_at = browser.js(hide, False)
+        browser.wait_for("window.kordalin.lastSurfaceChange.wall > %r" % shown_at,
+                         what="the animation to go on")
+        moved, now = browser.js("return [window.kordalin.programTime(), performance.now()]")
+        # No jump over the hidden second: the program's time has moved on by at most the page's
+        # time since it was shown (its milliseconds are whole, hence the one more).
+        self.assertLessEqual(moved - hidden_at, now - shown_at + 1)
         self.assertNotEqual(browser.surface_digest(), picture)
         self.assertNoConsoleErrors()
 
@@ -340,22 +357,25 @@ class Teaching(BrowserTest):
         browser.close()
         browser = self.start(SINGLE_URL + "?kapitel=3")
         browser.press("Stufenindexfaser")
-        time.sleep(1.5)
+        wait_under_way(browser)
         browser.key_text("p")
-        self.assertTrue(self.state()["paused"])
+        browser.wait_for("window.kordalin.teachingState().paused", what="the pause")
         held = browser.js("return window.kordalin.programTime()")
         picture = browser.surface_digest()
-        time.sleep(0.5)
+        # Held time would move with the next 10 ms tick: the half second only shows the page
+        # live meanwhile, it does not decide the outcome.
+        browser.let_page_run(500)
         self.assertEqual(browser.js("return window.kordalin.programTime()"), held)
         self.assertEqual(browser.surface_digest(), picture)
         browser.key_text("n")
-        stepped_to = browser.js("return window.kordalin.programTime()")
-        self.assertGreater(stepped_to, held)
+        stepped_to = browser.wait_for("window.kordalin.programTime() > %d && "
+                                      "window.kordalin.programTime()" % held, what="the step")
         self.assertLessEqual(stepped_to, held + 10)
         self.assertNotEqual(browser.surface_digest(), picture)
         browser.key_text("p")
-        self.assertFalse(self.state()["paused"])
-        browser.wait_for("!window.kordalin.timersRunning()", timeout=30)
+        browser.wait_for("!window.kordalin.teachingState().paused", what="the pause to end")
+        browser.wait_for("!window.kordalin.timersRunning()", what="the animation to end")
+        browser.next_frame()
         self.assertEqual(browser.surface_digest(), uninterrupted)
         self.assertNoConsoleErrors()
 
@@ -546,27 +566,40 @@ class Faults(BrowserTest):
         self.browser.open(server.url, wait_ready=False)
         self.assertIn("nicht vollständig geladen", self.shown_sentence())
 
+    # Each size needs another factor than the one before, so that a stage not fitted again
+    # shows.
     SIZES = [(1000, 760), (1800, 1400), (700, 500), (2600, 1900), (1000, 760)]
+    # The room the window gives the stage below its caption bar, and the stage's shown width.
+    STAGE = """(() => {
+        const canvas = document.querySelector('.form:not([hidden]) canvas.surface');
+        return [document.documentElement.clientWidth, innerHeight - 28,
+                canvas.getBoundingClientRect().width, getComputedStyle(canvas).imageRendering];
+        })()"""
 
     def test_resizing_keeps_the_stage_crisp_and_the_animation_running(self):
         """Whatever the window's size, every surface pixel is a whole block of device pixels,
-        as many as the window has room for, and the animation goes on."""
+        as many as the window has room for, and the animation goes on (chapter 6's endless
+        fault location, which runs however long the resizing takes)."""
         browser = self.start(SINGLE_URL)
-        open_chapter(browser, 1, "Start")
+        open_chapter(browser, 6, "Button3", "Button3")
+
+        def fitted():
+            """The stage's image rendering once it is shown at the largest whole factor that
+            fits the room, else False."""
+            room_width, room_height, shown_width, rendering = browser.js("return " + self.STAGE)
+            factor = max(1, min(room_width // 792, room_height // 573))
+            return shown_width == 792 * factor and rendering
+
         for width, height in self.SIZES:
             with self.subTest(size=(width, height)):
                 before = browser.surface_digest()
-                browser.driver.set_window_rect(0, 0, width, height)
-                room_width, room_height, shown_width, rendering = browser.js("""
-                    const canvas = document.querySelector('.form:not([hidden]) canvas.surface');
-                    return [document.documentElement.clientWidth, innerHeight - 28,
-                            canvas.getBoundingClientRect().width,
-                            getComputedStyle(canvas).imageRendering];""")
-                factor = max(1, min(room_width // 792, room_height // 573))
-                self.assertEqual(shown_width, 792 * factor)
+                rect = browser.driver.set_window_rect(0, 0, width, height)
+                # The page fits the stage on the resize event that follows the new size.
+                browser.wait_for("outerWidth === %d && outerHeight === %d"
+                                 % (rect["width"], rect["height"]), what="the window's new size")
+                rendering = browser.wait_until(fitted,
+                                               what="the stage fitted to %d x %d" % (width, height))
                 self.assertEqual(rendering, "pixelated")
-                end = time.monotonic() + 3
-                while browser.surface_digest() == before and time.monotonic() < end:
-                    time.sleep(0.1)
-                self.assertNotEqual(browser.surface_digest(), before, "the animation stood still")
+                browser.wait_until(lambda: browser.surface_digest() != before,
+                                   what="the animation to go on")
         self.assertNoConsoleErrors()
