@@ -76,6 +76,39 @@ for (let i = 0; i < rgb.length; i += 0x8000) {
 return [canvas.width, canvas.height, btoa(text)];
 """
 
+# Installed before the page's scripts: notes for every timeout the page's scripts set how late
+# the browser ran it, counted from when it was due or, where one of the page's own timeouts or
+# animation frames ran past that, from when the page was free again. That lateness is the
+# machine's, not the program's.
+LATENESS_PROBE = """
+(() => {
+    const late = [];
+    let freeFrom = 0;
+    const timed = work => (...args) => {
+        try {
+            return work(...args);
+        } finally {
+            freeFrom = performance.now();
+        }
+    };
+    const setTimeout = window.setTimeout;
+    const requestAnimationFrame = window.requestAnimationFrame;
+    window.setTimeout = function (work, ms, ...rest) {
+        const due = performance.now() + Math.max(0, Number(ms) || 0);
+        return setTimeout.call(window, (...args) => {
+            late.push(performance.now() - Math.max(due, freeFrom));
+            return timed(work)(...args);
+        }, ms, ...rest);
+    };
+    window.requestAnimationFrame = work => requestAnimationFrame.call(window, timed(work));
+    window.testLateness = threshold => {
+        const sum = late.filter(ms => ms >= threshold).reduce((a, b) => a + b, 0);
+        late.length = 0;
+        return sum;
+    };
+})();
+"""
+
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -136,9 +169,11 @@ class Browser:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def wait_for(self, expression, timeout=WAIT_SECONDS, what=None):
-        """The first true value of the page's `expression`, polled until `timeout`."""
-        return self.wait_until(lambda: self.js("return " + expression), timeout, what or expression)
+    def wait_for(self, expression, timeout=WAIT_SECONDS, what=None, arguments=()):
+        """The first true value of the page's `expression` (which may use `arguments`), polled
+        until `timeout`."""
+        return self.wait_until(lambda: self.js("return " + expression, *arguments), timeout,
+                               what or expression)
 
     @staticmethod
     def wait_until(condition, timeout=WAIT_SECONDS, what="a condition"):
@@ -170,6 +205,11 @@ class Browser:
             return [window.testBeats, performance.now()];""")
         self.wait_for("window.testBeats >= %d && performance.now() >= %r"
                       % (beats + ms // 20, start + ms), what="the page to run %d ms" % ms)
+
+    def lateness(self, threshold_ms=5):
+        """The milliseconds by which the browser ran the page's timeouts late, each counted
+        where it was `threshold_ms` or more, since the last call (LATENESS_PROBE)."""
+        return self.js("return window.testLateness(arguments[0])", threshold_ms)
 
     def errors(self):
         """The console's errors since the last call."""

@@ -13,7 +13,7 @@ import subprocess
 import tempfile
 import unittest
 
-from browser import SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
+from browser import LATENESS_PROBE, SINGLE_FILE, SITE_DIR, Browser, Server, read_ppm
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
@@ -275,43 +275,59 @@ class EndlessAnimation(BrowserTest):
         self.assertNoConsoleErrors()
 
 
+def assert_keeps_pace(test, wall, late, expected):
+    """`wall` ms of real time for an animation of `expected` ms keep to it within 1 %, plus at
+    most the `late` ms by which the browser woke the program late. The program does not make
+    those up (a tick more than an interval late is dropped, the timer a handler enables counts
+    from the late handler), so a machine busy on every core lengthens an animation by up to that
+    much; an idle one has next to none."""
+    message = "%.1f ms in real time against %d ms, %.1f ms of them woken late" % (
+        wall, expected, late)
+    test.assertGreaterEqual(wall, expected - expected / 100, message)
+    test.assertLessEqual(wall, expected + expected / 100 + late, message)
+
+
 class RealTime(BrowserTest):
     # Two animations of chapter 3, each pressed on its page once the one before has ended.
     ANIMATIONS = ["Stufenindexfaser", "Gradientenindexfaser"]
 
     @staticmethod
     def run_animation(browser, caption, stepped):
-        """The time from pressing `caption` to the animation's last change: in the program's
-        time on the stepped clock, in the page's on the real one."""
-        browser.press(caption)
+        """The time from pressing `caption` to the animation's last change, and how late the
+        browser woke the program meanwhile: in the program's time on the stepped clock (never
+        late), in the page's on the real one (whose page has the LATENESS_PROBE)."""
         if stepped:
+            browser.press(caption)
             while browser.js("return window.kordalin.timersRunning()"):
                 browser.advance(10)
+            late = 0
         else:
+            browser.lateness()
+            browser.press(caption)
             browser.wait_for("!window.kordalin.timersRunning()", what=caption + " to end")
             browser.next_frame()
+            late = browser.lateness()
         clock = "program" if stepped else "wall"
         return browser.js("return window.kordalin.lastSurfaceChange[arguments[0]] - "
-                          "window.kordalin.lastPress[arguments[0]]", clock)
+                          "window.kordalin.lastPress[arguments[0]]", clock), late
 
     def run_animations(self, browser, stepped):
-        """The times of the animations, one after the other, summed."""
+        """The times of the animations, one after the other, and their lateness, summed."""
         open_chapter(browser, 3)
-        return sum(self.run_animation(browser, caption, stepped) for caption in self.ANIMATIONS)
+        times = [self.run_animation(browser, caption, stepped) for caption in self.ANIMATIONS]
+        return sum(time for time, _ in times), sum(late for _, late in times)
 
     def test_wall_time_keeps_to_the_stepped_clock(self):
         browser = self.start(SINGLE_URL + "?clock=stepped")
-        nominal = self.run_animations(browser, stepped=True)
+        nominal, _ = self.run_animations(browser, stepped=True)
         stepped_picture = browser.surface_digest()
         browser.close()
         self.assertGreater(nominal, 2000)
-        browser = self.start(SINGLE_URL)
-        wall = self.run_animations(browser, stepped=False)
-        self.assertLessEqual(abs(wall - nominal), nominal / 100,
-                             "%.1f ms in real time against %d ms" % (wall, nominal))
+        browser = self.start(SINGLE_URL, before_load=LATENESS_PROBE)
+        wall, late = self.run_animations(browser, stepped=False)
+        assert_keeps_pace(self, wall, late, nominal)
         self.assertEqual(browser.surface_digest(), stepped_picture)
         self.assertNoConsoleErrors()
-
 
     def test_a_hidden_page_stands_still_and_goes_on_where_it_was(self):
         """While the page is hidden the program's time stands still: the animation neither runs
@@ -381,14 +397,13 @@ class Teaching(BrowserTest):
 
     def test_half_speed_takes_twice_the_time(self):
         browser = self.start(SINGLE_URL + "?clock=stepped&kapitel=3")
-        nominal = RealTime.run_animation(browser, "Stufenindexfaser", stepped=True)
+        nominal, _ = RealTime.run_animation(browser, "Stufenindexfaser", stepped=True)
         picture = browser.surface_digest()
         browser.close()
-        browser = self.start(SINGLE_URL + "?kapitel=3&tempo=0.5")
+        browser = self.start(SINGLE_URL + "?kapitel=3&tempo=0.5", before_load=LATENESS_PROBE)
         self.assertEqual(self.state()["speed"], 0.5)
-        wall = RealTime.run_animation(browser, "Stufenindexfaser", stepped=False)
-        self.assertLessEqual(abs(wall - 2 * nominal), 2 * nominal / 100,
-                             "%.1f ms at half speed against %d ms" % (wall, nominal))
+        wall, late = RealTime.run_animation(browser, "Stufenindexfaser", stepped=False)
+        assert_keeps_pace(self, wall, late, 2 * nominal)
         self.assertEqual(browser.surface_digest(), picture)
         self.assertNoConsoleErrors()
 
@@ -542,17 +557,20 @@ class Pictures(BrowserTest):
 
 
 class Faults(BrowserTest):
-    def shown_sentence(self):
-        return self.browser.wait_for(
+    def assertSentenceShown(self, words):
+        """The page comes to show, in place of the program, the sentence with `words` (at first
+        it says that it is loading)."""
+        self.browser.wait_for(
             "!document.getElementById('message').hidden && "
             "document.getElementById('app').hidden && "
-            "document.getElementById('message').textContent", what="the page's sentence")
+            "document.getElementById('message').textContent.includes(arguments[0])",
+            what="the sentence with '%s'" % words, arguments=[words])
 
     def test_without_webassembly_one_sentence(self):
         self.browser = Browser(before_load="delete window.WebAssembly;")
         self.addCleanup(self.browser.close)
         self.browser.open(SINGLE_URL, wait_ready=False)
-        self.assertIn("kein WebAssembly", self.shown_sentence())
+        self.assertSentenceShown("kein WebAssembly")
 
     def test_a_missing_file_one_sentence(self):
         site = tempfile.mkdtemp(prefix="kordalin-site-")
@@ -564,7 +582,7 @@ class Faults(BrowserTest):
         self.browser = Browser()
         self.addCleanup(self.browser.close)
         self.browser.open(server.url, wait_ready=False)
-        self.assertIn("nicht vollständig geladen", self.shown_sentence())
+        self.assertSentenceShown("nicht vollständig geladen")
 
     # Each size needs another factor than the one before, so that a stage not fitted again
     # shows.
