@@ -23,6 +23,9 @@ from selenium.webdriver.common.keys import Keys
 WEB_DIR = os.environ.get("KORD_WEB_DIR", "")
 SINGLE_FILE = os.path.join(WEB_DIR, "kordalin.html")
 SITE_DIR = os.path.join(WEB_DIR, "site")
+# How long a wait for the page may take: it ends as soon as its condition holds, and a machine
+# busy on every core may take many seconds to start Chromium or compile the WebAssembly.
+WAIT_SECONDS = 120
 
 # Chromium as root in a closed network: no sandbox, no background requests of its own.
 CHROMIUM_FLAGS = [
@@ -73,6 +76,39 @@ for (let i = 0; i < rgb.length; i += 0x8000) {
 return [canvas.width, canvas.height, btoa(text)];
 """
 
+# Installed before the page's scripts: notes for every timeout the page's scripts set how late
+# the browser ran it, counted from when it was due or, where one of the page's own timeouts or
+# animation frames ran past that, from when the page was free again. That lateness is the
+# machine's, not the program's.
+LATENESS_PROBE = """
+(() => {
+    const late = [];
+    let freeFrom = 0;
+    const timed = work => (...args) => {
+        try {
+            return work(...args);
+        } finally {
+            freeFrom = performance.now();
+        }
+    };
+    const setTimeout = window.setTimeout;
+    const requestAnimationFrame = window.requestAnimationFrame;
+    window.setTimeout = function (work, ms, ...rest) {
+        const due = performance.now() + Math.max(0, Number(ms) || 0);
+        return setTimeout.call(window, (...args) => {
+            late.push(performance.now() - Math.max(due, freeFrom));
+            return timed(work)(...args);
+        }, ms, ...rest);
+    };
+    window.requestAnimationFrame = work => requestAnimationFrame.call(window, timed(work));
+    window.testLateness = threshold => {
+        const sum = late.filter(ms => ms >= threshold).reduce((a, b) => a + b, 0);
+        late.length = 0;
+        return sum;
+    };
+})();
+"""
+
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -106,6 +142,7 @@ class Browser:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_window_rect(0, 0, width, height)
+        self.driver.set_script_timeout(WAIT_SECONDS)
         if before_load:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                         {"source": before_load})
@@ -122,14 +159,47 @@ class Browser:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
-    def wait_for(self, expression, timeout=20, what=None):
+    def wait_for(self, expression, timeout=WAIT_SECONDS, what=None, arguments=()):
+        """The first true value of the page's `expression` (which may use `arguments`), polled
+        until `timeout`."""
+        return self.wait_until(lambda: self.js("return " + expression, *arguments), timeout,
+                               what or expression)
+
+    @staticmethod
+    def wait_until(condition, timeout=WAIT_SECONDS, what="a condition"):
+        """The first true value of `condition()`, polled until `timeout`."""
         end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            value = self.js("return " + expression)
+        while True:
+            value = condition()
             if value:
                 return value
+            if time.monotonic() >= end:
+                raise AssertionError("timed out waiting for " + what)
             time.sleep(0.02)
-        raise AssertionError("timed out waiting for " + (what or expression))
+
+    def next_frame(self):
+        """Waits for the page's next animation frame: the program's drawing on its real-time
+        clock reaches the page's canvases in the frame after it, so what it drew by now is
+        shown once this returns."""
+        self.driver.execute_async_script("requestAnimationFrame(() => arguments[0]());")
+
+    def let_page_run(self, ms):
+        """Lets `ms` of the page's own time pass with its timers firing all the while (at least
+        one every 20 ms on average), however long a busy machine takes for it: the page was
+        live throughout, so whatever did not change meanwhile stood still by itself."""
+        beats, start = self.js("""
+            if (window.testBeats === undefined) {
+                window.testBeats = 0;
+                setInterval(() => { window.testBeats++; }, 10);
+            }
+            return [window.testBeats, performance.now()];""")
+        self.wait_for("window.testBeats >= %d && performance.now() >= %r"
+                      % (beats + ms // 20, start + ms), what="the page to run %d ms" % ms)
+
+    def lateness(self, threshold_ms=5):
+        """The milliseconds by which the browser ran the page's timeouts late, each counted
+        where it was `threshold_ms` or more, since the last call (LATENESS_PROBE)."""
+        return self.js("return window.testLateness(arguments[0])", threshold_ms)
 
     def errors(self):
         """The console's errors since the last call."""

@@ -13,14 +13,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "pictures"))
 import pictures  # noqa: E402
 
-from browser import SINGLE_FILE, SITE_DIR, Browser, Server
+from browser import LATENESS_PROBE, SINGLE_FILE, SITE_DIR, Browser, Server
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
@@ -205,6 +204,14 @@ class ChapterFromTheAddress(BrowserTest):
         self.assertNoConsoleErrors()
 
 
+def wait_under_way(browser):
+    """Waits until the animation started by the last press has run 1.5 s of the program's time
+    and drawn since."""
+    browser.wait_for("window.kordalin.programTime() - window.kordalin.lastPress.program >= 1500 && "
+                     "window.kordalin.lastSurfaceChange.program > window.kordalin.lastPress.program",
+                     what="the animation to be under way")
+
+
 def open_chapter(browser, chapter, *presses):
     browser.key("Enter")
     browser.key("Enter")
@@ -270,60 +277,86 @@ class EndlessAnimation(BrowserTest):
         self.assertNoConsoleErrors()
 
 
+def assert_keeps_pace(test, wall, late, expected):
+    """`wall` ms of real time for an animation of `expected` ms keep to it within 1 %, plus at
+    most the `late` ms by which the browser woke the program late. The program does not make
+    those up (a tick more than an interval late is dropped, the timer a handler enables counts
+    from the late handler), so a machine busy on every core lengthens an animation by up to that
+    much; an idle one has next to none."""
+    message = "%.1f ms in real time against %d ms, %.1f ms of them woken late" % (
+        wall, expected, late)
+    test.assertGreaterEqual(wall, expected - expected / 100, message)
+    test.assertLessEqual(wall, expected + expected / 100 + late, message)
+
+
 class RealTime(BrowserTest):
     # Two animations of chapter 3, each pressed on its page once the one before has ended.
     ANIMATIONS = ["Stufenindexfaser", "Gradientenindexfaser"]
 
     @staticmethod
     def run_animation(browser, caption, stepped):
-        """The time from pressing `caption` to the animation's last change: in the program's
-        time on the stepped clock, in the page's on the real one."""
-        browser.press(caption)
-        while browser.js("return window.kordalin.timersRunning()"):
-            if stepped:
+        """The time from pressing `caption` to the animation's last change, and how late the
+        browser woke the program meanwhile: in the program's time on the stepped clock (never
+        late), in the page's on the real one (whose page has the LATENESS_PROBE)."""
+        if stepped:
+            browser.press(caption)
+            while browser.js("return window.kordalin.timersRunning()"):
                 browser.advance(10)
-            else:
-                time.sleep(0.05)
+            late = 0
+        else:
+            browser.lateness()
+            browser.press(caption)
+            browser.wait_for("!window.kordalin.timersRunning()", what=caption + " to end")
+            browser.next_frame()
+            late = browser.lateness()
         clock = "program" if stepped else "wall"
         return browser.js("return window.kordalin.lastSurfaceChange[arguments[0]] - "
-                          "window.kordalin.lastPress[arguments[0]]", clock)
+                          "window.kordalin.lastPress[arguments[0]]", clock), late
 
     def run_animations(self, browser, stepped):
-        """The times of the animations, one after the other, summed."""
+        """The times of the animations, one after the other, and their lateness, summed."""
         open_chapter(browser, 3)
-        return sum(self.run_animation(browser, caption, stepped) for caption in self.ANIMATIONS)
+        times = [self.run_animation(browser, caption, stepped) for caption in self.ANIMATIONS]
+        return sum(time for time, _ in times), sum(late for _, late in times)
 
     def test_wall_time_keeps_to_the_stepped_clock(self):
         browser = self.start(SINGLE_URL + "?clock=stepped")
-        nominal = self.run_animations(browser, stepped=True)
+        nominal, _ = self.run_animations(browser, stepped=True)
         stepped_picture = browser.surface_digest()
         browser.close()
         self.assertGreater(nominal, 2000)
-        browser = self.start(SINGLE_URL)
-        wall = self.run_animations(browser, stepped=False)
-        self.assertLessEqual(abs(wall - nominal), nominal / 100,
-                             "%.1f ms in real time against %d ms" % (wall, nominal))
+        browser = self.start(SINGLE_URL, before_load=LATENESS_PROBE)
+        wall, late = self.run_animations(browser, stepped=False)
+        assert_keeps_pace(self, wall, late, nominal)
         self.assertEqual(browser.surface_digest(), stepped_picture)
         self.assertNoConsoleErrors()
-
 
     def test_a_hidden_page_stands_still_and_goes_on_where_it_was(self):
         """While the page is hidden the program's time stands still: the animation neither runs
         on unseen nor jumps ahead when the learner comes back."""
         browser = self.start(SINGLE_URL)
         open_chapter(browser, 3, "Stufenindexfaser")
-        time.sleep(1.5)
-        hide = ("Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
-                "document.dispatchEvent(new Event('visibilitychange'));")
+        wait_under_way(browser)
+        hide = ("const at = performance.now();"
+                "Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
+                "document.dispatchEvent(new Event('visibilitychange'));"
+                "return at;")
         browser.js(hide, True)
+        browser.next_frame()
         hidden_at = browser.js("return window.kordalin.programTime()")
         picture = browser.surface_digest()
-        time.sleep(1.0)
+        # A program time running on unseen would move with its next 10 ms tick: the second only
+        # shows the page live meanwhile, it does not decide the outcome.
+        browser.let_page_run(1000)
         self.assertEqual(browser.js("return window.kordalin.programTime()"), hidden_at)
         self.assertEqual(browser.surface_digest(), picture)
-        browser.js(hide, False)
-        time.sleep(0.3)
-        self.assertLess(browser.js("return window.kordalin.programTime()") - hidden_at, 1000)
+        shown_at = browser.js(hide, False)
+        browser.wait_for("window.kordalin.lastSurfaceChange.wall > %r" % shown_at,
+                         what="the animation to go on")
+        moved, now = browser.js("return [window.kordalin.programTime(), performance.now()]")
+        # No jump over the hidden second: the program's time has moved on by at most the page's
+        # time since it was shown (its milliseconds are whole, hence the one more).
+        self.assertLessEqual(moved - hidden_at, now - shown_at + 1)
         self.assertNotEqual(browser.surface_digest(), picture)
         self.assertNoConsoleErrors()
 
@@ -342,35 +375,37 @@ class Teaching(BrowserTest):
         browser.close()
         browser = self.start(SINGLE_URL + "?kapitel=3")
         browser.press("Stufenindexfaser")
-        time.sleep(1.5)
+        wait_under_way(browser)
         browser.key_text("p")
-        self.assertTrue(self.state()["paused"])
+        browser.wait_for("window.kordalin.teachingState().paused", what="the pause")
         held = browser.js("return window.kordalin.programTime()")
         picture = browser.surface_digest()
-        time.sleep(0.5)
+        # Held time would move with the next 10 ms tick: the half second only shows the page
+        # live meanwhile, it does not decide the outcome.
+        browser.let_page_run(500)
         self.assertEqual(browser.js("return window.kordalin.programTime()"), held)
         self.assertEqual(browser.surface_digest(), picture)
         browser.key_text("n")
-        stepped_to = browser.js("return window.kordalin.programTime()")
-        self.assertGreater(stepped_to, held)
+        stepped_to = browser.wait_for("window.kordalin.programTime() > %d && "
+                                      "window.kordalin.programTime()" % held, what="the step")
         self.assertLessEqual(stepped_to, held + 10)
         self.assertNotEqual(browser.surface_digest(), picture)
         browser.key_text("p")
-        self.assertFalse(self.state()["paused"])
-        browser.wait_for("!window.kordalin.timersRunning()", timeout=30)
+        browser.wait_for("!window.kordalin.teachingState().paused", what="the pause to end")
+        browser.wait_for("!window.kordalin.timersRunning()", what="the animation to end")
+        browser.next_frame()
         self.assertEqual(browser.surface_digest(), uninterrupted)
         self.assertNoConsoleErrors()
 
     def test_half_speed_takes_twice_the_time(self):
         browser = self.start(SINGLE_URL + "?clock=stepped&kapitel=3")
-        nominal = RealTime.run_animation(browser, "Stufenindexfaser", stepped=True)
+        nominal, _ = RealTime.run_animation(browser, "Stufenindexfaser", stepped=True)
         picture = browser.surface_digest()
         browser.close()
-        browser = self.start(SINGLE_URL + "?kapitel=3&tempo=0.5")
+        browser = self.start(SINGLE_URL + "?kapitel=3&tempo=0.5", before_load=LATENESS_PROBE)
         self.assertEqual(self.state()["speed"], 0.5)
-        wall = RealTime.run_animation(browser, "Stufenindexfaser", stepped=False)
-        self.assertLessEqual(abs(wall - 2 * nominal), 2 * nominal / 100,
-                             "%.1f ms at half speed against %d ms" % (wall, nominal))
+        wall, late = RealTime.run_animation(browser, "Stufenindexfaser", stepped=False)
+        assert_keeps_pace(self, wall, late, 2 * nominal)
         self.assertEqual(browser.surface_digest(), picture)
         self.assertNoConsoleErrors()
 
@@ -524,17 +559,20 @@ class Pictures(BrowserTest):
 
 
 class Faults(BrowserTest):
-    def shown_sentence(self):
-        return self.browser.wait_for(
+    def assertSentenceShown(self, words):
+        """The page comes to show, in place of the program, the sentence with `words` (at first
+        it says that it is loading)."""
+        self.browser.wait_for(
             "!document.getElementById('message').hidden && "
             "document.getElementById('app').hidden && "
-            "document.getElementById('message').textContent", what="the page's sentence")
+            "document.getElementById('message').textContent.includes(arguments[0])",
+            what="the sentence with '%s'" % words, arguments=[words])
 
     def test_without_webassembly_one_sentence(self):
         self.browser = Browser(before_load="delete window.WebAssembly;")
         self.addCleanup(self.browser.close)
         self.browser.open(SINGLE_URL, wait_ready=False)
-        self.assertIn("kein WebAssembly", self.shown_sentence())
+        self.assertSentenceShown("kein WebAssembly")
 
     def test_a_missing_file_one_sentence(self):
         site = tempfile.mkdtemp(prefix="kordalin-site-")
@@ -546,29 +584,42 @@ class Faults(BrowserTest):
         self.browser = Browser()
         self.addCleanup(self.browser.close)
         self.browser.open(server.url, wait_ready=False)
-        self.assertIn("nicht vollständig geladen", self.shown_sentence())
+        self.assertSentenceShown("nicht vollständig geladen")
 
+    # Each size needs another factor than the one before, so that a stage not fitted again
+    # shows.
     SIZES = [(1000, 760), (1800, 1400), (700, 500), (2600, 1900), (1000, 760)]
+    # The room the window gives the stage below its caption bar, and the stage's shown width.
+    STAGE = """(() => {
+        const canvas = document.querySelector('.form:not([hidden]) canvas.surface');
+        return [document.documentElement.clientWidth, innerHeight - 28,
+                canvas.getBoundingClientRect().width, getComputedStyle(canvas).imageRendering];
+        })()"""
 
     def test_resizing_keeps_the_stage_crisp_and_the_animation_running(self):
         """Whatever the window's size, every surface pixel is a whole block of device pixels,
-        as many as the window has room for, and the animation goes on."""
+        as many as the window has room for, and the animation goes on (chapter 6's endless
+        fault location, which runs however long the resizing takes)."""
         browser = self.start(SINGLE_URL)
-        open_chapter(browser, 1, "Start")
+        open_chapter(browser, 6, "Button3", "Button3")
+
+        def fitted():
+            """The stage's image rendering once it is shown at the largest whole factor that
+            fits the room, else False."""
+            room_width, room_height, shown_width, rendering = browser.js("return " + self.STAGE)
+            factor = max(1, min(room_width // 792, room_height // 573))
+            return shown_width == 792 * factor and rendering
+
         for width, height in self.SIZES:
             with self.subTest(size=(width, height)):
                 before = browser.surface_digest()
-                browser.driver.set_window_rect(0, 0, width, height)
-                room_width, room_height, shown_width, rendering = browser.js("""
-                    const canvas = document.querySelector('.form:not([hidden]) canvas.surface');
-                    return [document.documentElement.clientWidth, innerHeight - 28,
-                            canvas.getBoundingClientRect().width,
-                            getComputedStyle(canvas).imageRendering];""")
-                factor = max(1, min(room_width // 792, room_height // 573))
-                self.assertEqual(shown_width, 792 * factor)
+                rect = browser.driver.set_window_rect(0, 0, width, height)
+                # The page fits the stage on the resize event that follows the new size.
+                browser.wait_for("outerWidth === %d && outerHeight === %d"
+                                 % (rect["width"], rect["height"]), what="the window's new size")
+                rendering = browser.wait_until(fitted,
+                                               what="the stage fitted to %d x %d" % (width, height))
                 self.assertEqual(rendering, "pixelated")
-                end = time.monotonic() + 3
-                while browser.surface_digest() == before and time.monotonic() < end:
-                    time.sleep(0.1)
-                self.assertNotEqual(browser.surface_digest(), before, "the animation stood still")
+                browser.wait_until(lambda: browser.surface_digest() != before,
+                                   what="the animation to go on")
         self.assertNoConsoleErrors()

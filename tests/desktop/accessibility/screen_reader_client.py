@@ -17,6 +17,9 @@ import unittest
 
 SKIP = 77
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# How long a wait may take: it ends as soon as its condition holds, and a machine busy on every
+# core may take many seconds to start the program or to hand its events on.
+WAIT_SECONDS = 120
 
 
 def missing_piece():
@@ -49,12 +52,28 @@ class Session:
             os.environ["DISPLAY"] = ":" + display.readline().strip()
         self.bus = subprocess.Popen([LAUNCHER, "--launch-immediately"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(0.5)
+        self.wait_for_bus_launcher()
         import pyatspi
         self.pyatspi = pyatspi
         self.events = []
         self.listening = False
         self.running = None
+
+    def wait_for_bus_launcher(self):
+        """Waits until the launcher owns its name on the session bus, where the program and
+        pyatspi ask it for the accessibility bus."""
+        from gi.repository import Gio, GLib
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        end = time.monotonic() + WAIT_SECONDS
+        while self.bus.poll() is None and time.monotonic() < end:
+            owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                      "org.freedesktop.DBus", "NameHasOwner",
+                                      GLib.Variant("(s)", ("org.a11y.Bus",)),
+                                      GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None)
+            if owned.unpack()[0]:
+                return
+            time.sleep(0.02)
+        raise AssertionError("the accessibility bus launcher did not take its name")
 
     def close(self):
         self.quit()
@@ -70,12 +89,12 @@ class Session:
                            QT_QPA_PLATFORM="xcb")
         self.running = subprocess.Popen([self.program, *args], env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return self.wait_for(lambda: self.active_window(), 20, "no window of the program")
+        return self.wait_for(lambda: self.active_window(), "no window of the program")
 
     def quit(self):
         if self.running:
             self.running.terminate()
-            self.running.wait(10)
+            self.running.wait(WAIT_SECONDS)
             self.running = None
 
     def listen(self):
@@ -96,24 +115,24 @@ class Session:
         except Exception:  # an object that went away while its event was under way
             pass
 
-    def pump(self, seconds):
-        """Lets events arrive for `seconds` of wall time."""
+    def pump(self):
+        """Takes in the events that have arrived."""
         from gi.repository import GLib
-        end = time.monotonic() + seconds
         context = GLib.MainContext.default()
-        while time.monotonic() < end:
-            while context.pending():
-                context.iteration(False)
-            time.sleep(0.02)
+        while context.pending():
+            context.iteration(False)
 
-    def wait_for(self, find, seconds, failure):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
+    def wait_for(self, find, failure):
+        """The first true value of `find()`, taking in events meanwhile."""
+        end = time.monotonic() + WAIT_SECONDS
+        while True:
+            self.pump()
             found = find()
             if found:
                 return found
-            self.pump(0.1)
-        raise AssertionError(failure)
+            if time.monotonic() >= end:
+                raise AssertionError(failure)
+            time.sleep(0.02)
 
     def application(self):
         desktop = self.pyatspi.Registry.getDesktop(0)
@@ -183,7 +202,10 @@ class ScreenReaderClient(unittest.TestCase):
         self.assertIn("Brechzahl von 1 besitzt", page)
         session.events.clear()
         session.press(window, "Start")
-        session.pump(12)
+        # The fourth notification, about nine seconds into the diagram, tells the last formula.
+        session.wait_for(lambda: len(session.notifications()) >= 4 and
+                         any("sin β = 1 bzw. β = 90°" in text for _, text in session.notifications()),
+                         "the last formula was not told")
 
         # At most once a second of the program's clock: seen from outside, a slow handler may
         # bring two a little closer, never together, and on average they are a second apart.
@@ -221,13 +243,17 @@ class ScreenReaderClient(unittest.TestCase):
                                                   if session.active_window()
                                                   and session.active_window().name != previous
                                                   else None),
-                    10, "no screen after " + press)
-        for chapter, presses in (("2", []), ("5", ["Faserabstand"])):
-            window = session.start("--chapter", chapter)
-            for press in presses:
-                session.press(window, press)
-                session.pump(1)
-            self.assertEqual(session.unnamed(session.active_window()), [], chapter)
+                    "no screen after " + press)
+        window = session.start("--chapter", "2")
+        self.assertEqual(session.unnamed(window), [], "chapter 2")
+        window = session.start("--chapter", "5")
+        session.press(window, "Faserabstand")
+        # The example's page is up once its track bar shows.
+        session.wait_for(lambda: any(node.getRole() == session.pyatspi.ROLE_SLIDER and
+                                     node.getState().contains(session.pyatspi.STATE_SHOWING)
+                                     for node in session.descendants(session.active_window())),
+                         "no track bar after Faserabstand")
+        self.assertEqual(session.unnamed(session.active_window()), [], "chapter 5")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@
 // For tests that run the real program on an X server: an Xvfb of the test's own and the X tools
 // that look at and drive its windows, each run to its end within a bounded time.
 
+#include "Waiting.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -64,7 +66,7 @@ public:
                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                        QStringLiteral("0"), QStringLiteral("1024x768x24"),
                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!server_.waitForStarted() || !server_.waitForReadyRead(20000)) {
+        if (!server_.waitForStarted() || !server_.waitForReadyRead(kWaitMs)) {
             return false;
         }
         display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine().trimmed());

@@ -4,6 +4,7 @@
 // The command line: what it asks for, and how the program answers it as a process, started
 // where no display can be reached, so that anything that starts the window system shows.
 
+#include "Waiting.h"
 #include "desktop/app/CommandLine.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ using kord::app::parseCommandLine;
 namespace {
 
 const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
+using apptest::kWaitMs;
 
 // A display number no X server serves on this machine now.
 QString unservedDisplay() {
@@ -72,7 +74,7 @@ Outcome runProgram(const QStringList& args, const QString& display,
     }
     program.start(kProgram, args);
     Outcome outcome;
-    if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit) {
+    if (!program.waitForFinished(kWaitMs) || program.exitStatus() != QProcess::NormalExit) {
         program.kill();
         program.waitForFinished();
         return outcome;
@@ -449,9 +451,9 @@ void TestCommandLine::messagesOfASuccessfulStartArePassedOn() {
         (said += program.readAllStandardError())
                 .contains("qt.core.plugin.factoryloader: checking directory path \"") &&
             said.contains("/plugins/platforms\""),
-        20000);
+        kWaitMs);
     program.terminate();
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(kWaitMs));
 }
 
 void TestCommandLine::handoutIsWrittenWithoutADisplay_data() {
@@ -616,10 +618,10 @@ void TestCommandLine::interruptedHandoutLeavesNoFileAndSaysSo() {
     QVERIFY(program.waitForStarted());
     // The handout is being written once its temporary file stands beside the name.
     QTRY_VERIFY_WITH_TIMEOUT(!isEmptyFolder(dir.path()) || program.state() == QProcess::NotRunning,
-                             20000);
+                             kWaitMs);
     QCOMPARE(program.state(), QProcess::Running);
     ::kill(pid_t(program.processId()), signal);
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(kWaitMs));
     QCOMPARE(program.exitStatus(), endedBySignal ? QProcess::CrashExit : QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
     QVERIFY(isEmptyFolder(dir.path()));

@@ -25,6 +25,7 @@
 namespace {
 
 const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
+using apptest::kWaitMs;
 
 // Whether process `pid` has installed its own handler for `signal` (the kernel lists caught
 // signals as a hex mask in /proc), so that a test never races the program's start-up.
@@ -72,19 +73,25 @@ constexpr OnwardClick kWayToAnimation[] = {
     {"Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung", 350, 547},
 };
 
-// The processes, other than this test and the server, whose environment names the server's
-// display: whatever the program started on it and left behind.
-QStringList processesOnDisplay(const apptest::PrivateXServer& server) {
+// The processes whose environment names the server's display and the runtime folder the program
+// was given: whatever the program started there and left behind. Both together are this test's
+// own; a display number alone may be one that another test's dead server had, still named in
+// the environment of the processes that test started afterwards.
+QStringList processesOnDisplay(const apptest::PrivateXServer& server,
+                               const QTemporaryDir& runtimeDir) {
     QStringList found;
-    const QByteArray wanted = "DISPLAY=" + server.display().toLatin1();
-    const QStringList ours{QString::number(QCoreApplication::applicationPid()),
-                           QString::number(server.processId())};
+    const QByteArray display = "DISPLAY=" + server.display().toLatin1();
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + QFile::encodeName(runtimeDir.path());
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (pid.toLongLong() <= 0 || ours.contains(pid)) {
+        if (pid.toLongLong() <= 0) {
             continue;
         }
         QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(wanted)) {
+        if (!environ.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QList<QByteArray> variables = environ.readAll().split('\0');
+        if (!variables.contains(display) || !variables.contains(runtime)) {
             continue;
         }
         QFile name(QStringLiteral("/proc/%1/comm").arg(pid));
@@ -94,11 +101,14 @@ QStringList processesOnDisplay(const apptest::PrivateXServer& server) {
     return found;
 }
 
-// Whether a window captioned exactly `caption` is shown on the display xdotool reaches.
+// Whether a window captioned exactly `caption` is shown on the display xdotool reaches, waiting
+// for it.
 bool windowShown(const QString& xdotool, const QString& caption) {
-    return apptest::runTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                      QLatin1Char('^') + caption + QLatin1Char('$')});
+    return apptest::runTool(xdotool,
+                            {QStringLiteral("search"), QStringLiteral("--sync"),
+                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                             QLatin1Char('^') + caption + QLatin1Char('$')},
+                            kWaitMs);
 }
 
 } // namespace
@@ -169,9 +179,9 @@ void TestFieldFaults::stopSignalEndsAtOnceWithSuccess() {
     program.setProcessEnvironment(env);
     program.start(kProgram, {});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(catches(program.processId(), signal), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(catches(program.processId(), signal), kWaitMs);
     ::kill(pid_t(program.processId()), signal);
-    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(kWaitMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }
@@ -199,24 +209,22 @@ void TestFieldFaults::lostXServerEndsWithAMessage() {
     // No window manager here: clicks at window coordinates lead on from screen to screen.
     for (int i = 0; i < onwardClicks; ++i) {
         const OnwardClick& step = kWayToAnimation[i];
-        QVERIFY2(
-            apptest::runTool(
-                xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
-                           QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                           QLatin1Char('^') + QString::fromUtf8(step.caption) + QLatin1Char('$'),
-                           QStringLiteral("mousemove"), QStringLiteral("--window"),
-                           QStringLiteral("%1"), QString::number(step.x), QString::number(step.y),
-                           QStringLiteral("click"), QStringLiteral("1")}),
-            step.caption);
+        QVERIFY2(apptest::runTool(
+                     xdotool_,
+                     {QStringLiteral("search"), QStringLiteral("--sync"),
+                      QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                      QLatin1Char('^') + QString::fromUtf8(step.caption) + QLatin1Char('$'),
+                      QStringLiteral("mousemove"), QStringLiteral("--window"), QStringLiteral("%1"),
+                      QString::number(step.x), QString::number(step.y), QStringLiteral("click"),
+                      QStringLiteral("1")},
+                     kWaitMs),
+                 step.caption);
     }
     // Once the awaited window stands, its server goes away.
-    QVERIFY2(apptest::runTool(xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                         QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                         QLatin1Char('^') + awaited + QLatin1Char('$')}),
-             qPrintable(awaited));
+    QVERIFY2(windowShown(xdotool_, awaited), qPrintable(awaited));
 
     server.kill();
-    QVERIFY2(program.waitForFinished(10000), "the program hangs without its X server");
+    QVERIFY2(program.waitForFinished(kWaitMs), "the program hangs without its X server");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY(program.exitCode() != 0);
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
@@ -241,10 +249,10 @@ void TestFieldFaults::noSessionBusLeavesNoProcessBehind() {
         QVERIFY(apptest::startWithTest(program, kProgram, env));
         QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
         program.terminate();
-        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(program.waitForFinished(kWaitMs));
         QCOMPARE(program.exitCode(), 0);
     }
-    const QStringList left = processesOnDisplay(server);
+    const QStringList left = processesOnDisplay(server, runtimeDir_);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
@@ -281,15 +289,16 @@ void TestFieldFaults::scaleTooLargeForTheScreenIsLowered() {
     }
     QProcess program;
     QVERIFY(apptest::startWithTest(program, kProgram, env, args));
-    const auto geometry =
-        apptest::toolOutput(xdotool_, {QStringLiteral("search"), QStringLiteral("--sync"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                       QStringLiteral("^Lichtwellenleiter Vorspann$"),
-                                       QStringLiteral("getwindowgeometry")});
+    const auto geometry = apptest::toolOutput(
+        xdotool_,
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+         QStringLiteral("--name"), QStringLiteral("^Lichtwellenleiter Vorspann$"),
+         QStringLiteral("getwindowgeometry")},
+        kWaitMs);
     QVERIFY(geometry);
     QVERIFY2(geometry->contains("Geometry: 792x573"), geometry->constData());
     program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(kWaitMs));
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
     QVERIFY2(lines.size() == 1, lines.join('\n').constData());
     QVERIFY2(lines.first().startsWith("kordalin: At scale " + askedScale + " the") &&
@@ -317,7 +326,7 @@ void TestFieldFaults::waylandSessionWithAnXDisplayUsesX11() {
     QVERIFY(apptest::startWithTest(program, kProgram, env));
     QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
     program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(kWaitMs));
     // Not a word about Wayland: the program never tried it.
     QCOMPARE(program.readAllStandardError(), QByteArray());
 }

@@ -24,9 +24,7 @@
 namespace {
 
 const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
-// Generous bounds: a wait ends as soon as its condition holds, and a machine busy with a
-// parallel build may take many seconds to start the window manager or show a window.
-constexpr int kWaitMs = 60000;
+using apptest::kWaitMs;
 // A look at the windows answers at once; a tool that hangs must not eat a whole wait.
 constexpr int kLookMs = 15000;
 
@@ -422,6 +420,8 @@ void TestRealWindow::titleBarCloseDuringADiagramReturnsToTheMenu() {
     QVERIFY(
         clickIn(activeWindow().id, QPoint(kMenuButtonCentreX, kChapters[0].menuButtonTop + 12)));
     QTRY_COMPARE_WITH_TIMEOUT(activeCaption(), QString::fromUtf8(kChapters[0].caption), kWaitMs);
+    // The click goes to a place in the window: where the window stands once openbox placed it.
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow().frameTopLeft, kChapterPlace, kWaitMs);
     QVERIFY(clickIn(activeWindow().id, QPoint(350, 547)));
     QTRY_COMPARE_WITH_TIMEOUT(
         activeCaption(), QStringLiteral("Brechung und Reflexion an den Grenzen optischer Medien."),

@@ -19,17 +19,31 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 const QString kProgram = QStringLiteral(KORDALIN_PROGRAM);
 const QString kSocket = QStringLiteral("wayland-kordalin-test");
-constexpr int kWaitMs = 60000;
+using apptest::kWaitMs;
 
 // Where the program puts its windows' frames on the compositor's 1024 x 768 output.
 constexpr QPoint kCentred(112, 84);
 constexpr QPoint kChapterPlace(100, 50);
+
+// The screens that Enter leads through (it presses each one's default button; the menu's opens
+// chapter 1), each with the place it asks for.
+struct Screen {
+    const char* caption;
+    QPoint place;
+};
+constexpr Screen kWalk[] = {
+    {"Lichtwellenleiter Vorspann", kCentred},
+    {"Programm Kordalin", kCentred},
+    {"Lichtwellenleiter Menu", kCentred},
+    {"Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung", kChapterPlace},
+};
 
 } // namespace
 
@@ -44,6 +58,8 @@ private:
     // Where the shown window captioned `caption` asks the window manager to put its frame (the
     // location in its WM_NORMAL_HINTS), or nothing if it is not on the X display.
     std::optional<QPoint> askedPlace(const QString& caption) const;
+    // The caption of the window that has the keyboard's focus: the one a key typed now reaches.
+    QString focusedCaption() const;
 
     QString xdotool_, xwininfo_, xprop_;
     apptest::PrivateXServer server_;
@@ -128,6 +144,12 @@ std::optional<QPoint> TestWaylandSession::askedPlace(const QString& caption) con
     return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
+QString TestWaylandSession::focusedCaption() const {
+    const auto name = apptest::toolOutput(
+        xdotool_, {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+    return name ? QString::fromUtf8(name->trimmed()) : QString();
+}
+
 void TestWaylandSession::screensKeepTheirPlacesOnXwayland() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -139,23 +161,19 @@ void TestWaylandSession::screensKeepTheirPlacesOnXwayland() {
     QVERIFY(apptest::startWithTest(program, kProgram, env));
 
     // A Wayland client has no window on the X server: finding the intro there is the proof.
-    const auto intro = askedPlace(QStringLiteral("Lichtwellenleiter Vorspann"));
-    QVERIFY2(intro, "the intro is not on the X display of the session");
-    QCOMPARE(*intro, kCentred);
-
-    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
-    QCOMPARE(askedPlace(QStringLiteral("Programm Kordalin")).value_or(QPoint(-1, -1)), kCentred);
-    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
-    QCOMPARE(askedPlace(QStringLiteral("Lichtwellenleiter Menu")).value_or(QPoint(-1, -1)),
-             kCentred);
-    // Enter presses the menu's default button, which opens chapter 1 at its place.
-    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
-    QCOMPARE(askedPlace(QStringLiteral(
-                            "Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung"))
-                 .value_or(QPoint(-1, -1)),
-             kChapterPlace);
+    for (std::size_t i = 0; i < std::size(kWalk); ++i) {
+        const QString caption = QString::fromUtf8(kWalk[i].caption);
+        const auto place = askedPlace(caption);
+        QVERIFY2(place, qPrintable(caption + QStringLiteral(" is not on the X display")));
+        QCOMPARE(*place, kWalk[i].place);
+        if (i + 1 < std::size(kWalk)) {
+            // A key typed before the window manager has given the window the focus is lost.
+            QTRY_COMPARE_WITH_TIMEOUT(focusedCaption(), caption, kWaitMs);
+            QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("Return")}));
+        }
+    }
     program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(kWaitMs));
 }
 
 QTEST_GUILESS_MAIN(TestWaylandSession)
