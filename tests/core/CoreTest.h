@@ -8,10 +8,16 @@
 // structs with a `name` first, and KORD_ROWS(Suite, table) runs the suite's TEST_P for every
 // row, each under its own name (GoogleTest allows letters, digits and underscores, so the rest
 // of a name becomes underscores); a control's place as a Rect; a surface's pixels as a Picture.
+// A test sees the headers of the layers it links only, so the helpers for a layer are there
+// where the test links it: a clock's test needs neither the drawing layer nor the forms.
 
+#if __has_include("draw/PixelBuffer.h")
 #include "draw/PixelBuffer.h"
+#endif
+#if __has_include("forms/Control.h")
 #include "forms/Control.h"
 #include "forms/Label.h"
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -57,6 +63,7 @@ inline void PrintTo(const Rect& r, std::ostream* out) {
     *out << r.left << ',' << r.top << ' ' << r.width << 'x' << r.height;
 }
 
+#if __has_include("forms/Control.h")
 inline Rect geometryOf(const kord::forms::Control& control) {
     return {control.left(), control.top(), control.width(), control.height()};
 }
@@ -65,7 +72,9 @@ inline Rect geometryOf(const kord::forms::Control& control) {
 inline std::vector<std::string> linesOf(const kord::forms::Label& label) {
     return label.lines();
 }
+#endif
 
+#if __has_include("draw/PixelBuffer.h")
 // A copy of a surface's pixels, compared as a whole; a failure names the size and a digest,
 // not half a million pixels.
 struct Picture {
@@ -88,6 +97,7 @@ inline void PrintTo(const Picture& picture, std::ostream* out) {
     *out << "a " << picture.width << 'x' << picture.height << " picture, digest " << std::hex
          << digest << std::dec;
 }
+#endif
 
 template <class Row> std::string rowName(const ::testing::TestParamInfo<Row>& info) {
     std::string name;
