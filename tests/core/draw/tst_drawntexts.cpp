@@ -16,6 +16,8 @@ using draw::Surface;
 
 namespace {
 
+using kordtest::PrintTo;
+
 using Texts = std::vector<std::string>;
 
 struct Writing {

@@ -22,6 +22,8 @@ using kord::gdicase::Case;
 
 namespace {
 
+using kordtest::PrintTo;
+
 // Cases that still differ from GDI, with the reason. Only curves and wide strokes may ever
 // appear here; a case listed here that starts matching fails, so the table cannot go stale.
 // Every case matches today, so it is empty.
@@ -56,10 +58,6 @@ struct ReferenceCase {
     std::string set;
     Case script;
 };
-
-void PrintTo(const ReferenceCase& reference, std::ostream* out) {
-    *out << reference.name;
-}
 
 std::optional<std::string> readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -21,6 +21,8 @@ using drawtest::glyphPicture;
 
 namespace {
 
+using kordtest::PrintTo;
+
 struct GreekLetterRow {
     std::string name;
     char code;

@@ -27,6 +27,8 @@ using kordtest::Rect;
 
 namespace {
 
+using kordtest::PrintTo;
+
 using Painting = std::function<void(PixelBuffer&)>;
 
 constexpr int kSize = 64;

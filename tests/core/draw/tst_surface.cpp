@@ -17,6 +17,8 @@ using kordtest::Rect;
 
 namespace {
 
+using kordtest::PrintTo;
+
 // The bounding box of the pixels that differ from `background` in the rectangle given.
 Rect inkBox(const Surface& s, Colour background, const Rect& area) {
     Rect box;

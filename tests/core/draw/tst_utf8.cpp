@@ -14,6 +14,8 @@ using namespace kord::draw;
 
 namespace {
 
+using kordtest::PrintTo;
+
 struct DecodeRow {
     const char* name;
     std::string bytes;

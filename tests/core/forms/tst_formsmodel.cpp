@@ -23,6 +23,8 @@ using forms::Key;
 
 namespace {
 
+using kordtest::PrintTo;
+
 // A shown form with three buttons in a row and a track bar below them; pressing a button adds
 // its number to `pressed`.
 struct Fixture {

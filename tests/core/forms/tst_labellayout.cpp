@@ -16,6 +16,8 @@ using namespace kord;
 
 namespace {
 
+using kordtest::PrintTo;
+
 using Lines = std::vector<std::string>;
 
 const draw::GlyphFace& sans(int pixelHeight) {

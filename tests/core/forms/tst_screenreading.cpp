@@ -23,6 +23,8 @@ using namespace kord;
 
 namespace {
 
+using kordtest::PrintTo;
+
 using Lines = std::vector<std::string>;
 
 // A shown form with a chapter page's kind of text: lines as labels, broken where the layout

@@ -27,6 +27,8 @@ using kordtest::Picture;
 
 namespace {
 
+using kordtest::PrintTo;
+
 using Presses = std::vector<std::string>;
 
 // The program on a real-time driver whose wall clock only moves when the test says so; the
