@@ -10,6 +10,7 @@
 // rest of a name becomes underscores).
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace kordtest {
@@ -29,3 +30,17 @@ template <class Row> std::string rowName(const ::testing::TestParamInfo<Row>& in
 #define KORD_ROWS(Suite, table)                                                                    \
     INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(table),                              \
                              kordtest::rowName<Suite::ParamType>)
+
+namespace kordtest {
+
+// A table's row prints as its name where a failure names the test's parameter, instead of as
+// the bytes of the struct: say `using kordtest::PrintTo;` where the rows are declared.
+template <class Row>
+requires requires(const Row& row) {
+    std::string(row.name);
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << '"' << row.name << '"';
+}
+
+} // namespace kordtest

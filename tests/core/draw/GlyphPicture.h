@@ -3,25 +3,24 @@
 
 #pragma once
 
-#include "desktop/frontend/PixelView.h"
+#include "core/DrawTest.h"
 #include "draw/Colour.h"
 #include "draw/Surface.h"
 
-#include <QImage>
-#include <QString>
+#include <string>
 
 namespace drawtest {
 
 // `text` written black on white in 14-point `fontName`, on a surface just large enough for a
 // glyph or two.
-inline QImage glyphPicture(const QString& fontName, const QString& text) {
+inline kordtest::Picture glyphPicture(const std::string& fontName, const std::string& text) {
     kord::draw::Surface s(40, 30);
     s.setBrushColour(kord::clWhite);
-    s.setFontName(fontName.toStdString());
+    s.setFontName(fontName);
     s.setFontSize(14);
     s.setFontColour(kord::clBlack);
-    s.TextOut(5, 2, text.toStdString());
-    return kord::desktop::pixelView(s.buffer()).copy();
+    s.TextOut(5, 2, text);
+    return kordtest::Picture(s.buffer());
 }
 
 } // namespace drawtest

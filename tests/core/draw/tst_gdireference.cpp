@@ -6,22 +6,27 @@
 // differing pixel is a visible fault in a figure.
 
 #include "CaseScript.h"
+#include "core/DrawTest.h"
 
-#include <QFile>
-#include <QString>
-#include <QTest>
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using kord::gdicase::Case;
 
 namespace {
 
+using kordtest::PrintTo;
+
 // Cases that still differ from GDI, with the reason. Only curves and wide strokes may ever
-// appear here; a case listed here that starts matching is reported as XPASS, so the table
-// cannot go stale. Every case matches today, so it is empty.
+// appear here; a case listed here that starts matching fails, so the table cannot go stale.
+// Every case matches today, so it is empty.
 struct KnownDifference {
     const char* name;
     const char* reason;
@@ -33,196 +38,182 @@ constexpr std::array<KnownDifference, 0> kKnownDifferences{};
 constexpr std::string_view kExactGroups[] = {"line_", "chain_", "rect_",    "fillrect_",
                                              "dash_", "dot_",   "dashdot_", "hatch_"};
 
-const KnownDifference* knownDifference(const QString& name) {
+const KnownDifference* knownDifference(const std::string& name) {
     for (const KnownDifference& k : kKnownDifferences) {
-        if (name == QLatin1String(k.name)) {
+        if (name == k.name) {
             return &k;
         }
     }
     return nullptr;
 }
 
-QString dataDir() {
-    return qEnvironmentVariable("KORD_TEST_DATA") + QStringLiteral("/gdi");
-}
+const std::string kDataDir = std::string(KORD_TEST_DATA) + "/gdi";
 
 // The named cases, each showing one rule, and the cases made at random: arcs of every size
 // and direction, flat ellipses, wide pens on chains and polygons, styled polygons.
 constexpr const char* kCaseSets[] = {"", "random/"};
 
 struct ReferenceCase {
-    QString set; // folder below dataDir(), with its slash
+    std::string name; // the set's folder below kDataDir, with its slash, and the case's name
+    std::string set;
     Case script;
 };
 
-QByteArray readFile(const QString& path, bool* ok) {
-    QFile f(path);
-    *ok = f.open(QIODevice::ReadOnly);
-    return *ok ? f.readAll() : QByteArray();
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
 }
 
-QString colourName(kord::Colour c) {
-    return QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0'));
+std::string colourName(kord::Colour c) {
+    char name[8];
+    std::snprintf(name, sizeof name, "%06x", static_cast<unsigned>(c));
+    return name;
 }
 
-} // namespace
-
-class TestGdiReference : public QObject {
-    Q_OBJECT
-
-private slots:
-    void initTestCase();
-    void casesMatchReference_data();
-    void casesMatchReference();
-    void knownDifferencesNameDrawableCases();
-    void badScriptsAreRejected_data();
-    void badScriptsAreRejected();
-
-private:
-    std::vector<ReferenceCase> cases_;
+// Every case of every set, read once; what could not be read is in `errors`.
+struct ReferenceData {
+    std::vector<ReferenceCase> cases;
+    std::vector<std::string> errors;
 };
 
-void TestGdiReference::initTestCase() {
-    QVERIFY2(qEnvironmentVariableIsSet("KORD_TEST_DATA"), "KORD_TEST_DATA is not set");
-    for (const char* set : kCaseSets) {
-        const QString path = dataDir() + QStringLiteral("/%1cases.txt").arg(QLatin1String(set));
-        bool ok = false;
-        const QByteArray script = readFile(path, &ok);
-        QVERIFY2(ok, qPrintable(QStringLiteral("cannot read %1").arg(path)));
-        std::vector<Case> cases;
-        try {
-            cases = kord::gdicase::parseCases(std::string_view(script.constData(), script.size()));
-        } catch (const kord::gdicase::ScriptError& e) {
-            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(path, QString::fromStdString(e.what()))));
+const ReferenceData& referenceData() {
+    static const ReferenceData data = [] {
+        ReferenceData read;
+        for (const char* set : kCaseSets) {
+            const std::string path = kDataDir + "/" + set + "cases.txt";
+            const std::optional<std::string> script = readFile(path);
+            if (!script) {
+                read.errors.push_back("cannot read " + path);
+                continue;
+            }
+            std::vector<Case> cases;
+            try {
+                cases = kord::gdicase::parseCases(*script);
+            } catch (const kord::gdicase::ScriptError& e) {
+                read.errors.push_back(path + ": " + e.what());
+                continue;
+            }
+            if (cases.empty()) {
+                read.errors.push_back(path + " holds no cases");
+            }
+            for (Case& c : cases) {
+                read.cases.push_back({set + c.name, set, std::move(c)});
+            }
         }
-        QVERIFY2(!cases.empty(), qPrintable(QStringLiteral("%1 holds no cases").arg(path)));
-        for (Case& c : cases) {
-            cases_.push_back({QLatin1String(set), std::move(c)});
-        }
-    }
+        return read;
+    }();
+    return data;
 }
 
-void TestGdiReference::casesMatchReference_data() {
-    QTest::addColumn<int>("index");
-    for (std::size_t i = 0; i < cases_.size(); ++i) {
-        QTest::addRow("%s%s", qPrintable(cases_[i].set), cases_[i].script.name.c_str())
-            << static_cast<int>(i);
-    }
+TEST(GdiReference, EveryCaseSetIsRead) {
+    EXPECT_EQ(referenceData().errors, std::vector<std::string>{});
+    EXPECT_FALSE(referenceData().cases.empty());
 }
 
-void TestGdiReference::casesMatchReference() {
-    QFETCH(int, index);
-    const ReferenceCase& reference = cases_.at(static_cast<std::size_t>(index));
+class CasesMatchReference : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(CasesMatchReference, Case) {
+    const ReferenceCase& reference = GetParam();
     const Case& c = reference.script;
-    const QString name = QString::fromStdString(c.name);
-    const QString expectedFile = QStringLiteral("%1expected/%2.txt").arg(reference.set, name);
+    const std::string expectedFile = reference.set + "expected/" + c.name + ".txt";
 
-    bool ok = false;
-    const QByteArray expectedText = readFile(dataDir() + QLatin1Char('/') + expectedFile, &ok);
-    QVERIFY2(ok, qPrintable(QStringLiteral("no %1").arg(expectedFile)));
+    const std::optional<std::string> expectedText = readFile(kDataDir + "/" + expectedFile);
+    ASSERT_TRUE(expectedText) << "no " << expectedFile;
     std::optional<kord::gdicase::Listing> expected;
     try {
-        expected.emplace(kord::gdicase::parseListing(
-            std::string_view(expectedText.constData(), expectedText.size())));
+        expected.emplace(kord::gdicase::parseListing(*expectedText));
     } catch (const kord::gdicase::ScriptError& e) {
-        QFAIL(qPrintable(QStringLiteral("%1: %2").arg(expectedFile, e.what())));
+        FAIL() << expectedFile << ": " << e.what();
     }
-    QCOMPARE(QString::fromStdString(expected->name), name);
+    EXPECT_EQ(expected->name, c.name);
     const kord::draw::PixelBuffer& want = expected->pixels;
     const kord::draw::PixelBuffer got = kord::gdicase::runCase(c);
-    QCOMPARE(got.width(), want.width());
-    QCOMPARE(got.height(), want.height());
+    ASSERT_EQ(got.width(), want.width());
+    ASSERT_EQ(got.height(), want.height());
 
     int differing = 0;
-    QStringList firstFew;
+    std::string firstFew;
     for (int y = 0; y < want.height(); ++y) {
         for (int x = 0; x < want.width(); ++x) {
             if (got.at(x, y) == want.at(x, y)) {
                 continue;
             }
             if (++differing <= 8) {
-                firstFew << QStringLiteral("(%1,%2) want %3 got %4")
-                                .arg(x)
-                                .arg(y)
-                                .arg(colourName(want.at(x, y)), colourName(got.at(x, y)));
+                firstFew += (firstFew.empty() ? "" : "; ") + std::string("(") + std::to_string(x) +
+                            "," + std::to_string(y) + ") want " + colourName(want.at(x, y)) +
+                            " got " + colourName(got.at(x, y));
             }
         }
     }
-    qInfo("%s%s: %s, %d differing pixel(s)", qPrintable(reference.set), qPrintable(name),
-          differing == 0 ? "match" : "DIFFER", differing);
-    if (differing > 0) {
-        qInfo("  first: %s", qPrintable(firstFew.join(QStringLiteral("; "))));
+    if (const KnownDifference* known = knownDifference(reference.name)) {
+        EXPECT_GT(differing, 0) << reference.name << " matches now (" << known->reason
+                                << "): take it out of the known differences";
+        return;
     }
-    if (const KnownDifference* known = knownDifference(reference.set + name)) {
-        QEXPECT_FAIL("", known->reason, Abort);
-    }
-    QCOMPARE(differing, 0);
+    ASSERT_EQ(differing, 0) << "differing pixel(s), first: " << firstFew;
     // The listing writer of gdi-replay must reproduce the reference file itself.
-    QCOMPARE(QString::fromStdString(kord::gdicase::formatListing(c.name, got)),
-             QString::fromUtf8(expectedText));
+    EXPECT_EQ(kord::gdicase::formatListing(c.name, got), *expectedText);
 }
+INSTANTIATE_TEST_SUITE_P(Reference, CasesMatchReference, ::testing::ValuesIn(referenceData().cases),
+                         kordtest::rowName<ReferenceCase>);
 
-void TestGdiReference::knownDifferencesNameDrawableCases() {
+TEST(GdiReference, KnownDifferencesNameDrawableCases) {
     if (kKnownDifferences.empty()) {
-        QSKIP("every reference case matches: no case is excused");
+        GTEST_SKIP() << "every reference case matches: no case is excused";
     }
+    const std::vector<ReferenceCase>& cases = referenceData().cases;
     for (const KnownDifference& k : kKnownDifferences) {
         // The group is the start of the case's own name, after the folder of its set.
         std::string_view name = k.name;
         name.remove_prefix(name.rfind('/') == std::string_view::npos ? 0 : name.rfind('/') + 1);
-        const bool exists = std::any_of(cases_.begin(), cases_.end(), [&](const ReferenceCase& c) {
-            return (c.set + QString::fromStdString(c.script.name)) == QLatin1String(k.name);
-        });
-        QVERIFY2(exists, qPrintable(QStringLiteral("%1 is not a case").arg(k.name)));
+        const bool exists = std::any_of(cases.begin(), cases.end(),
+                                        [&](const ReferenceCase& c) { return c.name == k.name; });
+        EXPECT_TRUE(exists) << k.name << " is not a case";
         for (std::string_view group : kExactGroups) {
-            QVERIFY2(!name.starts_with(group),
-                     qPrintable(QStringLiteral("%1 must match exactly").arg(k.name)));
+            EXPECT_FALSE(name.starts_with(group)) << k.name << " must match exactly";
         }
     }
 }
 
-void TestGdiReference::badScriptsAreRejected_data() {
-    QTest::addColumn<QByteArray>("script");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("mentions");
+struct BadScriptRow {
+    const char* name;
+    std::string script;
+    int line;
+    std::string mentions;
+};
 
-    QTest::addRow("statement before the first case")
-        << QByteArray("# c\nlinie 1 2 3 4\n") << 2 << QStringLiteral("before the first");
-    QTest::addRow("unknown statement")
-        << QByteArray("case a\n\nlinee 1 2 3 4\n") << 3 << QStringLiteral("linee");
-    QTest::addRow("too few numbers")
-        << QByteArray("case a\nrect 1 2 3\n") << 2 << QStringLiteral("takes 4 numbers");
-    QTest::addRow("not a number") << QByteArray("case a\nmoveto 1 x2\n") << 2
-                                  << QStringLiteral("x2");
-    QTest::addRow("short colour") << QByteArray("case a\npixel 1 2 fff\n") << 2
-                                  << QStringLiteral("six hex digits");
-    QTest::addRow("pen width 4") << QByteArray("case a\npen 000000 solid 4\n") << 2
-                                 << QStringLiteral("1, 2 or 3");
-    QTest::addRow("unknown brush style")
-        << QByteArray("case a\nbrush 000000 cross\n") << 2 << QStringLiteral("cross");
-    QTest::addRow("size after drawing")
-        << QByteArray("case a\nmoveto 1 1\nsize 10 10\n") << 3 << QStringLiteral("size");
-    QTest::addRow("zero size") << QByteArray("case a\nsize 0 10\n") << 2 << QStringLiteral("size");
-    QTest::addRow("duplicate case")
-        << QByteArray("case a\ncase b\ncase a\n") << 3 << QStringLiteral("duplicate");
-    QTest::addRow("number overflow")
-        << QByteArray("case a\nmoveto 99999999999 1\n") << 2 << QStringLiteral("out of range");
-}
+const BadScriptRow kBadScripts[] = {
+    {"statement before the first case", "# c\nlinie 1 2 3 4\n", 2, "before the first"},
+    {"unknown statement", "case a\n\nlinee 1 2 3 4\n", 3, "linee"},
+    {"too few numbers", "case a\nrect 1 2 3\n", 2, "takes 4 numbers"},
+    {"not a number", "case a\nmoveto 1 x2\n", 2, "x2"},
+    {"short colour", "case a\npixel 1 2 fff\n", 2, "six hex digits"},
+    {"pen width 4", "case a\npen 000000 solid 4\n", 2, "1, 2 or 3"},
+    {"unknown brush style", "case a\nbrush 000000 cross\n", 2, "cross"},
+    {"size after drawing", "case a\nmoveto 1 1\nsize 10 10\n", 3, "size"},
+    {"zero size", "case a\nsize 0 10\n", 2, "size"},
+    {"duplicate case", "case a\ncase b\ncase a\n", 3, "duplicate"},
+    {"number overflow", "case a\nmoveto 99999999999 1\n", 2, "out of range"},
+};
 
-void TestGdiReference::badScriptsAreRejected() {
-    QFETCH(QByteArray, script);
-    QFETCH(int, line);
-    QFETCH(QString, mentions);
+class BadScriptsAreRejected : public ::testing::TestWithParam<BadScriptRow> {};
+
+TEST_P(BadScriptsAreRejected, Row) {
+    const BadScriptRow& row = GetParam();
     try {
-        kord::gdicase::parseCases(std::string_view(script.constData(), script.size()));
+        kord::gdicase::parseCases(row.script);
     } catch (const kord::gdicase::ScriptError& e) {
-        QCOMPARE(e.line(), line);
-        QVERIFY2(QString::fromStdString(e.message()).contains(mentions),
-                 qPrintable(QString::fromStdString(e.what())));
+        EXPECT_EQ(e.line(), row.line);
+        EXPECT_NE(e.message().find(row.mentions), std::string::npos) << e.what();
         return;
     }
-    QFAIL("the script was accepted");
+    FAIL() << "the script was accepted";
 }
+KORD_ROWS(BadScriptsAreRejected, kBadScripts);
 
-QTEST_GUILESS_MAIN(TestGdiReference)
-#include "tst_gdireference.moc"
+} // namespace

@@ -2,105 +2,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GlyphPicture.h"
-#include "desktop/frontend/Fonts.h"
-#include "desktop/frontend/PixelView.h"
+#include "core/DrawTest.h"
 #include "draw/GlyphText.h"
 #include "draw/Rounding.h"
 #include "draw/Surface.h"
 #include "draw/SymbolLetters.h"
 
-#include <QFontInfo>
-#include <QTest>
+#include <string>
 
 using namespace kord;
 using draw::Surface;
 using drawtest::glyphPicture;
+using kordtest::Rect;
 
 namespace {
 
+using kordtest::PrintTo;
+
 // The bounding box of the pixels that differ from `background` in the rectangle given.
-QRect inkBox(const Surface& s, Colour background, QRect area) {
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
+Rect inkBox(const Surface& s, Colour background, const Rect& area) {
+    Rect box;
+    for (int y = area.top; y <= area.bottom(); ++y) {
+        for (int x = area.left; x <= area.right(); ++x) {
             if (s.pixel(x, y) != background) {
-                box |= QRect(x, y, 1, 1);
+                box = box.united({x, y, 1, 1});
             }
         }
     }
     return box;
 }
 
-} // namespace
-
-class TestSurface : public QObject {
-    Q_OBJECT
-private slots:
-    void newSurfaceIsWhiteWithInitialState();
-    void adjacentFillsMeetWithoutGapOrOverlap();
-    void chainedLinesJoinWithoutGapOrDoublePixel();
-    void dottedGapsTakeTheSolidBrushColour();
-    void brushColourAfterClearMakesItSolidAgain();
-    void textStandsOnBoxInBrushColourAndMovesPosition();
-    void clearBrushTextLeavesBackground();
-    void imageIsAViewThatFollowsTheDrawing();
-    void roundingHalvesGoToEven_data();
-    void roundingHalvesGoToEven();
-    void pointSizesToPixelHeights_data();
-    void pointSizesToPixelHeights();
-    void symbolCodesMapToGreek_data();
-    void symbolCodesMapToGreek();
-    void symbolFontShowsGreekNotLatin_data();
-    void symbolFontShowsGreekNotLatin();
-    void fontNamesIgnoreCase();
-    void charactersAdvanceByWholePixels_data();
-    void charactersAdvanceByWholePixels();
-};
-
-void TestSurface::newSurfaceIsWhiteWithInitialState() {
+TEST(Surface, NewSurfaceIsWhiteWithInitialState) {
     Surface s(792, 573);
-    QCOMPARE(s.pixel(0, 0), clWhite);
-    QCOMPARE(s.pixel(791, 572), clWhite);
-    QCOMPARE(s.pen().colour, clBlack);
-    QCOMPARE(s.pen().style, psSolid);
-    QCOMPARE(s.pen().width, 1);
-    QCOMPARE(s.brush().colour, clWhite);
-    QCOMPARE(s.brush().style, bsSolid);
-    QCOMPARE(s.fontSize(), 8);
-    QCOMPARE(s.penPos(), (draw::Point{0, 0}));
+    EXPECT_EQ(s.pixel(0, 0), clWhite);
+    EXPECT_EQ(s.pixel(791, 572), clWhite);
+    EXPECT_EQ(s.pen().colour, clBlack);
+    EXPECT_EQ(s.pen().style, psSolid);
+    EXPECT_EQ(s.pen().width, 1);
+    EXPECT_EQ(s.brush().colour, clWhite);
+    EXPECT_EQ(s.brush().style, bsSolid);
+    EXPECT_EQ(s.fontSize(), 8);
+    EXPECT_EQ(s.penPos(), (draw::Point{0, 0}));
 }
 
-void TestSurface::adjacentFillsMeetWithoutGapOrOverlap() {
+TEST(Surface, AdjacentFillsMeetWithoutGapOrOverlap) {
     Surface s(792, 573);
     s.setBrushColour(clAqua);
     s.FillRect(15, 165, 780, 365);
     s.setBrushColour(clSilver);
     s.FillRect(15, 365, 780, 515);
-    QCOMPARE(s.pixel(400, 364), clAqua);
-    QCOMPARE(s.pixel(400, 365), clSilver);
-    QCOMPARE(s.pixel(779, 514), clSilver);
-    QCOMPARE(s.pixel(780, 514), clWhite);
-    QCOMPARE(s.pixel(400, 515), clWhite);
-    QCOMPARE(s.pixel(14, 200), clWhite);
+    EXPECT_EQ(s.pixel(400, 364), clAqua);
+    EXPECT_EQ(s.pixel(400, 365), clSilver);
+    EXPECT_EQ(s.pixel(779, 514), clSilver);
+    EXPECT_EQ(s.pixel(780, 514), clWhite);
+    EXPECT_EQ(s.pixel(400, 515), clWhite);
+    EXPECT_EQ(s.pixel(14, 200), clWhite);
 }
 
-void TestSurface::chainedLinesJoinWithoutGapOrDoublePixel() {
+TEST(Surface, ChainedLinesJoinWithoutGapOrDoublePixel) {
     Surface s(64, 20);
     s.Linie(10, 10, 20, 10);
     for (int x = 10; x < 20; ++x) {
-        QCOMPARE(s.pixel(x, 10), clBlack);
+        EXPECT_EQ(s.pixel(x, 10), clBlack) << "x = " << x;
     }
-    QCOMPARE(s.pixel(20, 10), clWhite); // the end pixel is left out
-    QCOMPARE(s.penPos(), (draw::Point{20, 10}));
+    EXPECT_EQ(s.pixel(20, 10), clWhite); // the end pixel is left out
+    EXPECT_EQ(s.penPos(), (draw::Point{20, 10}));
     s.setPenColour(clRed);
     s.Linie(20, 10, 30, 10);
-    QCOMPARE(s.pixel(19, 10), clBlack);
-    QCOMPARE(s.pixel(20, 10), clRed);
-    QCOMPARE(s.pixel(29, 10), clRed);
-    QCOMPARE(s.pixel(30, 10), clWhite);
+    EXPECT_EQ(s.pixel(19, 10), clBlack);
+    EXPECT_EQ(s.pixel(20, 10), clRed);
+    EXPECT_EQ(s.pixel(29, 10), clRed);
+    EXPECT_EQ(s.pixel(30, 10), clWhite);
 }
 
-void TestSurface::dottedGapsTakeTheSolidBrushColour() {
+TEST(Surface, DottedGapsTakeTheSolidBrushColour) {
     Surface s(64, 10);
     s.setBrushColour(clAqua);
     s.setPenStyle(psDot);
@@ -110,27 +85,28 @@ void TestSurface::dottedGapsTakeTheSolidBrushColour() {
         black += s.pixel(x, 5) == clBlack;
         aqua += s.pixel(x, 5) == clAqua;
     }
-    QCOMPARE(black + aqua, 60);
-    QVERIFY(black >= 27 && aqua >= 27);
+    EXPECT_EQ(black + aqua, 60);
+    EXPECT_GE(black, 27);
+    EXPECT_GE(aqua, 27);
     s.setBrushStyle(bsClear);
     s.Linie(0, 7, 60, 7);
     for (int x = 0; x < 60; ++x) {
-        QVERIFY(s.pixel(x, 7) != clAqua);
+        EXPECT_NE(s.pixel(x, 7), clAqua) << "x = " << x;
     }
 }
 
-void TestSurface::brushColourAfterClearMakesItSolidAgain() {
+TEST(Surface, BrushColourAfterClearMakesItSolidAgain) {
     Surface s(100, 40);
     s.setBrushStyle(bsClear);
     s.setBrushColour(clSilver);
-    QCOMPARE(s.brush().style, bsSolid);
+    EXPECT_EQ(s.brush().style, bsSolid);
     s.setFontName("Arial");
     s.setFontSize(10);
     s.TextOut(5, 5, "i");
-    QCOMPARE(s.pixel(5, 5), clSilver); // the top-left of the character cell
+    EXPECT_EQ(s.pixel(5, 5), clSilver); // the top-left of the character cell
 }
 
-void TestSurface::textStandsOnBoxInBrushColourAndMovesPosition() {
+TEST(Surface, TextStandsOnBoxInBrushColourAndMovesPosition) {
     Surface s(300, 60);
     s.setBrushColour(clSilver);
     s.setFontName("Arial");
@@ -139,20 +115,20 @@ void TestSurface::textStandsOnBoxInBrushColourAndMovesPosition() {
     const std::string text = "Medium 1, Brechzahl: n";
     const int width = s.textWidth(text);
     s.TextOut(50, 20, text);
-    QCOMPARE(s.penPos(), (draw::Point{50 + width, 20}));
+    EXPECT_EQ(s.penPos(), (draw::Point{50 + width, 20}));
     // Above the glyphs the box is plain brush colour; outside it the surface is untouched.
-    QCOMPARE(s.pixel(50, 20), clSilver);
-    QCOMPARE(s.pixel(50 + width - 1, 20), clSilver);
-    QCOMPARE(s.pixel(49, 20), clWhite);
-    QCOMPARE(s.pixel(50 + width, 20), clWhite);
-    QCOMPARE(s.pixel(50, 19), clWhite);
-    const QRect ink = inkBox(s, clSilver, QRect(50, 20, width, 16));
-    QVERIFY(!ink.isEmpty());
+    EXPECT_EQ(s.pixel(50, 20), clSilver);
+    EXPECT_EQ(s.pixel(50 + width - 1, 20), clSilver);
+    EXPECT_EQ(s.pixel(49, 20), clWhite);
+    EXPECT_EQ(s.pixel(50 + width, 20), clWhite);
+    EXPECT_EQ(s.pixel(50, 19), clWhite);
+    EXPECT_FALSE(inkBox(s, clSilver, {50, 20, width, 16}).empty());
     // A 13 px Arial line of this length is about 150 px wide.
-    QVERIFY2(width > 120 && width < 170, qPrintable(QString::number(width)));
+    EXPECT_GT(width, 120);
+    EXPECT_LT(width, 170);
 }
 
-void TestSurface::clearBrushTextLeavesBackground() {
+TEST(Surface, ClearBrushTextLeavesBackground) {
     Surface s(100, 40);
     s.setBrushColour(clAqua);
     s.FillRect(0, 0, 100, 40);
@@ -161,143 +137,132 @@ void TestSurface::clearBrushTextLeavesBackground() {
     s.setFontSize(10);
     s.setFontColour(clBlack);
     s.TextOut(5, 5, "ab");
-    QCOMPARE(s.pixel(5, 5), clAqua);
-    QVERIFY(!inkBox(s, clAqua, QRect(0, 0, 100, 40)).isEmpty());
+    EXPECT_EQ(s.pixel(5, 5), clAqua);
+    EXPECT_FALSE(inkBox(s, clAqua, {0, 0, 100, 40}).empty());
 }
 
-// The image control paints from a view of the pixels after every handler, so the view must show
-// shapes and text drawn after it was taken, without copying the pixels.
-void TestSurface::imageIsAViewThatFollowsTheDrawing() {
-    Surface s(100, 40);
-    const QImage view = desktop::pixelView(s.buffer());
-    QCOMPARE(view.size(), QSize(100, 40));
-    QCOMPARE(view.constBits(), reinterpret_cast<const uchar*>(s.buffer().data()));
-    s.setPenColour(clRed);
-    s.Linie(0, 2, 50, 2);
-    QCOMPARE(view.pixel(10, 2), QColor(Qt::red).rgb());
-    s.setBrushColour(clAqua);
-    s.setFontName("Arial");
-    s.setFontSize(10);
-    s.setFontColour(clBlack);
-    s.TextOut(5, 10, "ab");
-    QCOMPARE(view.pixel(5, 10), QColor(Qt::cyan).rgb()); // the text's box
-    bool glyphs = false;
-    for (int y = 10; y < 30; ++y) {
-        for (int x = 5; x < 30; ++x) {
-            glyphs = glyphs || view.pixel(x, y) != QColor(Qt::cyan).rgb();
-        }
-    }
-    QVERIFY(glyphs);
-    QCOMPARE(view.constBits(), reinterpret_cast<const uchar*>(s.buffer().data()));
-}
+struct RoundingRow {
+    const char* name;
+    double x;
+    int rounded;
+};
 
-void TestSurface::roundingHalvesGoToEven_data() {
-    QTest::addColumn<double>("x");
-    QTest::addColumn<int>("rounded");
-    QTest::addRow("2.5") << 2.5 << 2;
-    QTest::addRow("3.5") << 3.5 << 4;
-    QTest::addRow("10.5") << 10.5 << 10;
-    QTest::addRow("17.5") << 17.5 << 18;
-    QTest::addRow("24.5") << 24.5 << 24;
-    QTest::addRow("-1.5") << -1.5 << -2;
-    QTest::addRow("35*10/100") << 35.0 * 10 / 100 << 4;
-    QTest::addRow("not a half") << 2.51 << 3;
-    QTest::addRow("below a half") << 7.49 << 7;
-}
+const RoundingRow kRoundings[] = {
+    {"2.5", 2.5, 2},
+    {"3.5", 3.5, 4},
+    {"10.5", 10.5, 10},
+    {"17.5", 17.5, 18},
+    {"24.5", 24.5, 24},
+    {"-1.5", -1.5, -2},
+    {"35*10/100", 35.0 * 10 / 100, 4},
+    {"not a half", 2.51, 3},
+    {"below a half", 7.49, 7},
+};
 
-void TestSurface::roundingHalvesGoToEven() {
-    QFETCH(double, x);
-    QFETCH(int, rounded);
-    QCOMPARE(R(x), rounded);
-}
+class RoundingHalvesGoToEven : public ::testing::TestWithParam<RoundingRow> {};
 
-void TestSurface::pointSizesToPixelHeights_data() {
-    QTest::addColumn<int>("points");
-    QTest::addColumn<int>("pixels");
-    const int table[][2] = {{7, 9},   {8, 11},  {9, 12},  {10, 13}, {11, 15},
-                            {12, 16}, {13, 17}, {14, 19}, {16, 21}};
-    for (const auto& row : table) {
-        QTest::addRow("%d pt", row[0]) << row[0] << row[1];
-    }
+TEST_P(RoundingHalvesGoToEven, Row) {
+    EXPECT_EQ(R(GetParam().x), GetParam().rounded);
 }
+KORD_ROWS(RoundingHalvesGoToEven, kRoundings);
 
-void TestSurface::pointSizesToPixelHeights() {
-    QFETCH(int, points);
-    QFETCH(int, pixels);
-    QCOMPARE(draw::pointsToPixels(points), pixels);
+struct PointSizeRow {
+    const char* name;
+    int points;
+    int pixels;
+};
+
+const PointSizeRow kPointSizes[] = {
+    {"7 pt", 7, 9},    {"8 pt", 8, 11},   {"9 pt", 9, 12},   {"10 pt", 10, 13}, {"11 pt", 11, 15},
+    {"12 pt", 12, 16}, {"13 pt", 13, 17}, {"14 pt", 14, 19}, {"16 pt", 16, 21},
+};
+
+class PointSizesToPixelHeights : public ::testing::TestWithParam<PointSizeRow> {};
+
+TEST_P(PointSizesToPixelHeights, Row) {
+    EXPECT_EQ(draw::pointsToPixels(GetParam().points), GetParam().pixels);
 }
+KORD_ROWS(PointSizesToPixelHeights, kPointSizes);
 
-void TestSurface::symbolCodesMapToGreek_data() {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("letter");
-    QTest::addRow("a alpha") << "a" << QStringLiteral("α");
-    QTest::addRow("b beta") << "b" << QStringLiteral("β");
-    QTest::addRow("j open phi") << "j" << QStringLiteral("\u03D5");
-    QTest::addRow("D Delta") << "D" << QStringLiteral("Δ");
-    QTest::addRow("Q Theta") << "Q" << QStringLiteral("Θ");
-    QTest::addRow("l lambda") << "l" << QStringLiteral("λ");
-    QTest::addRow("m micro") << "m" << QStringLiteral("μ");
-    QTest::addRow("t tau") << "t" << QStringLiteral("τ");
-    QTest::addRow("p pi") << "p" << QStringLiteral("π");
-    QTest::addRow("W Omega") << "W" << QStringLiteral("Ω");
-    QTest::addRow("signs stay") << "a=j  .>" << QStringLiteral("α=\u03D5  .>");
+struct SymbolCodeRow {
+    const char* name;
+    std::string code;
+    std::string letter;
+};
+
+const SymbolCodeRow kSymbolCodes[] = {
+    {"a alpha", "a", "α"},
+    {"b beta", "b", "β"},
+    {"j open phi", "j", "\u03D5"},
+    {"D Delta", "D", "Δ"},
+    {"Q Theta", "Q", "Θ"},
+    {"l lambda", "l", "λ"},
+    {"m micro", "m", "μ"},
+    {"t tau", "t", "τ"},
+    {"p pi", "p", "π"},
+    {"W Omega", "W", "Ω"},
+    {"signs stay", "a=j  .>", "α=\u03D5  .>"},
+};
+
+class SymbolCodesMapToGreek : public ::testing::TestWithParam<SymbolCodeRow> {};
+
+TEST_P(SymbolCodesMapToGreek, Row) {
+    EXPECT_EQ(draw::symbolTextToUnicode(GetParam().code), GetParam().letter);
 }
+KORD_ROWS(SymbolCodesMapToGreek, kSymbolCodes);
 
-void TestSurface::symbolCodesMapToGreek() {
-    QFETCH(QString, code);
-    QFETCH(QString, letter);
-    QCOMPARE(QString::fromStdString(draw::symbolTextToUnicode(code.toStdString())), letter);
-}
+struct SymbolLetterRow {
+    const char* name;
+};
 
-void TestSurface::symbolFontShowsGreekNotLatin_data() {
-    QTest::addColumn<QString>("code");
-    for (const char* code : {"a", "b", "j", "D", "Q", "l", "m", "t", "p", "W"}) {
-        QTest::addRow("%s", code) << QString::fromLatin1(code);
-    }
-}
+const SymbolLetterRow kSymbolLetters[] = {{"a"}, {"b"}, {"j"}, {"D"}, {"Q"},
+                                          {"l"}, {"m"}, {"t"}, {"p"}, {"W"}};
 
-void TestSurface::symbolFontShowsGreekNotLatin() {
+class SymbolFontShowsGreekNotLatin : public ::testing::TestWithParam<SymbolLetterRow> {};
+
+TEST_P(SymbolFontShowsGreekNotLatin, Row) {
     // The Symbol font must draw a letter of its own at each code, not the Latin letter and
-    // not a blank, and must come from the symbol-encoded font that has Symbol's metrics.
-    QFETCH(QString, code);
-    const QImage symbol = glyphPicture(QStringLiteral("Symbol"), code);
-    const QImage latin = glyphPicture(QStringLiteral("Arial"), code);
-    QVERIFY(symbol != latin);
-    const QImage blank = glyphPicture(QStringLiteral("Symbol"), QStringLiteral(" "));
-    QVERIFY2(symbol != blank, "the Symbol letter drew nothing");
-    if (!desktop::symbolFontIsInstalled()) {
-        QSKIP("no symbol-encoded font installed; the Unicode fallback is in use");
-    }
-    const QFont font = desktop::resolveFont(QStringLiteral("Symbol"), 19);
-    QVERIFY(QFontInfo(font).family().startsWith(QStringLiteral("Standard Symbols PS")));
+    // not a blank. (That the desktop's labels find a symbol-encoded font for it is a test of
+    // the front end's fonts.)
+    const std::string code = GetParam().name;
+    const kordtest::Picture symbol = glyphPicture("Symbol", code);
+    const kordtest::Picture latin = glyphPicture("Arial", code);
+    EXPECT_NE(symbol, latin);
+    const kordtest::Picture blank = glyphPicture("Symbol", " ");
+    EXPECT_NE(symbol, blank) << "the Symbol letter drew nothing";
+}
+KORD_ROWS(SymbolFontShowsGreekNotLatin, kSymbolLetters);
+
+TEST(Surface, FontNamesIgnoreCase) {
+    EXPECT_EQ(glyphPicture("symbol", "j"), glyphPicture("Symbol", "j"));
+    EXPECT_EQ(glyphPicture("arial", "Ab"), glyphPicture("Arial", "Ab"));
 }
 
-void TestSurface::fontNamesIgnoreCase() {
-    QCOMPARE(glyphPicture(QStringLiteral("symbol"), QStringLiteral("j")),
-             glyphPicture(QStringLiteral("Symbol"), QStringLiteral("j")));
-    QCOMPARE(glyphPicture(QStringLiteral("arial"), QStringLiteral("Ab")),
-             glyphPicture(QStringLiteral("Arial"), QStringLiteral("Ab")));
-}
+struct BlankWidthRow {
+    const char* name;
+    int points;
+    int blankWidth;
+};
 
-void TestSurface::charactersAdvanceByWholePixels_data() {
-    QTest::addColumn<int>("points");
-    QTest::addColumn<int>("blankWidth");
-    // A run of blanks is as wide as its blanks at their whole-pixel width; fractional widths
-    // would push letters drawn into the run onto the following characters.
-    QTest::addRow("8 pt") << 8 << 3;
-    QTest::addRow("10 pt") << 10 << 4;
-    QTest::addRow("12 pt") << 12 << 4;
-}
+// A run of blanks is as wide as its blanks at their whole-pixel width; fractional widths
+// would push letters drawn into the run onto the following characters.
+const BlankWidthRow kBlankWidths[] = {
+    {"8 pt", 8, 3},
+    {"10 pt", 10, 4},
+    {"12 pt", 12, 4},
+};
 
-void TestSurface::charactersAdvanceByWholePixels() {
-    QFETCH(int, points);
-    QFETCH(int, blankWidth);
+class CharactersAdvanceByWholePixels : public ::testing::TestWithParam<BlankWidthRow> {};
+
+TEST_P(CharactersAdvanceByWholePixels, Row) {
+    const BlankWidthRow& row = GetParam();
     Surface s(10, 10);
     s.setFontName("Arial");
-    s.setFontSize(points);
-    QCOMPARE(s.textWidth(std::string(17, ' ')), 17 * blankWidth);
-    QCOMPARE(s.textWidth("n  = 1.46"), s.textWidth("n") + 2 * blankWidth + s.textWidth("= 1.46"));
+    s.setFontSize(row.points);
+    EXPECT_EQ(s.textWidth(std::string(17, ' ')), 17 * row.blankWidth);
+    EXPECT_EQ(s.textWidth("n  = 1.46"),
+              s.textWidth("n") + 2 * row.blankWidth + s.textWidth("= 1.46"));
 }
+KORD_ROWS(CharactersAdvanceByWholePixels, kBlankWidths);
 
-QTEST_MAIN(TestSurface)
-#include "tst_surface.moc"
+} // namespace

@@ -3,9 +3,10 @@
 
 // The forms without any front end, as a browser or a tool runs them: the keyboard's focus
 // order, Enter and the default button, the stacking a click sees, and the track bar's keys.
-// The desktop leaves focus and keys to Qt; every other front end relies on the forms for them.
+// The desktop leaves focus and keys to its widgets; every other front end relies on the forms
+// for them.
 
-#include "core/CoreControls.h"
+#include "core/CoreTest.h"
 #include "forms/Application.h"
 #include "forms/Bevel.h"
 #include "forms/Button.h"
@@ -14,12 +15,15 @@
 #include "forms/TrackBar.h"
 #include "timing/Clock.h"
 
-#include <QTest>
+#include <string>
+#include <vector>
 
 using namespace kord;
 using forms::Key;
 
 namespace {
+
+using kordtest::PrintTo;
 
 // A shown form with three buttons in a row and a track bar below them; pressing a button adds
 // its number to `pressed`.
@@ -29,72 +33,61 @@ struct Fixture {
     forms::Form* form = app.create<forms::Form>();
     forms::Button* buttons[3]{};
     forms::TrackBar* bar = form->add<forms::TrackBar>("TrackBar1");
-    QString pressed;
+    std::string pressed;
 
     Fixture() {
         for (int i = 0; i < 3; ++i) {
             buttons[i] = form->add<forms::Button>("Button" + std::to_string(i + 1), "B");
             buttons[i]->setBounds(10 + 100 * i, 10, 100, 25);
-            buttons[i]->onClick = [this, i] { pressed += QString::number(i + 1); };
+            buttons[i]->onClick = [this, i] { pressed += std::to_string(i + 1); };
         }
         bar->setBounds(10, 50, 150, 33);
         form->Show();
     }
-    QString focused() const {
+    std::string focused() const {
         const forms::Control* control = form->focusedControl();
-        return control ? QString::fromStdString(control->name()) : QStringLiteral("none");
+        return control ? control->name() : "none";
     }
 };
 
-} // namespace
-
-class TestFormsModel : public QObject {
-    Q_OBJECT
-private slots:
-    void tabFollowsTheOrderOfMaking_data();
-    void tabFollowsTheOrderOfMaking();
-    void enterPressesTheFocusedButtonElseTheDefault();
-    void hidingTheFocusedControlMovesTheFocusOn();
-    void aClickReachesTheUppermostControlThatTakesClicks();
-    void trackBarKeysStepWithinTheRange_data();
-    void trackBarKeysStepWithinTheRange();
+struct TabRow {
+    const char* name;
+    std::string change;
+    std::vector<std::string> stops;
 };
 
-void TestFormsModel::tabFollowsTheOrderOfMaking_data() {
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<QStringList>("stops");
-    // The track bar was made first, the buttons after it.
-    QTest::addRow("all") << ""
-                         << QStringList{"TrackBar1", "Button1", "Button2", "Button3", "TrackBar1"};
-    QTest::addRow("a hidden button is passed")
-        << "hide 2" << QStringList{"TrackBar1", "Button1", "Button3", "TrackBar1"};
-    QTest::addRow("a disabled button is passed")
-        << "disable 1" << QStringList{"TrackBar1", "Button2", "Button3", "TrackBar1"};
-}
+// The track bar was made first, the buttons after it.
+const TabRow kTabs[] = {
+    {"all", "", {"TrackBar1", "Button1", "Button2", "Button3", "TrackBar1"}},
+    {"a hidden button is passed", "hide 2", {"TrackBar1", "Button1", "Button3", "TrackBar1"}},
+    {"a disabled button is passed", "disable 1", {"TrackBar1", "Button2", "Button3", "TrackBar1"}},
+};
 
-void TestFormsModel::tabFollowsTheOrderOfMaking() {
-    QFETCH(QString, change);
-    QFETCH(QStringList, stops);
+class TabFollowsTheOrderOfMaking : public ::testing::TestWithParam<TabRow> {};
+
+TEST_P(TabFollowsTheOrderOfMaking, Row) {
+    const TabRow& row = GetParam();
     Fixture f;
-    if (change == QLatin1String("hide 2")) {
+    if (row.change == "hide 2") {
         f.buttons[1]->hide();
-    } else if (change == QLatin1String("disable 1")) {
+    } else if (row.change == "disable 1") {
         f.buttons[0]->setEnabled(false);
     }
-    QCOMPARE(f.focused(), QStringLiteral("none"));
-    QStringList seen;
-    for (qsizetype i = 0; i < stops.size(); ++i) {
+    EXPECT_EQ(f.focused(), "none");
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < row.stops.size(); ++i) {
         f.form->pressKey(Key::Tab);
-        seen << f.focused();
+        seen.push_back(f.focused());
     }
-    QCOMPARE(seen, stops);
+    EXPECT_EQ(seen, row.stops);
 }
+KORD_ROWS(TabFollowsTheOrderOfMaking, kTabs);
 
-void TestFormsModel::enterPressesTheFocusedButtonElseTheDefault() {
+TEST(FormsModel, EnterPressesTheFocusedButtonElseTheDefault) {
     Fixture f;
     f.form->pressKey(Key::Enter); // no default button, no focus: nothing
     f.form->setDefaultButton(f.buttons[0]);
-    QVERIFY(f.buttons[0]->isDefault());
+    EXPECT_TRUE(f.buttons[0]->isDefault());
     f.form->pressKey(Key::Enter);
     f.buttons[2]->setFocus();
     f.form->pressKey(Key::Enter);
@@ -103,72 +96,77 @@ void TestFormsModel::enterPressesTheFocusedButtonElseTheDefault() {
     f.form->pressKey(Key::Enter);
     f.buttons[0]->setEnabled(false); // a disabled default button takes no press
     f.form->pressKey(Key::Enter);
-    QCOMPARE(f.pressed, QStringLiteral("1331"));
+    EXPECT_EQ(f.pressed, "1331");
 }
 
-void TestFormsModel::hidingTheFocusedControlMovesTheFocusOn() {
+TEST(FormsModel, HidingTheFocusedControlMovesTheFocusOn) {
     Fixture f;
     f.buttons[1]->setFocus();
     f.buttons[1]->hide();
-    QCOMPARE(f.focused(), QStringLiteral("Button3"));
+    EXPECT_EQ(f.focused(), "Button3");
     f.buttons[2]->setEnabled(false);
-    QCOMPARE(f.focused(), QStringLiteral("TrackBar1"));
+    EXPECT_EQ(f.focused(), "TrackBar1");
 }
 
-void TestFormsModel::aClickReachesTheUppermostControlThatTakesClicks() {
+TEST(FormsModel, AClickReachesTheUppermostControlThatTakesClicks) {
     Fixture f;
     auto* label = f.form->add<forms::Label>("Label1");
     label->setBounds(0, 0, 400, 100);
     auto* bevel = f.form->add<forms::Bevel>("Bevel1");
     bevel->setBounds(0, 0, 400, 100);
+    const forms::Control* first = f.buttons[0];
+    const forms::Control* second = f.buttons[1];
+    const forms::Control* bar = f.bar;
     // Label and bevel lie above the first button and let the click through.
-    QCOMPARE(f.form->controlAt(20, 20), f.buttons[0]);
+    EXPECT_EQ(f.form->controlAt(20, 20), first);
     f.buttons[0]->hide();
-    QCOMPARE(f.form->controlAt(20, 20), nullptr);
-    QCOMPARE(f.form->controlAt(150, 20), f.buttons[1]);
+    EXPECT_EQ(f.form->controlAt(20, 20), nullptr);
+    EXPECT_EQ(f.form->controlAt(150, 20), second);
     // Stacked under the track bar, the second button is still reached where the bar is not.
     f.buttons[1]->stackUnder(*f.bar);
-    QCOMPARE(f.form->stackingOrder().front(), f.buttons[1]);
-    QCOMPARE(f.form->controlAt(150, 20), f.buttons[1]);
+    EXPECT_EQ(f.form->stackingOrder().front(), second);
+    EXPECT_EQ(f.form->controlAt(150, 20), second);
     f.bar->setBounds(100, 0, 150, 50);
-    QCOMPARE(f.form->controlAt(150, 20), f.bar);
+    EXPECT_EQ(f.form->controlAt(150, 20), bar);
     f.buttons[1]->raise();
-    QCOMPARE(f.form->controlAt(150, 20), f.buttons[1]);
-    QCOMPARE(f.form->stackingOrder().back(), f.buttons[1]);
+    EXPECT_EQ(f.form->controlAt(150, 20), second);
+    EXPECT_EQ(f.form->stackingOrder().back(), second);
 }
 
-void TestFormsModel::trackBarKeysStepWithinTheRange_data() {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QList<Key>>("keys");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<int>("changes");
-    QTest::addRow("Left and Up step down") << 10 << QList<Key>{Key::Left, Key::Up} << 8 << 2;
-    QTest::addRow("Right and Down step up") << 10 << QList<Key>{Key::Right, Key::Down} << 12 << 2;
-    QTest::addRow("pages of two") << 10 << QList<Key>{Key::PageDown, Key::PageUp, Key::PageUp} << 8
-                                  << 3;
-    QTest::addRow("held at the ends") << 29 << QList<Key>{Key::PageDown, Key::Right} << 30 << 1;
-    QTest::addRow("Home and End") << 17 << QList<Key>{Key::End, Key::Home, Key::Home} << 5 << 2;
-}
+struct TrackBarKeyRow {
+    const char* name;
+    int from;
+    std::vector<Key> keys;
+    int to;
+    int changes;
+};
 
-void TestFormsModel::trackBarKeysStepWithinTheRange() {
-    QFETCH(int, from);
-    QFETCH(QList<Key>, keys);
-    QFETCH(int, to);
-    QFETCH(int, changes);
+const TrackBarKeyRow kTrackBarKeys[] = {
+    {"Left and Up step down", 10, {Key::Left, Key::Up}, 8, 2},
+    {"Right and Down step up", 10, {Key::Right, Key::Down}, 12, 2},
+    {"pages of two", 10, {Key::PageDown, Key::PageUp, Key::PageUp}, 8, 3},
+    {"held at the ends", 29, {Key::PageDown, Key::Right}, 30, 1},
+    {"Home and End", 17, {Key::End, Key::Home, Key::Home}, 5, 2},
+};
+
+class TrackBarKeysStepWithinTheRange : public ::testing::TestWithParam<TrackBarKeyRow> {};
+
+TEST_P(TrackBarKeysStepWithinTheRange, Row) {
+    const TrackBarKeyRow& row = GetParam();
     Fixture f;
     f.bar->setRange(5, 30);
-    f.bar->setPosition(from);
+    f.bar->setPosition(row.from);
     int changed = 0;
     f.bar->onChange = [&changed] { ++changed; };
     f.bar->setFocus();
-    for (const Key key : keys) {
+    for (const Key key : row.keys) {
         f.form->pressKey(key);
     }
-    QCOMPARE(f.bar->position(), to);
-    QCOMPARE(changed, changes);
+    EXPECT_EQ(f.bar->position(), row.to);
+    EXPECT_EQ(changed, row.changes);
     f.bar->setPosition(1000); // the program, too, stays within the range
-    QCOMPARE(f.bar->position(), 30);
+    EXPECT_EQ(f.bar->position(), 30);
 }
+KORD_ROWS(TrackBarKeysStepWithinTheRange, kTrackBarKeys);
 
-QTEST_MAIN(TestFormsModel)
-#include "tst_formsmodel.moc"
+} // namespace

@@ -4,6 +4,7 @@
 // What a screen reader is told of a form, on the forms alone: the page as it reads, and the
 // news of each look.
 
+#include "core/CoreTest.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Button.h"
@@ -14,19 +15,17 @@
 #include "forms/ScreenReading.h"
 #include "timing/Clock.h"
 
-#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace kord;
 
 namespace {
 
-QStringList qt(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) {
-        out.append(QString::fromStdString(line));
-    }
-    return out;
-}
+using kordtest::PrintTo;
+
+using Lines = std::vector<std::string>;
 
 // A shown form with a chapter page's kind of text: lines as labels, broken where the layout
 // broke them, a drawing surface, and a menu title beside its button.
@@ -51,47 +50,36 @@ struct Page {
     }
 };
 
-} // namespace
-
-class TestScreenReading : public QObject {
-    Q_OBJECT
-private slots:
-    void layoutHyphensGo_data();
-    void layoutHyphensGo();
-    void thePageReadsFromTopToBottom();
-    void eachLookTellsOnlyWhatIsNew();
+struct HyphenRow {
+    const char* name;
+    Lines lines;
+    Lines reading;
 };
 
-void TestScreenReading::layoutHyphensGo_data() {
-    QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QStringList>("reading");
-    QTest::addRow("a word broken within a label read as two")
-        << QStringList{"finden die Licht- wellen auch"}
-        << QStringList{"finden die Lichtwellen auch"};
-    QTest::addRow("a word broken at the end of a line read as two")
-        << QStringList{"während Luft die Brech-", "zahl von 1 besitzt."}
-        << QStringList{"während Luft die Brechzahl von 1 besitzt."};
-    QTest::addRow("a hyphen for the rest of a compound stays")
-        << QStringList{"für die Ein- und Auskopplung", "Mantel- oder Kernmoden"}
-        << QStringList{"für die Ein- und Auskopplung", "Mantel- oder Kernmoden"};
-    QTest::addRow("a hyphen before a capital joins without the blank")
-        << QStringList{"des LWL- Kerns"} << QStringList{"des LWL-Kerns"};
-    QTest::addRow("hyphens within a line and dashes stay")
-        << QStringList{"Grenze Kern-Mantel", "- strahlenoptische Betrachtung,", "gleich - es"}
-        << QStringList{"Grenze Kern-Mantel", "- strahlenoptische Betrachtung,", "gleich - es"};
-}
+const HyphenRow kHyphens[] = {
+    {"a word broken within a label read as two",
+     {"finden die Licht- wellen auch"},
+     {"finden die Lichtwellen auch"}},
+    {"a word broken at the end of a line read as two",
+     {"während Luft die Brech-", "zahl von 1 besitzt."},
+     {"während Luft die Brechzahl von 1 besitzt."}},
+    {"a hyphen for the rest of a compound stays",
+     {"für die Ein- und Auskopplung", "Mantel- oder Kernmoden"},
+     {"für die Ein- und Auskopplung", "Mantel- oder Kernmoden"}},
+    {"a hyphen before a capital joins without the blank", {"des LWL- Kerns"}, {"des LWL-Kerns"}},
+    {"hyphens within a line and dashes stay",
+     {"Grenze Kern-Mantel", "- strahlenoptische Betrachtung,", "gleich - es"},
+     {"Grenze Kern-Mantel", "- strahlenoptische Betrachtung,", "gleich - es"}},
+};
 
-void TestScreenReading::layoutHyphensGo() {
-    QFETCH(QStringList, lines);
-    QFETCH(QStringList, reading);
-    std::vector<std::string> in;
-    for (const QString& line : lines) {
-        in.push_back(line.toStdString());
-    }
-    QCOMPARE(qt(forms::readableLines(in)), reading);
-}
+class LayoutHyphensGo : public ::testing::TestWithParam<HyphenRow> {};
 
-void TestScreenReading::thePageReadsFromTopToBottom() {
+TEST_P(LayoutHyphensGo, Row) {
+    EXPECT_EQ(forms::readableLines(GetParam().lines), GetParam().reading);
+}
+KORD_ROWS(LayoutHyphensGo, kHyphens);
+
+TEST(ScreenReading, ThePageReadsFromTopToBottom) {
     Page page;
     page.label("Label2", 60, "die Gesetze der Brech-");
     page.label("Label3", 80, "ung und der Reflexion.");
@@ -106,13 +94,14 @@ void TestScreenReading::thePageReadsFromTopToBottom() {
     auto* button = page.form->add<forms::Button>("BitBtn2", "");
     button->setAccessibleName("2. Aufbau");
     page.form->Show();
-    QCOMPARE(qt(forms::pageLines(*page.form)),
-             (QStringList{"1. Grundlagen", "die Gesetze der Brechung und der Reflexion.", "Kern"}));
+    EXPECT_EQ(forms::pageLines(*page.form),
+              (Lines{"1. Grundlagen", "die Gesetze der Brechung und der Reflexion.", "Kern"}));
     button->hide();
-    QVERIFY(qt(forms::pageLines(*page.form)).contains(QStringLiteral("2. Aufbau")));
+    const Lines shown = forms::pageLines(*page.form);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "2. Aufbau"), shown.end());
 }
 
-void TestScreenReading::eachLookTellsOnlyWhatIsNew() {
+TEST(ScreenReading, EachLookTellsOnlyWhatIsNew) {
     Page page;
     auto* first = page.label("Label1", 20, "Medium 1");
     auto* second = page.label("Label2", 40, "Medium 2");
@@ -125,9 +114,10 @@ void TestScreenReading::eachLookTellsOnlyWhatIsNew() {
 
     second->show();
     page.present();
-    QCOMPARE(page.heard.size(), std::size_t{1});
-    QCOMPARE(page.heard.back().text, std::string("Medium 2"));
-    QVERIFY(page.heard.back().pageChanged && !page.heard.back().captionChanged);
+    ASSERT_EQ(page.heard.size(), std::size_t{1});
+    EXPECT_EQ(page.heard.back().text, "Medium 2");
+    EXPECT_TRUE(page.heard.back().pageChanged);
+    EXPECT_FALSE(page.heard.back().captionChanged);
 
     // Within the quiet second nothing is told; when it is over, the state it ends on.
     page.clock.advance(200);
@@ -135,22 +125,22 @@ void TestScreenReading::eachLookTellsOnlyWhatIsNew() {
     button->setCaption("Weiter");
     first->hide();
     page.present();
-    QCOMPARE(page.heard.size(), std::size_t{1});
+    EXPECT_EQ(page.heard.size(), std::size_t{1});
     page.clock.advance(800);
-    QCOMPARE(page.heard.size(), std::size_t{2});
-    QCOMPARE(page.heard.back().text, std::string("Brechung und Reflexion\nWeiter"));
-    QVERIFY(page.heard.back().pageChanged && page.heard.back().captionChanged);
+    ASSERT_EQ(page.heard.size(), std::size_t{2});
+    EXPECT_EQ(page.heard.back().text, "Brechung und Reflexion\nWeiter");
+    EXPECT_TRUE(page.heard.back().pageChanged);
+    EXPECT_TRUE(page.heard.back().captionChanged);
 
     // A line that goes is a change with nothing to say; nothing changed, nothing is told.
     page.clock.advance(1000);
     second->hide();
     page.present();
-    QCOMPARE(page.heard.size(), std::size_t{3});
-    QCOMPARE(page.heard.back().text, std::string());
+    ASSERT_EQ(page.heard.size(), std::size_t{3});
+    EXPECT_EQ(page.heard.back().text, "");
     page.clock.advance(1000);
     page.present();
-    QCOMPARE(page.heard.size(), std::size_t{3});
+    EXPECT_EQ(page.heard.size(), std::size_t{3});
 }
 
-QTEST_APPLESS_MAIN(TestScreenReading)
-#include "tst_screenreading.moc"
+} // namespace

@@ -4,7 +4,7 @@
 // The teacher's controls on a wall clock the test steps: pausing, single steps and a slower
 // speed change when the ticks come, never which ticks come or what they draw.
 
-#include "chapters/framework/ChapterScreen.h"
+#include "core/CoreTest.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Button.h"
@@ -12,10 +12,10 @@
 #include "forms/ImageControl.h"
 #include "screens/Startup.h"
 #include "screens/TeachingControls.h"
+#include "timing/Clock.h"
 #include "timing/RealTimeDriver.h"
+#include "timing/Timer.h"
 
-#include <QTest>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,8 +23,13 @@
 using kord::forms::Application;
 using kord::screens::TeachingControls;
 using kord::timing::RealTimeDriver;
+using kordtest::Picture;
 
 namespace {
+
+using kordtest::PrintTo;
+
+using Presses = std::vector<std::string>;
 
 // The program on a real-time driver whose wall clock only moves when the test says so; the
 // event loop's wake-up comes exactly when it was asked for.
@@ -52,7 +57,7 @@ struct SteppedWall {
     // The visible window's button by name or caption, pressed as a click presses it.
     void press(const std::string& nameOrCaption) {
         kord::forms::Form* form = app.activeForm();
-        QVERIFY(form);
+        ASSERT_NE(form, nullptr);
         for (const auto& control : form->controls()) {
             auto* button = dynamic_cast<kord::forms::Button*>(control.get());
             if (button && button->isShowing() &&
@@ -61,65 +66,56 @@ struct SteppedWall {
                 return;
             }
         }
-        QFAIL(qPrintable(QString::fromStdString("no button " + nameOrCaption)));
+        FAIL() << "no button " << nameOrCaption;
     }
 
-    std::vector<std::uint32_t> surface() {
-        auto* image = dynamic_cast<kord::forms::ImageControl*>(app.activeForm()->control("Image1"));
+    // The active window's drawing surface; an empty picture where it has none.
+    Picture surface() {
+        kord::forms::Form* form = app.activeForm();
+        auto* image =
+            form ? dynamic_cast<kord::forms::ImageControl*>(form->control("Image1")) : nullptr;
         if (!image || !image->surface()) {
             return {};
         }
-        const auto& buffer = image->surface()->buffer();
-        return {buffer.data(), buffer.data() + buffer.width() * buffer.height()};
+        return Picture(image->surface()->buffer());
     }
 
     // Into a chapter from the intro, and its animation started.
-    void startAnimation(const QStringList& presses) {
+    void startAnimation(const Presses& presses) {
         press("Fortsetzen");
         press("Start");
-        for (const QString& name : presses) {
-            press(name.toStdString());
+        for (const std::string& name : presses) {
+            press(name);
         }
     }
 };
 
-} // namespace
-
-class TestTeaching : public QObject {
-    Q_OBJECT
-private slots:
-    void pausesAndStepsLeaveTheFinalPictureAlone_data();
-    void pausesAndStepsLeaveTheFinalPictureAlone();
-    void aStepIsOneTickOfTheNextDueTimer();
-    void pausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt();
-    void aSlowerSpeedStretchesWallTimeOnly();
-    void leavingTheChapterEndsThePause();
-    void restartRunsTheLastAnimationFromItsBeginning();
+struct AnimationRow {
+    const char* name;
+    Presses presses;
+    int runMs;
+    unsigned seed;
 };
 
-void TestTeaching::pausesAndStepsLeaveTheFinalPictureAlone_data() {
-    QTest::addColumn<QStringList>("presses");
-    QTest::addColumn<int>("runMs");
-    QTest::addColumn<unsigned>("seed");
-    // An animation of each chapter that has one (chapter 2's diagrams are still pictures).
-    QTest::addRow("1 refraction") << QStringList{"BitBtn1", "Start"} << 30000 << 1u;
-    QTest::addRow("3 step-index") << QStringList{"BitBtn3", "Stufenindexfaser"} << 7100 << 2u;
-    QTest::addRow("4 gluing") << QStringList{"BitBtn4", "Button1"} << 60000 << 3u;
-    QTest::addRow("5 offset") << QStringList{"BitBtn5", "Button1", "Button1"} << 3500 << 4u;
-    QTest::addRow("6 endless fault location")
-        << QStringList{"BitBtn6", "Button3", "Button3"} << 12900 << 5u;
-}
+// An animation of each chapter that has one (chapter 2's diagrams are still pictures).
+const AnimationRow kAnimations[] = {
+    {"1 refraction", {"BitBtn1", "Start"}, 30000, 1u},
+    {"3 step-index", {"BitBtn3", "Stufenindexfaser"}, 7100, 2u},
+    {"4 gluing", {"BitBtn4", "Button1"}, 60000, 3u},
+    {"5 offset", {"BitBtn5", "Button1", "Button1"}, 3500, 4u},
+    {"6 endless fault location", {"BitBtn6", "Button3", "Button3"}, 12900, 5u},
+};
 
-void TestTeaching::pausesAndStepsLeaveTheFinalPictureAlone() {
-    QFETCH(QStringList, presses);
-    QFETCH(int, runMs);
-    QFETCH(unsigned, seed);
+class PausesAndStepsLeaveTheFinalPictureAlone : public ::testing::TestWithParam<AnimationRow> {};
+
+TEST_P(PausesAndStepsLeaveTheFinalPictureAlone, Row) {
+    const auto& [name, presses, runMs, seed] = GetParam();
 
     SteppedWall uninterrupted;
     uninterrupted.startAnimation(presses);
     uninterrupted.pass(runMs);
-    const auto expected = uninterrupted.surface();
-    QVERIFY(!expected.empty());
+    const Picture expected = uninterrupted.surface();
+    ASSERT_FALSE(expected.pixels.empty());
 
     // The same run, paused at random moments for random spells, with a few single steps in
     // some of the pauses; it then runs on until its clock shows the same time.
@@ -135,23 +131,24 @@ void TestTeaching::pausesAndStepsLeaveTheFinalPictureAlone() {
         ++pauses;
         const auto held = paused.driver.clock().now();
         paused.pass(between(random));
-        QCOMPARE(paused.driver.clock().now(), held);
+        ASSERT_EQ(paused.driver.clock().now(), held);
         const auto due = paused.driver.clock().nextDue();
         if (random() % 2 && due >= 0 && due < runMs) {
-            QVERIFY(paused.controls.step());
+            ASSERT_TRUE(paused.controls.step());
             ++steps;
         }
         paused.controls.setPaused(false);
     }
     paused.pass(static_cast<double>(runMs - paused.driver.clock().now()));
-    QCOMPARE(paused.driver.clock().now(), kord::timing::Clock::Ms{runMs});
-    QVERIFY(pauses >= 3);
-    QVERIFY(paused.surface() == expected);
-    QCOMPARE(paused.app.beepCount(), uninterrupted.app.beepCount());
-    QCOMPARE(paused.driver.clock().faults(), 0);
+    EXPECT_EQ(paused.driver.clock().now(), kord::timing::Clock::Ms{runMs});
+    EXPECT_GE(pauses, 3);
+    EXPECT_EQ(paused.surface(), expected) << "after " << pauses << " pauses, " << steps << " steps";
+    EXPECT_EQ(paused.app.beepCount(), uninterrupted.app.beepCount());
+    EXPECT_EQ(paused.driver.clock().faults(), 0);
 }
+KORD_ROWS(PausesAndStepsLeaveTheFinalPictureAlone, kAnimations);
 
-void TestTeaching::aStepIsOneTickOfTheNextDueTimer() {
+TEST(Teaching, AStepIsOneTickOfTheNextDueTimer) {
     SteppedWall program;
     kord::timing::Timer early(program.driver.clock(), 30);
     kord::timing::Timer later(program.driver.clock(), 50);
@@ -172,18 +169,18 @@ void TestTeaching::aStepIsOneTickOfTheNextDueTimer() {
     later.setEnabled(true);
     alsoLater.setEnabled(true);
     program.pass(1000);
-    QVERIFY(ticks.empty());
+    EXPECT_TRUE(ticks.empty());
     const std::vector<std::string> expected{"early 130", "later 150", "also 150", "early 160"};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        QVERIFY(program.controls.step());
-        QCOMPARE(ticks.size(), i + 1);
-        QCOMPARE(ticks.back(), expected[i]);
+        ASSERT_TRUE(program.controls.step());
+        ASSERT_EQ(ticks.size(), i + 1);
+        EXPECT_EQ(ticks.back(), expected[i]);
     }
     program.controls.setPaused(false);
-    QVERIFY(!program.controls.step());
+    EXPECT_FALSE(program.controls.step());
 }
 
-void TestTeaching::pausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt() {
+TEST(Teaching, PausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt) {
     SteppedWall program;
     kord::timing::Timer timer(program.driver.clock(), 30);
     std::vector<kord::timing::Clock::Ms> ticks;
@@ -193,68 +190,69 @@ void TestTeaching::pausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt() {
     // The tick due at 130 is late: the event loop has not woken for it when the teacher pauses.
     program.wall = 135;
     program.controls.setPaused(true);
-    QCOMPARE(ticks.size(), std::size_t{1});
-    QVERIFY(program.controls.step());
-    QCOMPARE(ticks.size(), std::size_t{2});
-    QCOMPARE(ticks.back(), kord::timing::Clock::Ms{160});
-    QCOMPARE(program.driver.clock().now(), kord::timing::Clock::Ms{160});
+    ASSERT_EQ(ticks.size(), std::size_t{1});
+    ASSERT_TRUE(program.controls.step());
+    ASSERT_EQ(ticks.size(), std::size_t{2});
+    EXPECT_EQ(ticks.back(), kord::timing::Clock::Ms{160});
+    EXPECT_EQ(program.driver.clock().now(), kord::timing::Clock::Ms{160});
 }
 
-void TestTeaching::aSlowerSpeedStretchesWallTimeOnly() {
+TEST(Teaching, ASlowerSpeedStretchesWallTimeOnly) {
     for (const TeachingControls::Speed& choice : TeachingControls::kSpeeds) {
         const double speed = choice.factor;
+        SCOPED_TRACE("speed " + std::to_string(speed));
         SteppedWall program;
         program.controls.setSpeed(speed);
-        QCOMPARE(program.controls.speed(), speed);
+        EXPECT_EQ(program.controls.speed(), speed);
         kord::timing::Timer timer(program.driver.clock(), 40);
         std::vector<double> wallAtTicks;
         timer.onTimer = [&] { wallAtTicks.push_back(program.wall); };
         timer.setEnabled(true);
         program.pass(400 / speed);
-        QCOMPARE(wallAtTicks.size(), std::size_t{10});
-        QCOMPARE(wallAtTicks.back(), 400 / speed);
+        ASSERT_EQ(wallAtTicks.size(), std::size_t{10});
+        EXPECT_DOUBLE_EQ(wallAtTicks.back(), 400 / speed);
     }
     SteppedWall program;
     program.controls.setSpeed(0.3);
-    QCOMPARE(program.controls.speed(), 1.0);
+    EXPECT_EQ(program.controls.speed(), 1.0);
 }
 
-void TestTeaching::leavingTheChapterEndsThePause() {
+TEST(Teaching, LeavingTheChapterEndsThePause) {
     SteppedWall program;
     program.startAnimation({"BitBtn1", "Start"});
     program.controls.setPaused(true);
     program.press("Weiter");
-    QVERIFY(program.controls.paused());
+    EXPECT_TRUE(program.controls.paused());
     program.press("Zurück");
-    QVERIFY(program.controls.paused());
+    EXPECT_TRUE(program.controls.paused());
     program.press("Zurück zum Menü");
-    QVERIFY(!program.controls.paused());
-    QCOMPARE(program.app.activeForm()->caption(), std::string("Lichtwellenleiter Menu"));
+    EXPECT_FALSE(program.controls.paused());
+    EXPECT_EQ(program.app.activeForm()->caption(), "Lichtwellenleiter Menu");
 }
 
-void TestTeaching::restartRunsTheLastAnimationFromItsBeginning() {
+TEST(Teaching, RestartRunsTheLastAnimationFromItsBeginning) {
     // Chapter 6's fault location, stopped: starting again is the example from its beginning,
     // as its button pressed in its first stage would start it.
     SteppedWall fresh;
     fresh.startAnimation({"BitBtn6", "Button3", "Button3"});
     fresh.pass(2000);
-    const auto expected = fresh.surface();
+    const Picture expected = fresh.surface();
 
     SteppedWall again;
     again.startAnimation({"BitBtn6", "Button3", "Button3"});
     again.pass(5300);
     again.press("Stop");
-    QVERIFY(again.controls.restart());
+    ASSERT_TRUE(again.controls.restart());
     again.pass(2000);
-    QVERIFY(again.surface() == expected);
+    EXPECT_EQ(again.surface(), expected);
     auto* button = dynamic_cast<kord::forms::Button*>(again.app.activeForm()->control("Button3"));
-    QCOMPARE(button->caption(), std::string("Stop"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->caption(), "Stop");
 
     SteppedWall onTheMenu;
     onTheMenu.press("Fortsetzen");
     onTheMenu.press("Start");
-    QVERIFY(!onTheMenu.controls.restart());
+    EXPECT_FALSE(onTheMenu.controls.restart());
 }
 
-QTEST_APPLESS_MAIN(TestTeaching)
-#include "tst_teaching.moc"
+} // namespace

@@ -5,7 +5,7 @@
 // wider, yet no label and no button may cut a word at its edge or at the window's.
 
 #include "core/CoreControls.h"
-#include "core/draw/StandInFont.h"
+#include "desktop/StandInFont.h"
 #include "desktop/app/DesktopDriver.h"
 #include "desktop/frontend/ControlSync.h"
 #include "desktop/frontend/FormWindow.h"
