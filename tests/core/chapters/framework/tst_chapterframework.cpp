@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "chapters/framework/ChapterScreen.h"
-#include "core/chapters/ChapterFixture.h"
+#include "core/chapters/ChapterTest.h"
 
-#include <QTest>
 #include <array>
 
 using namespace kord;
@@ -76,102 +75,88 @@ public:
 
 using Fixture = chaptertest::ChapterFixture<TestChapter>;
 
-} // namespace
-
-class TestChapterFramework : public QObject {
-    Q_OBJECT
-private slots:
-    void opensOnThePage();
-    void diagramButtonShowsSurfaceAboveLabelsBelowButtons();
-    void anotherDiagramButtonStopsTheAnimationAtOnce();
-    void backButtonReturnsToPageThenCloses();
-    void backDuringAnimationStopsItAndReplayStartsAfresh();
-    void titleBarCloseDuringAnimationStopsTimersAndShowsMenu();
-};
-
-void TestChapterFramework::opensOnThePage() {
+TEST(ChapterFramework, OpensOnThePage) {
     Fixture f;
-    QCOMPARE(pageFlag, 1);
-    QVERIFY(f.labelsVisible());
-    QVERIFY(!f.bild->Image1->isVisible());
-    QCOMPARE(f.bild->enabledTimers(), 0);
-    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
+    EXPECT_EQ(pageFlag, 1);
+    EXPECT_TRUE(f.labelsVisible());
+    EXPECT_FALSE(f.bild->Image1->isVisible());
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(kordtest::geometryOf(*f.bild->Image1), (kordtest::Rect{0, 0, 792, 573}));
 }
 
-void TestChapterFramework::diagramButtonShowsSurfaceAboveLabelsBelowButtons() {
+TEST(ChapterFramework, DiagramButtonShowsSurfaceAboveLabelsBelowButtons) {
     Fixture f;
     f.bild->Button1->click();
-    QCOMPARE(pageFlag, 0);
-    QVERIFY(f.bild->Image1->isVisible());
+    EXPECT_EQ(pageFlag, 0);
+    EXPECT_TRUE(f.bild->Image1->isVisible());
     for (const forms::Label* label : f.bild->labels()) {
-        QVERIFY(!label->isVisible());
+        EXPECT_FALSE(label->isVisible()) << label->name();
     }
-    QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Zurück"));
-    QCOMPARE(f.bild->controlAt(250, 100), f.bild->Image1);
-    QCOMPARE(f.bild->controlAt(250, 555), f.bild->Button1);
-    QCOMPARE(f.bild->enabledTimers(), 1);
+    EXPECT_EQ(f.bild->Button3->caption(), "Zurück");
+    EXPECT_EQ(f.bild->controlAt(250, 100), f.bild->Image1);
+    EXPECT_EQ(f.bild->controlAt(250, 555), f.bild->Button1);
+    EXPECT_EQ(f.bild->enabledTimers(), 1);
     f.clock.advance(500);
-    QCOMPARE(f.bild->canvas().pixel(149, 100), clBlack);
-    QCOMPARE(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(f.bild->canvas().pixel(149, 100), clBlack);
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
 }
 
-void TestChapterFramework::anotherDiagramButtonStopsTheAnimationAtOnce() {
+TEST(ChapterFramework, AnotherDiagramButtonStopsTheAnimationAtOnce) {
     Fixture f;
     f.bild->Button1->click();
     f.clock.advance(100);
-    QCOMPARE(Zaehler, 10);
+    EXPECT_EQ(Zaehler, 10);
     f.bild->Button2->click();
-    QCOMPARE(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
     f.clock.advance(1000);
-    QCOMPARE(Zaehler, 10);
-    QCOMPARE(f.bild->canvas().pixel(100, 100), clYellow);
+    EXPECT_EQ(Zaehler, 10);
+    EXPECT_EQ(f.bild->canvas().pixel(100, 100), clYellow);
 }
 
-void TestChapterFramework::backButtonReturnsToPageThenCloses() {
+TEST(ChapterFramework, BackButtonReturnsToPageThenCloses) {
     Fixture f;
     f.bild->Button2->click();
     f.bild->Button3->click();
-    QCOMPARE(pageFlag, 1);
-    QVERIFY(f.labelsVisible());
-    QVERIFY(!f.bild->Image1->isVisible());
-    QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Zurück zum Menü"));
-    QVERIFY(f.bild->isVisible());
-    QCOMPARE(f.menuShown, 0);
+    EXPECT_EQ(pageFlag, 1);
+    EXPECT_TRUE(f.labelsVisible());
+    EXPECT_FALSE(f.bild->Image1->isVisible());
+    EXPECT_EQ(f.bild->Button3->caption(), "Zurück zum Menü");
+    EXPECT_TRUE(f.bild->isVisible());
+    EXPECT_EQ(f.menuShown, 0);
     // The picture stays on the hidden surface until the next diagram clears it.
-    QCOMPARE(f.bild->canvas().pixel(10, 10), clYellow);
+    EXPECT_EQ(f.bild->canvas().pixel(10, 10), clYellow);
     f.bild->Button3->click();
-    QVERIFY(f.bild->isClosed());
-    QVERIFY(!f.bild->isVisible());
-    QCOMPARE(f.menuShown, 1);
-    QVERIFY(f.menu->isVisible());
+    EXPECT_TRUE(f.bild->isClosed());
+    EXPECT_FALSE(f.bild->isVisible());
+    EXPECT_EQ(f.menuShown, 1);
+    EXPECT_TRUE(f.menu->isVisible());
 }
 
-void TestChapterFramework::backDuringAnimationStopsItAndReplayStartsAfresh() {
+TEST(ChapterFramework, BackDuringAnimationStopsItAndReplayStartsAfresh) {
     Fixture f;
     f.bild->Button1->click();
     f.clock.advance(200);
     f.bild->Button3->click();
-    QCOMPARE(f.bild->enabledTimers(), 0);
-    QVERIFY(f.bild->Button1->isEnabled());
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
+    EXPECT_TRUE(f.bild->Button1->isEnabled());
     f.clock.advance(1000);
-    QCOMPARE(Zaehler, 20);
+    EXPECT_EQ(Zaehler, 20);
     f.bild->Button1->click();
-    QCOMPARE(f.bild->canvas().pixel(110, 100), clSilver);
+    EXPECT_EQ(f.bild->canvas().pixel(110, 100), clSilver);
     f.clock.advance(500);
-    QCOMPARE(Zaehler, 50);
-    QCOMPARE(f.bild->canvas().pixel(149, 100), clBlack);
+    EXPECT_EQ(Zaehler, 50);
+    EXPECT_EQ(f.bild->canvas().pixel(149, 100), clBlack);
 }
 
-void TestChapterFramework::titleBarCloseDuringAnimationStopsTimersAndShowsMenu() {
+TEST(ChapterFramework, TitleBarCloseDuringAnimationStopsTimersAndShowsMenu) {
     Fixture f;
     f.bild->Button1->click();
     f.clock.advance(100);
     f.bild->closeRequested(); // the window manager's close request
-    QCOMPARE(f.bild->enabledTimers(), 0);
-    QCOMPARE(f.menuShown, 1);
-    QVERIFY(f.menu->isVisible());
-    QVERIFY(!f.bild->isVisible());
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(f.menuShown, 1);
+    EXPECT_TRUE(f.menu->isVisible());
+    EXPECT_FALSE(f.bild->isVisible());
 }
 
-QTEST_MAIN(TestChapterFramework)
-#include "tst_chapterframework.moc"
+} // namespace

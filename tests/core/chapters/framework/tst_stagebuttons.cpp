@@ -4,9 +4,10 @@
 // Stage buttons, pausing an animation, timer hand-overs and the beep, on a small chapter made
 // for the purpose.
 #include "chapters/framework/ChapterScreen.h"
-#include "core/chapters/ChapterFixture.h"
+#include "core/chapters/ChapterTest.h"
 
-#include <QTest>
+#include <string>
+#include <vector>
 
 using namespace kord;
 
@@ -78,10 +79,8 @@ public:
 
     // Records which button started each diagram, and what the shared steps had done by then.
     void onDiagramStart(const forms::Button* pressed) override {
-        starts << QStringLiteral("%1 %2 %3")
-                      .arg(QString::fromStdString(pressed->name()))
-                      .arg(Image1->isVisible() ? QStringLiteral("surface") : QStringLiteral("page"))
-                      .arg(enabledTimers());
+        starts.push_back(pressed->name() + (Image1->isVisible() ? " surface " : " page ") +
+                         std::to_string(enabledTimers()));
     }
 
     void Timer2Timer() {
@@ -96,108 +95,86 @@ public:
     chapters::StageButton* Stage2;
     timing::Timer* Timer1;
     timing::Timer* Timer2;
-    QStringList starts;
+    std::vector<std::string> starts;
 };
 
 using Fixture = chaptertest::ChapterFixture<StagedChapter>;
 
 // Presses the buttons named by the digits of `presses` ('1', '2', '3') one after the other.
-void press(Fixture& f, const QString& presses) {
-    for (const QChar c : presses) {
+void press(Fixture& f, const std::string& presses) {
+    for (const char c : presses) {
         forms::Button* const buttons[] = {f.bild->Button1, f.bild->Button2, f.bild->Button3};
-        buttons[c.digitValue() - 1]->click();
+        buttons[c - '1']->click();
     }
 }
 
-} // namespace
-
-class TestStageButtons : public QObject {
-    Q_OBJECT
-private slots:
-    void captionsAndStagesFollowThePresses_data();
-    void captionsAndStagesFollowThePresses();
-    void pausedAnimationResumesWithItsCounterAndInterval();
-    void handOverStartsTheNextTimerAFullIntervalLater();
-    void everyDiagramStartReachesTheChapterAfterTheSharedSteps();
+struct StageRow {
+    const char* name;
+    const char* presses;
+    const char* caption1;
+    int stage1;
+    const char* caption2;
+    int stage2;
 };
 
-void TestStageButtons::captionsAndStagesFollowThePresses_data() {
-    QTest::addColumn<QString>("presses");
-    QTest::addColumn<QString>("caption1");
-    QTest::addColumn<int>("stage1");
-    QTest::addColumn<QString>("caption2");
-    QTest::addColumn<int>("stage2");
-    QTest::addRow("fresh page") << ""
-                                << "Aufbau" << 0 << "Seite" << 0;
-    QTest::addRow("set-up") << "1"
-                            << "Start" << 1 << "Seite" << 0;
-    QTest::addRow("started") << "11"
-                             << "Stop" << 2 << "Seite" << 0;
-    QTest::addRow("paused") << "111"
-                            << "weiter" << 3 << "Seite" << 0;
-    QTest::addRow("resumed") << "1111"
-                             << "Stop" << 2 << "Seite" << 0;
-    QTest::addRow("other section resets") << "111"
-                                             "2"
-                                          << "Aufbau" << 0 << "Fortsetzung 1" << 1;
-    QTest::addRow("and back again") << "12"
-                                       "1"
-                                    << "Start" << 1 << "Seite" << 0;
-    QTest::addRow("page resets all") << "11"
-                                        "3"
-                                     << "Aufbau" << 0 << "Seite" << 0;
-    QTest::addRow("page resets paging") << "22"
-                                           "3"
-                                        << "Aufbau" << 0 << "Seite" << 0;
-}
+const StageRow kStages[] = {
+    {"fresh page", "", "Aufbau", 0, "Seite", 0},
+    {"set-up", "1", "Start", 1, "Seite", 0},
+    {"started", "11", "Stop", 2, "Seite", 0},
+    {"paused", "111", "weiter", 3, "Seite", 0},
+    {"resumed", "1111", "Stop", 2, "Seite", 0},
+    {"other section resets", "1112", "Aufbau", 0, "Fortsetzung 1", 1},
+    {"and back again", "121", "Start", 1, "Seite", 0},
+    {"page resets all", "113", "Aufbau", 0, "Seite", 0},
+    {"page resets paging", "223", "Aufbau", 0, "Seite", 0},
+};
 
-void TestStageButtons::captionsAndStagesFollowThePresses() {
-    QFETCH(QString, presses);
-    QFETCH(QString, caption1);
-    QFETCH(int, stage1);
-    QFETCH(QString, caption2);
-    QFETCH(int, stage2);
+class CaptionsAndStagesFollowThePresses : public ::testing::TestWithParam<StageRow> {};
+
+TEST_P(CaptionsAndStagesFollowThePresses, Row) {
+    const StageRow& row = GetParam();
     Fixture f;
-    press(f, presses);
-    QCOMPARE(f.bild->Button1->caption(), caption1);
-    QCOMPARE(Versatz, stage1);
-    QCOMPARE(f.bild->Button2->caption(), caption2);
-    QCOMPARE(Seite, stage2);
-    QVERIFY(f.bild->Button1->isEnabled());
+    press(f, row.presses);
+    EXPECT_EQ(f.bild->Button1->caption(), row.caption1);
+    EXPECT_EQ(Versatz, row.stage1);
+    EXPECT_EQ(f.bild->Button2->caption(), row.caption2);
+    EXPECT_EQ(Seite, row.stage2);
+    EXPECT_TRUE(f.bild->Button1->isEnabled());
 }
+KORD_ROWS(CaptionsAndStagesFollowThePresses, kStages);
 
-void TestStageButtons::pausedAnimationResumesWithItsCounterAndInterval() {
+TEST(StageButtons, PausedAnimationResumesWithItsCounterAndInterval) {
     Fixture f;
     press(f, "11");
     f.play(105);
-    QCOMPARE(Zaehler, 10);
+    EXPECT_EQ(Zaehler, 10);
     press(f, "1");
     f.play(1000);
-    QCOMPARE(Zaehler, 10);
-    QCOMPARE(f.bild->Timer1->interval(), 10);
+    EXPECT_EQ(Zaehler, 10);
+    EXPECT_EQ(f.bild->Timer1->interval(), 10);
     press(f, "1");
     // The first tick after resuming comes a full interval later.
     f.play(9);
-    QCOMPARE(Zaehler, 10);
+    EXPECT_EQ(Zaehler, 10);
     f.play(1);
-    QCOMPARE(Zaehler, 11);
+    EXPECT_EQ(Zaehler, 11);
 }
 
-void TestStageButtons::handOverStartsTheNextTimerAFullIntervalLater() {
+TEST(StageButtons, HandOverStartsTheNextTimerAFullIntervalLater) {
     Fixture f;
     press(f, "11");
     f.play(300);
-    QCOMPARE(Zaehler, 30);
-    QCOMPARE(f.enabledTimer(), 2);
+    EXPECT_EQ(Zaehler, 30);
+    EXPECT_EQ(f.enabledTimer(), 2);
     f.play(99);
-    QCOMPARE(f.beeps(), 0);
+    EXPECT_EQ(f.beeps(), 0);
     f.play(1);
-    QCOMPARE(f.beeps(), 1);
-    QVERIFY(f.playToEnd(0));
-    QCOMPARE(f.beeps(), 1);
+    EXPECT_EQ(f.beeps(), 1);
+    EXPECT_TRUE(f.playToEnd(0));
+    EXPECT_EQ(f.beeps(), 1);
 }
 
-void TestStageButtons::everyDiagramStartReachesTheChapterAfterTheSharedSteps() {
+TEST(StageButtons, EveryDiagramStartReachesTheChapterAfterTheSharedSteps) {
     Fixture f;
     // Button1's set-up starts its diagram; its start and stop presses do not. A running
     // animation is stopped before the chapter hears of the next start.
@@ -205,10 +182,8 @@ void TestStageButtons::everyDiagramStartReachesTheChapterAfterTheSharedSteps() {
     f.play(50);
     press(f, "2");
     press(f, "1");
-    QCOMPARE(f.bild->starts,
-             (QStringList{QStringLiteral("Button1 surface 0"), QStringLiteral("Button2 surface 0"),
-                          QStringLiteral("Button1 surface 0")}));
+    EXPECT_EQ(f.bild->starts, (std::vector<std::string>{"Button1 surface 0", "Button2 surface 0",
+                                                        "Button1 surface 0"}));
 }
 
-QTEST_MAIN(TestStageButtons)
-#include "tst_stagebuttons.moc"
+} // namespace

@@ -7,15 +7,13 @@
 // the clock right after a given tick of a given timer.
 
 #include "chapters/kord1/UnitKord1.h"
-#include "core/chapters/ChapterFixture.h"
-#include "core/chapters/SurfaceChecks.h"
+#include "core/chapters/ChapterTest.h"
+#include "core/chapters/SurfaceTest.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "timing/Clock.h"
 
-#include <QImage>
-#include <QRect>
 #include <functional>
 #include <optional>
 
@@ -75,7 +73,7 @@ struct Chapter1 : chaptertest::ChapterFixture<TBild1> {
     // Whether the tick of timer `number` that begins with its counter at `value` changes the
     // picture; nothing if that tick never comes.
     std::optional<bool> tickChangesPicture(int number, int value) {
-        const QImage before = picture();
+        const chaptertest::Picture before = picture();
         if (!runThroughTick(number, value)) {
             return std::nullopt;
         }

@@ -9,18 +9,14 @@
 
 #include "chapters/framework/SharedProgress.h"
 #include "chapters/kord3/UnitKord3.h"
-#include "core/chapters/ChapterFixture.h"
-#include "core/chapters/SurfaceChecks.h"
+#include "core/chapters/ChapterTest.h"
+#include "core/chapters/SurfaceTest.h"
 #include "draw/Surface.h"
 #include "forms/Button.h"
 #include "timing/Timer.h"
 
-#include <QList>
-#include <QRect>
-#include <QString>
-#include <algorithm>
 #include <functional>
-#include <limits>
+#include <vector>
 
 namespace kord3test {
 
@@ -34,10 +30,10 @@ enum Diagram { StepIndex = 1, GradedIndex = 2, Monomode = 3 };
 
 struct Chapter3 : chaptertest::ChapterFixture<TBild3> {
     // The tick counter at every beep, in order.
-    QList<int> beepTicks;
+    std::vector<int> beepTicks;
 
     Chapter3() {
-        app.setBell([this] { beepTicks << UnitKord4::Zaehler; });
+        app.setBell([this] { beepTicks.push_back(UnitKord4::Zaehler); });
     }
 
     kord::forms::Button* startButton(int diagram) const {

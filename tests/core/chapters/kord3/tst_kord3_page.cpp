@@ -8,373 +8,379 @@
 #include "Kord3TestSupport.h"
 #include "forms/Label.h"
 
-#include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace kord3test;
 using namespace kord;
+using chaptertest::Picture;
+using kordtest::geometryOf;
+using kordtest::Rect;
 
 namespace {
 
-// Actions: "1" ... "4" press that button; "+ms" lets ms pass.
-void perform(Chapter3& ch, const QStringList& actions) {
-    for (const QString& action : actions) {
-        if (action.startsWith(QLatin1Char('+'))) {
-            ch.play(action.mid(1).toInt());
-        } else if (action == QLatin1String("4")) {
-            ch.bild->Button4->click();
-        } else {
-            ch.start(action.toInt());
-        }
-    }
-}
-
-QString enabledStarts(const Chapter3& ch) {
-    return QStringLiteral("%1%2%3")
-        .arg(int(ch.bild->Button1->isEnabled()))
-        .arg(int(ch.bild->Button2->isEnabled()))
-        .arg(int(ch.bild->Button3->isEnabled()));
+std::string enabledStarts(const Chapter3& ch) {
+    return std::to_string(int(ch.bild->Button1->isEnabled())) +
+           std::to_string(int(ch.bild->Button2->isEnabled())) +
+           std::to_string(int(ch.bild->Button3->isEnabled()));
 }
 
 // The picture a fresh screen shows `ms` after pressing a start button.
-QImage freshPicture(int diagram, int ms) {
+Picture freshPicture(int diagram, int ms) {
     Chapter3 ch;
     ch.start(diagram);
     ch.play(ms);
     return ch.picture();
 }
 
-} // namespace
-
-class TestKord3Page : public QObject {
-    Q_OBJECT
-private slots:
-    void opensOnThePage();
-    void createSetsOnlyThePageFlag();
-    void pageLabels_data();
-    void pageLabels();
-    void labelLinesBreakAtTheHyphens_data();
-    void labelLinesBreakAtTheHyphens();
-    void timers_data();
-    void timers();
-    void buttonStates_data();
-    void buttonStates();
-    void countersAreSetByTheStartDelay_data();
-    void countersAreSetByTheStartDelay();
-    void startMidDiagramStopsTheOldOneAtOnce_data();
-    void startMidDiagramStopsTheOldOneAtOnce();
-    void backMidDiagramShowsThePageThenCloses();
-    void titleBarCloseMidDiagramStopsEverything();
-    void newVisitShowsAFreshPage();
-    void diagramLengths_data();
-    void diagramLengths();
-};
-
-void TestKord3Page::opensOnThePage() {
+TEST(Kord3Page, OpensOnThePage) {
     Chapter3 ch;
-    QCOMPARE(ch.bild->caption(),
-             QStringLiteral("Ausbreitung des Lichts in den Lichtwellenleitern"));
-    QCOMPARE(ch.bild->left(), 100);
-    QCOMPARE(ch.bild->top(), 50);
-    QCOMPARE(ch.bild->outerWidth(), 800);
-    QCOMPARE(ch.bild->outerHeight(), 600);
-    QCOMPARE(ch.bild->colour(), clBtnFace);
-    QVERIFY(!ch.bild->Image1->isVisible());
-    QCOMPARE(coretest::geometryOf(*ch.bild->Image1), QRect(0, 0, 792, 573));
+    EXPECT_EQ(ch.bild->caption(), "Ausbreitung des Lichts in den Lichtwellenleitern");
+    EXPECT_EQ(ch.bild->left(), 100);
+    EXPECT_EQ(ch.bild->top(), 50);
+    EXPECT_EQ(ch.bild->outerWidth(), 800);
+    EXPECT_EQ(ch.bild->outerHeight(), 600);
+    EXPECT_EQ(ch.bild->colour(), clBtnFace);
+    EXPECT_FALSE(ch.bild->Image1->isVisible());
+    EXPECT_EQ(geometryOf(*ch.bild->Image1), (Rect{0, 0, 792, 573}));
     // Nothing is painted before the first diagram.
-    QVERIFY(!ch.bild->Image1->hasCanvas());
-    QCOMPARE(ch.bild->labels().size(), std::size_t(5));
-    QVERIFY(ch.labelsVisible(true));
-    const QList<QPair<forms::Button*, QString>> buttons{{ch.bild->Button1, "Stufenindexfaser"},
-                                                        {ch.bild->Button2, "Gradientenindexfaser"},
-                                                        {ch.bild->Button3, "Monomodefaser"},
-                                                        {ch.bild->Button4, "Zurück zum Menu"}};
+    EXPECT_FALSE(ch.bild->Image1->hasCanvas());
+    EXPECT_EQ(ch.bild->labels().size(), std::size_t(5));
+    EXPECT_TRUE(ch.labelsVisible(true));
+    const std::pair<forms::Button*, const char*> buttons[] = {
+        {ch.bild->Button1, "Stufenindexfaser"},
+        {ch.bild->Button2, "Gradientenindexfaser"},
+        {ch.bild->Button3, "Monomodefaser"},
+        {ch.bild->Button4, "Zurück zum Menu"}};
     int left = 180;
     for (const auto& [button, caption] : buttons) {
-        QCOMPARE(button->caption(), caption);
-        QCOMPARE(coretest::geometryOf(*button), QRect(left, 545, 110, 25));
-        QVERIFY(button->isEnabled());
-        QVERIFY(button->isVisible());
+        SCOPED_TRACE(button->name());
+        EXPECT_EQ(button->caption(), caption);
+        EXPECT_EQ(geometryOf(*button), (Rect{left, 545, 110, 25}));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_TRUE(button->isVisible());
         left += 110;
     }
-    QCOMPARE(ch.bild->enabledTimers(), 0);
-    QCOMPARE(UnitKord3::Textseite, 1);
+    EXPECT_EQ(ch.bild->enabledTimers(), 0);
+    EXPECT_EQ(UnitKord3::Textseite, 1);
 }
 
-void TestKord3Page::createSetsOnlyThePageFlag() {
+TEST(Kord3Page, CreateSetsOnlyThePageFlag) {
     UnitKord3::Textseite = 0;
     UnitKord3::WegGruen = 11;
     UnitKord3::WegBlau = 12;
     UnitKord4::Zaehler = 13;
     Chapter3 ch;
-    QCOMPARE(UnitKord3::Textseite, 1);
-    QCOMPARE(UnitKord3::WegGruen, 11);
-    QCOMPARE(UnitKord3::WegBlau, 12);
-    QCOMPARE(UnitKord4::Zaehler, 13);
+    EXPECT_EQ(UnitKord3::Textseite, 1);
+    EXPECT_EQ(UnitKord3::WegGruen, 11);
+    EXPECT_EQ(UnitKord3::WegBlau, 12);
+    EXPECT_EQ(UnitKord4::Zaehler, 13);
 }
 
-void TestKord3Page::pageLabels_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<int>("pixelHeight");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("underline");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<bool>("centred");
-    QTest::addColumn<QString>("caption");
-    QTest::addRow("Label1 heading")
-        << "Label1" << QRect(50, 50, 433, 25) << 21 << false << true << clBlue << false
-        << QStringLiteral("3. Ausbreitung der Lichtwellen in den Fasern");
-    QTest::addRow("Label2 ends with a blank")
-        << "Label2" << QRect(50, 100, 700, 41) << 16 << true << false << clWindowText << false
-        << QStringLiteral("Aufgrund des unterschiedlichen Aufbaus der verschiedenen LWL-Arten "
-                          "finden die Licht- wellen auch unterschiedliche "
-                          "Ausbreitungsbedingungen vor. Im Folgenden können sie ");
-    QTest::addRow("Label3 continues the sentence")
-        << "Label3" << QRect(50, 138, 700, 41) << 16 << true << false << clWindowText << false
-        << QStringLiteral("sich über einige wesentliche Mechanismen der Ausbreitung der "
-                          "Lichtwellen in den unter- schiedlichen Fasern informieren.");
-    QTest::addRow("Label4 in red")
-        << "Label4" << QRect(50, 200, 700, 41) << 16 << true << false << clRed << false
-        << QStringLiteral("Auch in den hier folgenden Beispielen wurde wieder die "
-                          "strahlenoptische Betrachtungs- weise gewählt !");
-    QTest::addRow("Label5 centred in blue")
-        << "Label5" << QRect(50, 400, 700, 41) << 16 << true << false << clBlue << true
-        << QStringLiteral("Bitte beachten sie, dass hier keine alles umfassende Beschreibung "
-                          "möglich ist. Für weitergehende Informationen nutzen sie bitte die "
-                          "dazu vorhandene Literatur.");
-}
+struct PageLabelRow {
+    const char* name;
+    const char* label;
+    Rect geometry;
+    int pixelHeight;
+    bool bold;
+    bool underline;
+    Colour colour;
+    bool centred;
+    const char* caption;
+};
 
-void TestKord3Page::pageLabels() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(int, pixelHeight);
-    QFETCH(bool, bold);
-    QFETCH(bool, underline);
-    QFETCH(Colour, colour);
-    QFETCH(bool, centred);
-    QFETCH(QString, caption);
+const PageLabelRow kPageLabels[] = {
+    {"Label1 heading",
+     "Label1",
+     {50, 50, 433, 25},
+     21,
+     false,
+     true,
+     clBlue,
+     false,
+     "3. Ausbreitung der Lichtwellen in den Fasern"},
+    {"Label2 ends with a blank",
+     "Label2",
+     {50, 100, 700, 41},
+     16,
+     true,
+     false,
+     clWindowText,
+     false,
+     "Aufgrund des unterschiedlichen Aufbaus der verschiedenen LWL-Arten "
+     "finden die Licht- wellen auch unterschiedliche "
+     "Ausbreitungsbedingungen vor. Im Folgenden können sie "},
+    {"Label3 continues the sentence",
+     "Label3",
+     {50, 138, 700, 41},
+     16,
+     true,
+     false,
+     clWindowText,
+     false,
+     "sich über einige wesentliche Mechanismen der Ausbreitung der "
+     "Lichtwellen in den unter- schiedlichen Fasern informieren."},
+    {"Label4 in red",
+     "Label4",
+     {50, 200, 700, 41},
+     16,
+     true,
+     false,
+     clRed,
+     false,
+     "Auch in den hier folgenden Beispielen wurde wieder die "
+     "strahlenoptische Betrachtungs- weise gewählt !"},
+    {"Label5 centred in blue",
+     "Label5",
+     {50, 400, 700, 41},
+     16,
+     true,
+     false,
+     clBlue,
+     true,
+     "Bitte beachten sie, dass hier keine alles umfassende Beschreibung "
+     "möglich ist. Für weitergehende Informationen nutzen sie bitte die "
+     "dazu vorhandene Literatur."},
+};
+
+class PageLabels : public ::testing::TestWithParam<PageLabelRow> {};
+
+// The label as the page gives it; that the front end shows its letters in its colour, at its
+// left edge or centred, is the desktop front end's test.
+TEST_P(PageLabels, Row) {
+    const PageLabelRow& row = GetParam();
     Chapter3 ch;
-    chaptertest::verifyPageLabel(*ch.bild, name, geometry, caption, pixelHeight, bold, underline);
-    if (QTest::currentTestFailed()) {
-        return;
-    }
-    auto* label = dynamic_cast<forms::Label*>(ch.bild->control(name.toStdString()));
-    // As shown: letters in the label's colour, starting at its left edge or centred.
-    const QImage shown =
-        kord::desktop::widgetOf(*label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int leftmost = shown.width();
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if ((shown.pixel(x, y) & 0xFFFFFF) == colour) {
-                leftmost = std::min(leftmost, x);
-            }
-        }
-    }
-    QVERIFY(leftmost < shown.width());
-    QCOMPARE(leftmost > 10, centred);
+    chaptertest::expectPageLabel(*ch.bild, row.label, row.geometry, row.caption, row.pixelHeight,
+                                 row.bold, row.underline);
+    auto* label = dynamic_cast<forms::Label*>(ch.bild->control(row.label));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(chaptertest::colourName(label->colour()), chaptertest::colourName(row.colour));
+    EXPECT_EQ(label->centred(), row.centred);
 }
+KORD_ROWS(PageLabels, kPageLabels);
 
-void TestKord3Page::labelLinesBreakAtTheHyphens_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("firstLineEnd");
-    QTest::addRow("Label2") << "Label2"
-                            << "Licht-";
-    QTest::addRow("Label3") << "Label3"
-                            << "unter-";
-    QTest::addRow("Label4") << "Label4"
-                            << "Betrachtungs-";
-}
+struct HyphenRow {
+    const char* name;
+    const char* label;
+    const char* firstLineEnd;
+};
 
-void TestKord3Page::labelLinesBreakAtTheHyphens() {
-    QFETCH(QString, name);
-    QFETCH(QString, firstLineEnd);
+const HyphenRow kHyphens[] = {
+    {"Label2", "Label2", "Licht-"},
+    {"Label3", "Label3", "unter-"},
+    {"Label4", "Label4", "Betrachtungs-"},
+};
+
+class LabelLinesBreakAtTheHyphens : public ::testing::TestWithParam<HyphenRow> {};
+
+TEST_P(LabelLinesBreakAtTheHyphens, Row) {
+    const HyphenRow& row = GetParam();
     Chapter3 ch;
-    auto* label = dynamic_cast<forms::Label*>(ch.bild->control(name.toStdString()));
-    QVERIFY(label);
-    const QStringList lines = coretest::linesOf(*label);
-    QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines.front().trimmed().endsWith(firstLineEnd), qPrintable(lines.front()));
+    auto* label = dynamic_cast<forms::Label*>(ch.bild->control(row.label));
+    ASSERT_NE(label, nullptr);
+    const std::vector<std::string> lines = kordtest::linesOf(*label);
+    ASSERT_EQ(lines.size(), 2u);
+    std::string first = lines.front();
+    first.erase(first.find_last_not_of(" \t\n") + 1);
+    EXPECT_TRUE(first.ends_with(row.firstLineEnd)) << lines.front();
 }
+KORD_ROWS(LabelLinesBreakAtTheHyphens, kHyphens);
 
-void TestKord3Page::timers_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("interval");
-    QTest::addRow("Timer1 step-index delay") << 1 << 1000;
-    QTest::addRow("Timer2 step-index rays") << 2 << 10;
-    QTest::addRow("Timer3 graded-index delay") << 3 << 1000;
-    QTest::addRow("Timer4 graded-index rays") << 4 << 10;
-    QTest::addRow("Timer5 graded-index closing text") << 5 << 1000;
-    QTest::addRow("Timer6 monomode delay") << 6 << 1000;
-    QTest::addRow("Timer7 monomode ray") << 7 << 10;
-}
+struct TimerRow {
+    const char* name;
+    int number;
+    int interval;
+};
 
-void TestKord3Page::timers() {
-    QFETCH(int, number);
-    QFETCH(int, interval);
+const TimerRow kTimers[] = {
+    {"Timer1 step-index delay", 1, 1000},
+    {"Timer2 step-index rays", 2, 10},
+    {"Timer3 graded-index delay", 3, 1000},
+    {"Timer4 graded-index rays", 4, 10},
+    {"Timer5 graded-index closing text", 5, 1000},
+    {"Timer6 monomode delay", 6, 1000},
+    {"Timer7 monomode ray", 7, 10},
+};
+
+class Timers : public ::testing::TestWithParam<TimerRow> {};
+
+TEST_P(Timers, Row) {
+    const TimerRow& row = GetParam();
     Chapter3 ch;
     const timing::Timer* named[] = {ch.bild->Timer1, ch.bild->Timer2, ch.bild->Timer3,
                                     ch.bild->Timer4, ch.bild->Timer5, ch.bild->Timer6,
                                     ch.bild->Timer7};
-    QCOMPARE(ch.bild->timers().size(), std::size_t(7));
-    const timing::Timer* timer = named[number - 1];
-    QCOMPARE(ch.bild->timers()[std::size_t(number - 1)], timer);
-    QCOMPARE(timer->interval(), interval);
-    QVERIFY(!timer->enabled());
+    ASSERT_EQ(ch.bild->timers().size(), std::size_t(7));
+    const timing::Timer* timer = named[row.number - 1];
+    EXPECT_EQ(ch.bild->timers()[std::size_t(row.number - 1)], timer);
+    EXPECT_EQ(timer->interval(), row.interval);
+    EXPECT_FALSE(timer->enabled());
 }
+KORD_ROWS(Timers, kTimers);
 
-void TestKord3Page::buttonStates_data() {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("enabled"); // Button1, Button2, Button3: "011" ...
-    QTest::addColumn<QString>("backCaption");
-    QTest::addColumn<int>("timer"); // the one enabled timer, 0 none
-    const QString back = QStringLiteral("Zurück");
-    const QString menu = QStringLiteral("Zurück zum Menü");
+constexpr const char* kBack = "Zurück";
+constexpr const char* kMenu = "Zurück zum Menü";
 
-    QTest::addRow("step-index waits") << QStringList{"1"} << "011" << back << 1;
-    QTest::addRow("graded-index waits") << QStringList{"2"} << "101" << back << 3;
-    QTest::addRow("monomode waits") << QStringList{"3"} << "110" << back << 6;
-    QTest::addRow("step-index delay still waiting")
-        << QStringList{"1", "+999"} << "011" << back << 1;
-    QTest::addRow("step-index draws") << QStringList{"1", "+1000"} << "011" << back << 2;
-    QTest::addRow("graded-index draws") << QStringList{"2", "+1000"} << "101" << back << 4;
-    QTest::addRow("monomode draws") << QStringList{"3", "+1000"} << "110" << back << 7;
-    QTest::addRow("step-index finished") << QStringList{"1", "+7010"} << "111" << back << 0;
-    QTest::addRow("graded-index waits for its closing text")
-        << QStringList{"2", "+7010"} << "101" << back << 5;
-    QTest::addRow("graded-index finished") << QStringList{"2", "+8010"} << "111" << back << 0;
-    QTest::addRow("monomode finished") << QStringList{"3", "+7510"} << "111" << back << 0;
-    QTest::addRow("graded-index pressed mid step-index")
-        << QStringList{"1", "+3000", "2"} << "101" << back << 3;
-    QTest::addRow("monomode pressed before the closing text")
-        << QStringList{"2", "+7500", "3"} << "110" << back << 6;
-    QTest::addRow("step-index again after it finished")
-        << QStringList{"1", "+7010", "1"} << "011" << back << 1;
-    QTest::addRow("back mid diagram") << QStringList{"3", "+3000", "4"} << "111" << menu << 0;
-    QTest::addRow("back before the closing text")
-        << QStringList{"2", "+7500", "4"} << "111" << menu << 0;
-    QTest::addRow("diagram after the page again")
-        << QStringList{"1", "4", "2"} << "101" << back << 3;
-}
+struct ButtonStateRow {
+    const char* name;
+    std::vector<std::string> actions;
+    const char* enabled; // Button1, Button2, Button3: "011" ...
+    const char* backCaption;
+    int timer; // the one enabled timer, 0 none
+};
 
-void TestKord3Page::buttonStates() {
-    QFETCH(QStringList, actions);
-    QFETCH(QString, enabled);
-    QFETCH(QString, backCaption);
-    QFETCH(int, timer);
+const ButtonStateRow kButtonStates[] = {
+    {"step-index waits", {"1"}, "011", kBack, 1},
+    {"graded-index waits", {"2"}, "101", kBack, 3},
+    {"monomode waits", {"3"}, "110", kBack, 6},
+    {"step-index delay still waiting", {"1", "+999"}, "011", kBack, 1},
+    {"step-index draws", {"1", "+1000"}, "011", kBack, 2},
+    {"graded-index draws", {"2", "+1000"}, "101", kBack, 4},
+    {"monomode draws", {"3", "+1000"}, "110", kBack, 7},
+    {"step-index finished", {"1", "+7010"}, "111", kBack, 0},
+    {"graded-index waits for its closing text", {"2", "+7010"}, "101", kBack, 5},
+    {"graded-index finished", {"2", "+8010"}, "111", kBack, 0},
+    {"monomode finished", {"3", "+7510"}, "111", kBack, 0},
+    {"graded-index pressed mid step-index", {"1", "+3000", "2"}, "101", kBack, 3},
+    {"monomode pressed before the closing text", {"2", "+7500", "3"}, "110", kBack, 6},
+    {"step-index again after it finished", {"1", "+7010", "1"}, "011", kBack, 1},
+    {"back mid diagram", {"3", "+3000", "4"}, "111", kMenu, 0},
+    {"back before the closing text", {"2", "+7500", "4"}, "111", kMenu, 0},
+    {"diagram after the page again", {"1", "4", "2"}, "101", kBack, 3},
+};
+
+class ButtonStates : public ::testing::TestWithParam<ButtonStateRow> {};
+
+TEST_P(ButtonStates, Row) {
+    const ButtonStateRow& row = GetParam();
     Chapter3 ch;
-    perform(ch, actions);
-    QCOMPARE(enabledStarts(ch), enabled);
-    QVERIFY(ch.bild->Button4->isEnabled());
-    QCOMPARE(ch.bild->Button4->caption(), backCaption);
-    QCOMPARE(ch.enabledTimer(), timer);
-    const bool onPage = backCaption != QStringLiteral("Zurück");
-    QCOMPARE(UnitKord3::Textseite, onPage ? 1 : 0);
-    QVERIFY(ch.labelsVisible(onPage));
-    QCOMPARE(ch.bild->Image1->isVisible(), !onPage);
-    QVERIFY(ch.bild->isVisible());
+    ch.perform(row.actions);
+    EXPECT_EQ(enabledStarts(ch), row.enabled);
+    EXPECT_TRUE(ch.bild->Button4->isEnabled());
+    EXPECT_EQ(ch.bild->Button4->caption(), row.backCaption);
+    EXPECT_EQ(ch.enabledTimer(), row.timer);
+    const bool onPage = std::string(row.backCaption) != kBack;
+    EXPECT_EQ(UnitKord3::Textseite, onPage ? 1 : 0);
+    EXPECT_TRUE(ch.labelsVisible(onPage));
+    EXPECT_EQ(ch.bild->Image1->isVisible(), !onPage);
+    EXPECT_TRUE(ch.bild->isVisible());
 }
+KORD_ROWS(ButtonStates, kButtonStates);
 
-void TestKord3Page::countersAreSetByTheStartDelay_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addRow("step-index") << int(StepIndex);
-    QTest::addRow("graded-index") << int(GradedIndex);
-    QTest::addRow("monomode") << int(Monomode);
-}
+struct DiagramRow {
+    const char* name;
+    int diagram;
+};
 
-void TestKord3Page::countersAreSetByTheStartDelay() {
-    QFETCH(int, diagram);
+const DiagramRow kDiagrams[] = {
+    {"step-index", StepIndex},
+    {"graded-index", GradedIndex},
+    {"monomode", Monomode},
+};
+
+class CountersAreSetByTheStartDelay : public ::testing::TestWithParam<DiagramRow> {};
+
+TEST_P(CountersAreSetByTheStartDelay, Row) {
+    const int diagram = GetParam().diagram;
     Chapter3 ch;
     // A finished step-index diagram leaves its counters behind.
     ch.start(StepIndex);
-    QVERIFY(ch.playToEnd());
-    QCOMPARE(UnitKord4::Zaehler, 601);
+    ASSERT_TRUE(ch.playToEnd());
+    EXPECT_EQ(UnitKord4::Zaehler, 601);
     const int wegGruen = UnitKord3::WegGruen;
     const int wegBlau = UnitKord3::WegBlau;
 
     ch.start(diagram);
     ch.play(999);
-    QCOMPARE(UnitKord4::Zaehler, 601);
+    EXPECT_EQ(UnitKord4::Zaehler, 601);
     ch.play(1);
-    QCOMPARE(UnitKord4::Zaehler, 0);
+    EXPECT_EQ(UnitKord4::Zaehler, 0);
     // Only the step-index delay resets the two distances.
-    QCOMPARE(UnitKord3::WegGruen, diagram == StepIndex ? 0 : wegGruen);
-    QCOMPARE(UnitKord3::WegBlau, diagram == StepIndex ? 0 : wegBlau);
+    EXPECT_EQ(UnitKord3::WegGruen, diagram == StepIndex ? 0 : wegGruen);
+    EXPECT_EQ(UnitKord3::WegBlau, diagram == StepIndex ? 0 : wegBlau);
     ch.play(10);
-    QCOMPARE(UnitKord4::Zaehler, 1);
+    EXPECT_EQ(UnitKord4::Zaehler, 1);
 }
+KORD_ROWS(CountersAreSetByTheStartDelay, kDiagrams);
 
-void TestKord3Page::startMidDiagramStopsTheOldOneAtOnce_data() {
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("ms"); // when the second button is pressed
-    QTest::addColumn<int>("second");
-    QTest::addRow("graded-index during the step-index delay") << 1 << 500 << 2;
-    QTest::addRow("graded-index mid step-index") << 1 << 4000 << 2;
-    QTest::addRow("monomode just after the red arrival") << 1 << 6775 << 3;
-    QTest::addRow("step-index mid graded-index") << 2 << 3000 << 1;
-    QTest::addRow("step-index before the closing text") << 2 << 7500 << 1;
-    QTest::addRow("monomode before the closing text") << 2 << 7500 << 3;
-    QTest::addRow("graded-index mid monomode") << 3 << 6000 << 2;
-    QTest::addRow("step-index before the chromatic dispersion") << 3 << 7200 << 1;
-}
+struct InterruptionRow {
+    const char* name;
+    int first;
+    int ms; // when the second button is pressed
+    int second;
+};
+
+const InterruptionRow kInterruptions[] = {
+    {"graded-index during the step-index delay", 1, 500, 2},
+    {"graded-index mid step-index", 1, 4000, 2},
+    {"monomode just after the red arrival", 1, 6775, 3},
+    {"step-index mid graded-index", 2, 3000, 1},
+    {"step-index before the closing text", 2, 7500, 1},
+    {"monomode before the closing text", 2, 7500, 3},
+    {"graded-index mid monomode", 3, 6000, 2},
+    {"step-index before the chromatic dispersion", 3, 7200, 1},
+};
+
+class StartMidDiagramStopsTheOldOneAtOnce : public ::testing::TestWithParam<InterruptionRow> {};
 
 // The second diagram plays exactly as on a fresh screen: no tick of the first one follows,
 // a pending closing text included, and the frame sets every drawing state it relies on.
-void TestKord3Page::startMidDiagramStopsTheOldOneAtOnce() {
-    QFETCH(int, first);
-    QFETCH(int, ms);
-    QFETCH(int, second);
-    const QImage atStart = freshPicture(second, 0);
-    const QImage finished = freshPicture(second, 9000);
+TEST_P(StartMidDiagramStopsTheOldOneAtOnce, Row) {
+    const InterruptionRow& row = GetParam();
+    const Picture atStart = freshPicture(row.second, 0);
+    const Picture finished = freshPicture(row.second, 9000);
 
     Chapter3 ch;
-    ch.start(first);
-    ch.play(ms);
-    QCOMPARE(ch.bild->enabledTimers(), 1);
-    ch.start(second);
-    QCOMPARE(ch.picture(), atStart);
+    ch.start(row.first);
+    ch.play(row.ms);
+    EXPECT_EQ(ch.bild->enabledTimers(), 1);
+    ch.start(row.second);
+    EXPECT_EQ(ch.picture(), atStart);
     ch.play(1000 + 10 - 1); // the delay, and up to the first tick of the rays
-    QCOMPARE(ch.picture(), atStart);
+    EXPECT_EQ(ch.picture(), atStart);
     ch.play(9000);
-    QCOMPARE(ch.picture(), finished);
-    QCOMPARE(enabledStarts(ch), QStringLiteral("111"));
+    EXPECT_EQ(ch.picture(), finished);
+    EXPECT_EQ(enabledStarts(ch), "111");
 }
+KORD_ROWS(StartMidDiagramStopsTheOldOneAtOnce, kInterruptions);
 
-void TestKord3Page::backMidDiagramShowsThePageThenCloses() {
+TEST(Kord3Page, BackMidDiagramShowsThePageThenCloses) {
     Chapter3 ch;
     ch.start(GradedIndex);
     ch.play(7500); // the closing text is pending
-    const QImage before = ch.picture();
+    const Picture before = ch.picture();
     ch.bild->Button4->click();
-    QCOMPARE(ch.bild->enabledTimers(), 0);
-    QVERIFY(ch.labelsVisible(true));
-    QVERIFY(!ch.bild->Image1->isVisible());
-    QCOMPARE(ch.menuShown, 0);
+    EXPECT_EQ(ch.bild->enabledTimers(), 0);
+    EXPECT_TRUE(ch.labelsVisible(true));
+    EXPECT_FALSE(ch.bild->Image1->isVisible());
+    EXPECT_EQ(ch.menuShown, 0);
     ch.play(60000);
     // The hidden surface keeps the picture as it stood: no closing text came.
-    QCOMPARE(ch.picture(), before);
+    EXPECT_EQ(ch.picture(), before);
 
     ch.bild->Button4->click();
-    QVERIFY(ch.bild->isClosed());
-    QVERIFY(!ch.bild->isVisible());
-    QCOMPARE(ch.menuShown, 1);
-    QVERIFY(ch.menu->isVisible());
+    EXPECT_TRUE(ch.bild->isClosed());
+    EXPECT_FALSE(ch.bild->isVisible());
+    EXPECT_EQ(ch.menuShown, 1);
+    EXPECT_TRUE(ch.menu->isVisible());
 }
 
-void TestKord3Page::titleBarCloseMidDiagramStopsEverything() {
+TEST(Kord3Page, TitleBarCloseMidDiagramStopsEverything) {
     Chapter3 ch;
     ch.start(StepIndex);
     ch.play(3000);
     const int z = UnitKord4::Zaehler;
     ch.bild->Close();
-    QCOMPARE(ch.bild->enabledTimers(), 0);
-    QCOMPARE(ch.menuShown, 1);
-    QVERIFY(ch.menu->isVisible());
+    EXPECT_EQ(ch.bild->enabledTimers(), 0);
+    EXPECT_EQ(ch.menuShown, 1);
+    EXPECT_TRUE(ch.menu->isVisible());
     ch.play(60000);
-    QCOMPARE(UnitKord4::Zaehler, z);
-    QCOMPARE(ch.beeps(), 1);
+    EXPECT_EQ(UnitKord4::Zaehler, z);
+    EXPECT_EQ(ch.beeps(), 1);
 }
 
-void TestKord3Page::newVisitShowsAFreshPage() {
+TEST(Kord3Page, NewVisitShowsAFreshPage) {
     Chapter3 ch;
     ch.start(Monomode);
     ch.play(3000);
@@ -382,43 +388,48 @@ void TestKord3Page::newVisitShowsAFreshPage() {
     // The menu creates a new instance for the next visit.
     auto* again = ch.app.create<TBild3>();
     again->Show();
-    QCOMPARE(UnitKord3::Textseite, 1);
-    QVERIFY(!again->Image1->isVisible());
-    QVERIFY(!again->Image1->hasCanvas());
+    EXPECT_EQ(UnitKord3::Textseite, 1);
+    EXPECT_FALSE(again->Image1->isVisible());
+    EXPECT_FALSE(again->Image1->hasCanvas());
     for (const forms::Label* label : again->labels()) {
-        QVERIFY(label->isVisible());
+        EXPECT_TRUE(label->isVisible()) << label->name();
     }
-    QCOMPARE(again->Button1->caption(), QStringLiteral("Stufenindexfaser"));
-    QCOMPARE(again->Button2->caption(), QStringLiteral("Gradientenindexfaser"));
-    QCOMPARE(again->Button3->caption(), QStringLiteral("Monomodefaser"));
-    QCOMPARE(again->Button4->caption(), QStringLiteral("Zurück zum Menu"));
-    QVERIFY(again->Button1->isEnabled() && again->Button2->isEnabled() &&
-            again->Button3->isEnabled());
-    QCOMPARE(again->enabledTimers(), 0);
+    EXPECT_EQ(again->Button1->caption(), "Stufenindexfaser");
+    EXPECT_EQ(again->Button2->caption(), "Gradientenindexfaser");
+    EXPECT_EQ(again->Button3->caption(), "Monomodefaser");
+    EXPECT_EQ(again->Button4->caption(), "Zurück zum Menu");
+    EXPECT_TRUE(again->Button1->isEnabled() && again->Button2->isEnabled() &&
+                again->Button3->isEnabled());
+    EXPECT_EQ(again->enabledTimers(), 0);
 }
 
-void TestKord3Page::diagramLengths_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<int>("ms"); // from the press until every timer stands
-    // 1 s delay, 601 or 651 ticks of 10 ms, and for the graded-index fibre 1 s to its text.
-    QTest::addRow("step-index") << int(StepIndex) << 7010;
-    QTest::addRow("graded-index") << int(GradedIndex) << 8010;
-    QTest::addRow("monomode") << int(Monomode) << 7510;
-}
+struct LengthRow {
+    const char* name;
+    int diagram;
+    int ms; // from the press until every timer stands
+};
 
-void TestKord3Page::diagramLengths() {
-    QFETCH(int, diagram);
-    QFETCH(int, ms);
+// 1 s delay, 601 or 651 ticks of 10 ms, and for the graded-index fibre 1 s to its text.
+const LengthRow kLengths[] = {
+    {"step-index", StepIndex, 7010},
+    {"graded-index", GradedIndex, 8010},
+    {"monomode", Monomode, 7510},
+};
+
+class DiagramLengths : public ::testing::TestWithParam<LengthRow> {};
+
+TEST_P(DiagramLengths, Row) {
+    const LengthRow& row = GetParam();
     Chapter3 ch;
-    ch.start(diagram);
+    ch.start(row.diagram);
     const auto start = ch.clock.now();
-    QVERIFY(ch.playToEnd());
-    QCOMPARE(int(ch.clock.now() - start), ms);
+    ASSERT_TRUE(ch.playToEnd());
+    EXPECT_EQ(int(ch.clock.now() - start), row.ms);
     // The finished picture stands.
-    const QImage finished = ch.picture();
+    const Picture finished = ch.picture();
     ch.play(60000);
-    QCOMPARE(ch.picture(), finished);
+    EXPECT_EQ(ch.picture(), finished);
 }
+KORD_ROWS(DiagramLengths, kLengths);
 
-QTEST_MAIN(TestKord3Page)
-#include "tst_kord3_page.moc"
+} // namespace

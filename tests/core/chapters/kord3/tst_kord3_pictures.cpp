@@ -5,10 +5,10 @@
 // finished rays, and the texts where they stand, in their font, colour and background.
 
 #include "Kord3TestSupport.h"
-#include "core/chapters/SurfaceChecks.h"
 
-#include <QTest>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace kord3test;
 using namespace kord;
@@ -16,6 +16,7 @@ using chaptertest::colourName;
 using chaptertest::coloursIn;
 using chaptertest::Expect;
 using chaptertest::holds;
+using kordtest::Rect;
 
 namespace {
 
@@ -27,31 +28,15 @@ struct Finished : Chapter3 {
     }
 };
 
-} // namespace
-
-class TestKord3Pictures : public QObject {
-    Q_OBJECT
-private slots:
-    void framePixels_data();
-    void framePixels();
-    void frameAreas_data();
-    void frameAreas();
-    void finishedRayPixels_data();
-    void finishedRayPixels();
-    void gradedIndexWaveRows_data();
-    void gradedIndexWaveRows();
-    void monomodeRayIsOnePixelPerColumn();
-    void headings_data();
-    void headings();
-    void texts_data();
-    void texts();
+struct FramePixelRow {
+    std::string name;
+    int diagram;
+    int x;
+    int y;
+    Colour colour;
 };
 
-void TestKord3Pictures::framePixels_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<Colour>("colour");
+std::vector<FramePixelRow> framePixels() {
     const struct {
         const char* name;
         Diagram diagram;
@@ -59,9 +44,10 @@ void TestKord3Pictures::framePixels_data() {
     } frames[] = {{"step-index", StepIndex, 500, 40, 515, 165, 235},
                   {"graded-index", GradedIndex, 535, 45, 515, 175, 225},
                   {"monomode", Monomode, 500, 45, 525, 199, 201}};
+    std::vector<FramePixelRow> rows;
     for (const auto& f : frames) {
-        const auto row = [&f](const char* what, int x, int y, Colour colour) {
-            QTest::addRow("%s: %s", f.name, what) << int(f.diagram) << x << y << colour;
+        const auto row = [&f, &rows](const char* what, int x, int y, Colour colour) {
+            rows.push_back({std::string(f.name) + ": " + what, f.diagram, x, y, colour});
         };
         row("silver corner", 3, 3, clSilver);
         row("silver below the panel", 400, f.panelBottom, clSilver);
@@ -86,257 +72,232 @@ void TestKord3Pictures::framePixels_data() {
         row("tip of the time axis", 765, 350, clBlack);
         row("time axis ends at its tip", 766, 350, clWhite);
     }
+    return rows;
 }
 
-void TestKord3Pictures::framePixels() {
-    QFETCH(int, diagram);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(Colour, colour);
+class FramePixels : public ::testing::TestWithParam<FramePixelRow> {};
+
+TEST_P(FramePixels, Row) {
+    const FramePixelRow& row = GetParam();
     Chapter3 ch;
-    ch.start(diagram);
-    QCOMPARE(colourName(ch.surface().pixel(x, y)), colourName(colour));
+    ch.start(row.diagram);
+    EXPECT_EQ(colourName(ch.surface().pixel(row.x, row.y)), colourName(row.colour));
 }
+KORD_ROWS(FramePixels, framePixels());
 
-void TestKord3Pictures::frameAreas_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QList<Colour>>("colours"); // exactly these colours in the area
-    const QList<Colour> styled{clBlack, clWhite};
-    const QList<Colour> white{clWhite};
-    const QList<Colour> black{clBlack};
-    QTest::addRow("step-index: dash-dotted axis through the fibre")
-        << int(StepIndex) << QRect(80, 200, 630, 1) << styled;
-    QTest::addRow("graded-index: dash-dotted axis through the fibre")
-        << int(GradedIndex) << QRect(80, 200, 630, 1) << styled;
-    QTest::addRow("graded-index: axis ends before 710")
-        << int(GradedIndex) << QRect(710, 200, 70, 1) << white;
-    QTest::addRow("monomode: axis before the fibre")
-        << int(Monomode) << QRect(50, 200, 50, 1) << styled;
-    QTest::addRow("monomode: no axis in the core")
-        << int(Monomode) << QRect(101, 200, 524, 1) << white;
-    QTest::addRow("monomode: axis after the fibre")
-        << int(Monomode) << QRect(626, 200, 84, 1) << styled;
-    QTest::addRow("monomode: nothing before 50") << int(Monomode) << QRect(10, 200, 40, 1) << white;
-    QTest::addRow("sending end face dotted") << int(StepIndex) << QRect(100, 151, 1, 99) << styled;
-    QTest::addRow("receiving end face dotted")
-        << int(GradedIndex) << QRect(625, 151, 1, 99) << styled;
-    QTest::addRow("time axis dotted from 300 to 449")
-        << int(Monomode) << QRect(300, 350, 150, 1) << styled;
-    QTest::addRow("time axis solid from 450 to 765")
-        << int(StepIndex) << QRect(450, 350, 316, 1) << black;
-    QTest::addRow("arrow head of the vertical axis")
-        << int(GradedIndex) << QRect(27, 301, 3, 5) << styled;
-    QTest::addRow("arrow head of the time axis")
-        << int(Monomode) << QRect(759, 351, 6, 2) << styled;
-    QTest::addRow("vertical time axis solid") << int(StepIndex) << QRect(30, 300, 1, 51) << black;
-}
+const std::set<Colour> kStyled{clBlack, clWhite};
+const std::set<Colour> kWhite{clWhite};
+const std::set<Colour> kBlack{clBlack};
 
-void TestKord3Pictures::frameAreas() {
-    QFETCH(int, diagram);
-    QFETCH(QRect, area);
-    QFETCH(QList<Colour>, colours);
+struct FrameAreaRow {
+    const char* name;
+    int diagram;
+    Rect area;
+    std::set<Colour> colours; // exactly these colours in the area
+};
+
+const FrameAreaRow kFrameAreas[] = {
+    {"step-index: dash-dotted axis through the fibre", StepIndex, {80, 200, 630, 1}, kStyled},
+    {"graded-index: dash-dotted axis through the fibre", GradedIndex, {80, 200, 630, 1}, kStyled},
+    {"graded-index: axis ends before 710", GradedIndex, {710, 200, 70, 1}, kWhite},
+    {"monomode: axis before the fibre", Monomode, {50, 200, 50, 1}, kStyled},
+    {"monomode: no axis in the core", Monomode, {101, 200, 524, 1}, kWhite},
+    {"monomode: axis after the fibre", Monomode, {626, 200, 84, 1}, kStyled},
+    {"monomode: nothing before 50", Monomode, {10, 200, 40, 1}, kWhite},
+    {"sending end face dotted", StepIndex, {100, 151, 1, 99}, kStyled},
+    {"receiving end face dotted", GradedIndex, {625, 151, 1, 99}, kStyled},
+    {"time axis dotted from 300 to 449", Monomode, {300, 350, 150, 1}, kStyled},
+    {"time axis solid from 450 to 765", StepIndex, {450, 350, 316, 1}, kBlack},
+    {"arrow head of the vertical axis", GradedIndex, {27, 301, 3, 5}, kStyled},
+    {"arrow head of the time axis", Monomode, {759, 351, 6, 2}, kStyled},
+    {"vertical time axis solid", StepIndex, {30, 300, 1, 51}, kBlack},
+};
+
+class FrameAreas : public ::testing::TestWithParam<FrameAreaRow> {};
+
+TEST_P(FrameAreas, Row) {
+    const FrameAreaRow& row = GetParam();
     Chapter3 ch;
-    ch.start(diagram);
-    QCOMPARE(coloursIn(ch.surface(), area), std::set<Colour>(colours.begin(), colours.end()));
+    ch.start(row.diagram);
+    EXPECT_EQ(coloursIn(ch.surface(), row.area), row.colours);
 }
+KORD_ROWS(FrameAreas, kFrameAreas);
 
-void TestKord3Pictures::finishedRayPixels_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<Colour>("colour");
+struct RayPixelRow {
+    const char* name;
+    int diagram;
+    int x;
+    int y;
+    Colour colour;
+};
+
+const RayPixelRow kRayPixels[] = {
     // The blue ray is set last at the sending point.
-    QTest::addRow("step-index: sending point") << int(StepIndex) << 50 << 200 << clBlue;
+    {"step-index: sending point", StepIndex, 50, 200, clBlue},
     // Before the fibre the blue ray climbs one row per 10 columns; halves go to the even row.
-    QTest::addRow("step-index: blue at x 75, 2.5 rows up to 198")
-        << int(StepIndex) << 75 << 198 << clBlue;
-    QTest::addRow("step-index: blue at x 75 not at 197") << int(StepIndex) << 75 << 197 << clWhite;
-    QTest::addRow("step-index: blue at x 95, 4.5 rows up to 196")
-        << int(StepIndex) << 95 << 196 << clBlue;
-    QTest::addRow("step-index: red enters at 212") << int(StepIndex) << 100 << 212 << clRed;
-    QTest::addRow("step-index: blue enters at 195") << int(StepIndex) << 100 << 195 << clBlue;
-    QTest::addRow("step-index: red meets the lower core boundary at 200")
-        << int(StepIndex) << 200 << 235 << clRed;
-    QTest::addRow("step-index: red meets the upper core boundary at 500")
-        << int(StepIndex) << 500 << 165 << clRed;
-    QTest::addRow("step-index: red arrives at 194") << int(StepIndex) << 625 << 194 << clRed;
-    QTest::addRow("step-index: blue meets the upper core boundary at 400")
-        << int(StepIndex) << 400 << 165 << clBlue;
-    QTest::addRow("step-index: blue arrives at 187") << int(StepIndex) << 625 << 187 << clBlue;
-    QTest::addRow("step-index: lime arrives on the axis") << int(StepIndex) << 625 << 200 << clLime;
-    QTest::addRow("step-index: red stops at the end face")
-        << int(StepIndex) << 626 << 194 << clWhite;
-    QTest::addRow("graded-index: red enters at 212") << int(GradedIndex) << 100 << 212 << clRed;
-    QTest::addRow("graded-index: blue enters at 182") << int(GradedIndex) << 100 << 182 << clBlue;
-    QTest::addRow("graded-index: lime enters at 194") << int(GradedIndex) << 100 << 194 << clLime;
-    QTest::addRow("graded-index: red arrives at 216") << int(GradedIndex) << 625 << 216 << clRed;
-    QTest::addRow("graded-index: blue arrives at 193") << int(GradedIndex) << 625 << 193 << clBlue;
-    QTest::addRow("graded-index: lime arrives at 209") << int(GradedIndex) << 625 << 209 << clLime;
-    QTest::addRow("monomode: arrives on the axis") << int(Monomode) << 625 << 200 << clFuchsia;
-}
+    {"step-index: blue at x 75, 2.5 rows up to 198", StepIndex, 75, 198, clBlue},
+    {"step-index: blue at x 75 not at 197", StepIndex, 75, 197, clWhite},
+    {"step-index: blue at x 95, 4.5 rows up to 196", StepIndex, 95, 196, clBlue},
+    {"step-index: red enters at 212", StepIndex, 100, 212, clRed},
+    {"step-index: blue enters at 195", StepIndex, 100, 195, clBlue},
+    {"step-index: red meets the lower core boundary at 200", StepIndex, 200, 235, clRed},
+    {"step-index: red meets the upper core boundary at 500", StepIndex, 500, 165, clRed},
+    {"step-index: red arrives at 194", StepIndex, 625, 194, clRed},
+    {"step-index: blue meets the upper core boundary at 400", StepIndex, 400, 165, clBlue},
+    {"step-index: blue arrives at 187", StepIndex, 625, 187, clBlue},
+    {"step-index: lime arrives on the axis", StepIndex, 625, 200, clLime},
+    {"step-index: red stops at the end face", StepIndex, 626, 194, clWhite},
+    {"graded-index: red enters at 212", GradedIndex, 100, 212, clRed},
+    {"graded-index: blue enters at 182", GradedIndex, 100, 182, clBlue},
+    {"graded-index: lime enters at 194", GradedIndex, 100, 194, clLime},
+    {"graded-index: red arrives at 216", GradedIndex, 625, 216, clRed},
+    {"graded-index: blue arrives at 193", GradedIndex, 625, 193, clBlue},
+    {"graded-index: lime arrives at 209", GradedIndex, 625, 209, clLime},
+    {"monomode: arrives on the axis", Monomode, 625, 200, clFuchsia},
+};
 
-void TestKord3Pictures::finishedRayPixels() {
-    QFETCH(int, diagram);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(Colour, colour);
-    Finished ch(diagram);
-    QCOMPARE(colourName(ch.surface().pixel(x, y)), colourName(colour));
-}
+class FinishedRayPixels : public ::testing::TestWithParam<RayPixelRow> {};
 
-void TestKord3Pictures::gradedIndexWaveRows_data() {
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("bottom");
-    QTest::addRow("red: amplitude 20") << clRed << 180 << 220;
-    QTest::addRow("blue: amplitude 23") << clBlue << 177 << 223;
-    QTest::addRow("lime: amplitude 14") << clLime << 186 << 214;
+TEST_P(FinishedRayPixels, Row) {
+    const RayPixelRow& row = GetParam();
+    Finished ch(row.diagram);
+    EXPECT_EQ(colourName(ch.surface().pixel(row.x, row.y)), colourName(row.colour));
 }
+KORD_ROWS(FinishedRayPixels, kRayPixels);
+
+struct WaveRow {
+    const char* name;
+    Colour colour;
+    int top;
+    int bottom;
+};
+
+const WaveRow kWaves[] = {
+    {"red: amplitude 20", clRed, 180, 220},
+    {"blue: amplitude 23", clBlue, 177, 223},
+    {"lime: amplitude 14", clLime, 186, 214},
+};
+
+class GradedIndexWaveRows : public ::testing::TestWithParam<WaveRow> {};
 
 // Inside the fibre each wave keeps to its band of rows and reaches both edges of it.
-void TestKord3Pictures::gradedIndexWaveRows() {
-    QFETCH(Colour, colour);
-    QFETCH(int, top);
-    QFETCH(int, bottom);
+TEST_P(GradedIndexWaveRows, Row) {
+    const WaveRow& row = GetParam();
     Finished ch(GradedIndex);
-    const QRect fibre(101, 151, 525, 99);
-    const QRect band(101, top, 525, bottom - top + 1);
-    QCOMPARE(chaptertest::countPixels(ch.surface(), band, colour),
-             chaptertest::countPixels(ch.surface(), fibre, colour));
-    QVERIFY(holds(ch.surface(), QRect(101, top, 525, 1), colour, Expect::Contains));
-    QVERIFY(holds(ch.surface(), QRect(101, bottom, 525, 1), colour, Expect::Contains));
+    const Rect fibre{101, 151, 525, 99};
+    const Rect band{101, row.top, 525, row.bottom - row.top + 1};
+    EXPECT_EQ(chaptertest::countPixels(ch.surface(), band, row.colour),
+              chaptertest::countPixels(ch.surface(), fibre, row.colour));
+    EXPECT_TRUE(holds(ch.surface(), Rect{101, row.top, 525, 1}, row.colour, Expect::Contains));
+    EXPECT_TRUE(holds(ch.surface(), Rect{101, row.bottom, 525, 1}, row.colour, Expect::Contains));
 }
+KORD_ROWS(GradedIndexWaveRows, kWaves);
 
-void TestKord3Pictures::monomodeRayIsOnePixelPerColumn() {
+TEST(Kord3Pictures, MonomodeRayIsOnePixelPerColumn) {
     Finished ch(Monomode);
-    QVERIFY(holds(ch.surface(), QRect(50, 200, 576, 1), clFuchsia, Expect::All));
-    QCOMPARE(chaptertest::countPixels(ch.surface(), QRect(10, 151, 770, 99), clFuchsia), 576);
+    EXPECT_TRUE(holds(ch.surface(), Rect{50, 200, 576, 1}, clFuchsia, Expect::All));
+    EXPECT_EQ(chaptertest::countPixels(ch.surface(), Rect{10, 151, 770, 99}, clFuchsia), 576);
 }
 
-void TestKord3Pictures::headings_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<QString>("heading");
-    QTest::addRow("step-index") << int(StepIndex)
-                                << "3.1. Ausbreitung der Lichtstrahlen in Stufenindexfasern";
-    QTest::addRow("graded-index") << int(GradedIndex)
-                                  << "3.2. Ausbreitung der Lichtstrahlen in Gradientenindexfasern";
-    QTest::addRow("monomode") << int(Monomode)
-                              << "3.3. Ausbreitung der Lichtstrahlen in Monomodefasern";
-}
+struct HeadingRow {
+    const char* name;
+    int diagram;
+    const char* heading;
+};
+
+const HeadingRow kHeadings[] = {
+    {"step-index", StepIndex, "3.1. Ausbreitung der Lichtstrahlen in Stufenindexfasern"},
+    {"graded-index", GradedIndex, "3.2. Ausbreitung der Lichtstrahlen in Gradientenindexfasern"},
+    {"monomode", Monomode, "3.3. Ausbreitung der Lichtstrahlen in Monomodefasern"},
+};
+
+class Headings : public ::testing::TestWithParam<HeadingRow> {};
 
 // Arial 14 pt in blue on silver; the underline in row 35 runs through the descenders.
-void TestKord3Pictures::headings() {
-    QFETCH(int, diagram);
-    QFETCH(QString, heading);
+TEST_P(Headings, Row) {
+    const HeadingRow& row = GetParam();
     Chapter3 ch;
-    ch.start(diagram);
-    QVERIFY(showsText(ch.surface(), 30, 15, heading, QStringLiteral("Arial"), 14, clBlue, clSilver,
-                      34));
+    ch.start(row.diagram);
+    EXPECT_TRUE(showsText(ch.surface(), 30, 15, row.heading, "Arial", 14, clBlue, clSilver, 34));
 }
+KORD_ROWS(Headings, kHeadings);
 
-void TestKord3Pictures::texts_data() {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("font");
-    QTest::addColumn<int>("points");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<Colour>("background");
-    const QString arial = QStringLiteral("Arial");
-    const QString symbol = QStringLiteral("Symbol");
+constexpr const char* kArial = "Arial";
+constexpr const char* kSymbol = "Symbol";
 
+struct TextRow {
+    const char* name;
+    int diagram;
+    int x;
+    int y;
+    const char* text;
+    const char* font;
+    int points;
+    Colour colour;
+    Colour background;
+};
+
+const TextRow kTexts[] = {
     // On the white panel.
-    QTest::addRow("sending end") << int(StepIndex) << 50 << 265 << "Sendeort" << arial << 11
-                                 << clBlue << clWhite;
-    QTest::addRow("receiving end")
-        << int(Monomode) << 625 << 265 << "Empfangsort" << arial << 11 << clBlue << clWhite;
-    QTest::addRow("t at the time axis")
-        << int(GradedIndex) << 760 << 355 << "t" << arial << 10 << clBlack << clWhite;
-    QTest::addRow("launch marks") << int(StepIndex) << 92 << 360 << ">|<" << arial << 10 << clBlack
-                                  << clWhite;
-    QTest::addRow("launch subscript 1")
-        << int(Monomode) << 106 << 380 << "1" << arial << 8 << clBlack << clWhite;
+    {"sending end", StepIndex, 50, 265, "Sendeort", kArial, 11, clBlue, clWhite},
+    {"receiving end", Monomode, 625, 265, "Empfangsort", kArial, 11, clBlue, clWhite},
+    {"t at the time axis", GradedIndex, 760, 355, "t", kArial, 10, clBlack, clWhite},
+    {"launch marks", StepIndex, 92, 360, ">|<", kArial, 10, clBlack, clWhite},
+    {"launch subscript 1", Monomode, 106, 380, "1", kArial, 8, clBlack, clWhite},
 
-    QTest::addRow("step-index: Modendispersion 11 pt")
-        << int(StepIndex) << 50 << 40 << "Modendispersion:" << arial << 11 << clBlack << clWhite;
-    QTest::addRow("step-index: T1 in the text")
-        << int(StepIndex) << 590 << 85 << "1" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: T2 in the text")
-        << int(StepIndex) << 115 << 105 << "2" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: t max in the text")
-        << int(StepIndex) << 141 << 105 << "max" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: t min in the text")
-        << int(StepIndex) << 177 << 105 << "min" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: example sentence")
-        << int(StepIndex) << 50 << 125
-        << "Das soll folgendes Beispiel mit drei ausgewählten Moden deutlich machen:" << arial << 10
-        << clBlack << clWhite;
-    QTest::addRow("step-index: t of the lime arrival")
-        << int(StepIndex) << 625 << 355 << "t" << arial << 10 << clBlack << clWhite;
-    QTest::addRow("step-index: min of the lime arrival")
-        << int(StepIndex) << 632 << 360 << "min" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: max of the red arrival")
-        << int(StepIndex) << 712 << 360 << "max" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: widened pulse")
-        << int(StepIndex) << 652 << 355 << "<-------->" << arial << 10 << clBlack << clWhite;
-    QTest::addRow("step-index: T2 under it")
-        << int(StepIndex) << 681 << 380 << "2" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("step-index: first closing line")
-        << int(StepIndex) << 50 << 410
-        << "Die Dispersion bestimmt wesentlich die relativ geringe Reichweite bzw. "
-           "Übertragungsbandbreite der Stufenindex-LWL."
-        << arial << 10 << clBlack << clWhite;
-    QTest::addRow("step-index: pointer to the other fibres in blue")
-        << int(StepIndex) << 150 << 490 << "(-->) Gradientenindex- oder (-->) Monomode-Fasern."
-        << arial << 10 << clBlue << clWhite;
+    {"step-index: Modendispersion 11 pt", StepIndex, 50, 40, "Modendispersion:", kArial, 11,
+     clBlack, clWhite},
+    {"step-index: T1 in the text", StepIndex, 590, 85, "1", kArial, 8, clBlack, clWhite},
+    {"step-index: T2 in the text", StepIndex, 115, 105, "2", kArial, 8, clBlack, clWhite},
+    {"step-index: t max in the text", StepIndex, 141, 105, "max", kArial, 8, clBlack, clWhite},
+    {"step-index: t min in the text", StepIndex, 177, 105, "min", kArial, 8, clBlack, clWhite},
+    {"step-index: example sentence", StepIndex, 50, 125,
+     "Das soll folgendes Beispiel mit drei ausgewählten Moden deutlich machen:", kArial, 10,
+     clBlack, clWhite},
+    {"step-index: t of the lime arrival", StepIndex, 625, 355, "t", kArial, 10, clBlack, clWhite},
+    {"step-index: min of the lime arrival", StepIndex, 632, 360, "min", kArial, 8, clBlack,
+     clWhite},
+    {"step-index: max of the red arrival", StepIndex, 712, 360, "max", kArial, 8, clBlack, clWhite},
+    {"step-index: widened pulse", StepIndex, 652, 355, "<-------->", kArial, 10, clBlack, clWhite},
+    {"step-index: T2 under it", StepIndex, 681, 380, "2", kArial, 8, clBlack, clWhite},
+    {"step-index: first closing line", StepIndex, 50, 410,
+     "Die Dispersion bestimmt wesentlich die relativ geringe Reichweite bzw. "
+     "Übertragungsbandbreite der Stufenindex-LWL.",
+     kArial, 10, clBlack, clWhite},
+    {"step-index: pointer to the other fibres in blue", StepIndex, 150, 490,
+     "(-->) Gradientenindex- oder (-->) Monomode-Fasern.", kArial, 10, clBlue, clWhite},
 
-    QTest::addRow("graded-index: last line of the introduction")
-        << int(GradedIndex) << 50 << 110 << "(optische Dichte) kleiner wird." << arial << 10
-        << clBlack << clWhite;
-    QTest::addRow("graded-index: bracket left")
-        << int(GradedIndex) << 616 << 355 << ">|" << arial << 10 << clBlack << clWhite;
-    QTest::addRow("graded-index: bracket right")
-        << int(GradedIndex) << 639 << 355 << "|<" << arial << 10 << clBlack << clWhite;
-    QTest::addRow("graded-index: T2")
-        << int(GradedIndex) << 635 << 380 << "2" << arial << 8 << clBlack << clWhite;
-    QTest::addRow("graded-index: last closing line")
-        << int(GradedIndex) << 50 << 480
-        << "nach außen hin immer geringer. Insgesamt ist sie um einiges niedriger als die der "
-           "Stufenindexfaser."
-        << arial << 10 << clBlack << clWhite;
+    {"graded-index: last line of the introduction", GradedIndex, 50, 110,
+     "(optische Dichte) kleiner wird.", kArial, 10, clBlack, clWhite},
+    {"graded-index: bracket left", GradedIndex, 616, 355, ">|", kArial, 10, clBlack, clWhite},
+    {"graded-index: bracket right", GradedIndex, 639, 355, "|<", kArial, 10, clBlack, clWhite},
+    {"graded-index: T2", GradedIndex, 635, 380, "2", kArial, 8, clBlack, clWhite},
+    {"graded-index: last closing line", GradedIndex, 50, 480,
+     "nach außen hin immer geringer. Insgesamt ist sie um einiges niedriger als die der "
+     "Stufenindexfaser.",
+     kArial, 10, clBlack, clWhite},
 
-    QTest::addRow("monomode: 6 µm")
-        << int(Monomode) << 333 << 68 << "m" << symbol << 11 << clBlack << clWhite;
-    QTest::addRow("monomode: 10 µm")
-        << int(Monomode) << 475 << 68 << "m" << symbol << 11 << clBlack << clWhite;
-    QTest::addRow("monomode: arrival marks as wide as the launch")
-        << int(Monomode) << 617 << 360 << ">|<" << arial << 10 << clBlack << clWhite;
-    QTest::addRow("monomode: T2") << int(Monomode) << 631 << 380 << "2" << arial << 8 << clBlack
-                                  << clWhite;
-    QTest::addRow("monomode: chromatic dispersion in red")
-        << int(Monomode) << 50 << 390 << "Chromatische Dispersion:" << arial << 11 << clRed
-        << clWhite;
-    QTest::addRow("monomode: last line in the taller panel")
-        << int(Monomode) << 50 << 510
-        << "nungen von Bedeutung. Sie wird physikalisch in Materialdispersion und "
-           "Wellenleiterdispersion unterschieden."
-        << arial << 10 << clBlack << clWhite;
+    {"monomode: 6 µm", Monomode, 333, 68, "m", kSymbol, 11, clBlack, clWhite},
+    {"monomode: 10 µm", Monomode, 475, 68, "m", kSymbol, 11, clBlack, clWhite},
+    {"monomode: arrival marks as wide as the launch", Monomode, 617, 360, ">|<", kArial, 10,
+     clBlack, clWhite},
+    {"monomode: T2", Monomode, 631, 380, "2", kArial, 8, clBlack, clWhite},
+    {"monomode: chromatic dispersion in red", Monomode, 50, 390, "Chromatische Dispersion:", kArial,
+     11, clRed, clWhite},
+    {"monomode: last line in the taller panel", Monomode, 50, 510,
+     "nungen von Bedeutung. Sie wird physikalisch in Materialdispersion und "
+     "Wellenleiterdispersion unterschieden.",
+     kArial, 10, clBlack, clWhite},
+};
+
+class Texts : public ::testing::TestWithParam<TextRow> {};
+
+TEST_P(Texts, Row) {
+    const TextRow& row = GetParam();
+    Finished ch(row.diagram);
+    EXPECT_TRUE(showsText(ch.surface(), row.x, row.y, row.text, row.font, row.points, row.colour,
+                          row.background));
 }
+KORD_ROWS(Texts, kTexts);
 
-void TestKord3Pictures::texts() {
-    QFETCH(int, diagram);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(QString, text);
-    QFETCH(QString, font);
-    QFETCH(int, points);
-    QFETCH(Colour, colour);
-    QFETCH(Colour, background);
-    Finished ch(diagram);
-    QVERIFY(showsText(ch.surface(), x, y, text, font, points, colour, background));
-}
-
-QTEST_MAIN(TestKord3Pictures)
-#include "tst_kord3_pictures.moc"
+} // namespace
