@@ -3,12 +3,10 @@
 
 #pragma once
 
-// What the portable core's tests share: GoogleTest; table-driven tests whose rows are named
-// after the case they catch ("busy for 95 ms: one tick, not nine"): a table is an array of
-// structs with a `name` first, and KORD_ROWS(Suite, table) runs the suite's TEST_P for every
-// row, each under its own name (GoogleTest allows letters, digits and underscores, so the rest
-// of a name becomes underscores); a control's place as a Rect; a surface's pixels as a Picture.
+// What the tests of the forms and the layers above them share: GoogleTest with its tables
+// (TableTest.h), a control's place as a Rect, a surface's pixels as a Picture.
 
+#include "TableTest.h"
 #include "draw/PixelBuffer.h"
 #include "forms/Control.h"
 #include "forms/Label.h"
@@ -89,18 +87,4 @@ inline void PrintTo(const Picture& picture, std::ostream* out) {
          << digest << std::dec;
 }
 
-template <class Row> std::string rowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name)) {
-        const bool plain =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        name += plain ? c : '_';
-    }
-    return name + "_" + std::to_string(info.index);
-}
-
 } // namespace kordtest
-
-#define KORD_ROWS(Suite, table)                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(table),                              \
-                             kordtest::rowName<Suite::ParamType>)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/CoreTest.h"
+#include "core/TableTest.h"
 #include "timing/Clock.h"
 #include "timing/Throttle.h"
 #include "timing/Timer.h"
