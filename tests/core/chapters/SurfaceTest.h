@@ -109,3 +109,33 @@ inline bool showsText(const kord::draw::Surface& canvas, int x, int y, const std
 }
 
 } // namespace chaptertest
+
+namespace chaptertest {
+
+// The part `r` of a picture, to compare one region of a surface at two moments.
+inline kordtest::Picture cropped(const kordtest::Picture& whole, const Rect& r) {
+    kordtest::Picture part;
+    part.width = r.width;
+    part.height = r.height;
+    for (int y = r.top; y <= r.bottom(); ++y) {
+        const auto row = whole.pixels.begin() + static_cast<std::ptrdiff_t>(y) * whole.width;
+        part.pixels.insert(part.pixels.end(), row + r.left, row + r.left + r.width);
+    }
+    return part;
+}
+
+// The colour of a picture's pixel (x, y).
+inline kord::Colour colourAt(const kordtest::Picture& picture, int x, int y) {
+    return picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xFFFFFF;
+}
+
+} // namespace chaptertest
+
+namespace kord::draw {
+
+// A point (a pen's place) as a failed comparison names it.
+inline void PrintTo(const Point& p, std::ostream* out) {
+    *out << '(' << p.x << ", " << p.y << ')';
+}
+
+} // namespace kord::draw
