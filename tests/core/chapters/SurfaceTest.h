@@ -124,6 +124,22 @@ inline kordtest::Picture cropped(const kordtest::Picture& whole, const Rect& r) 
     return part;
 }
 
+// `holds` as a test's check: a failure names the rectangle and how many of its pixels have the
+// colour.
+inline ::testing::AssertionResult holdsColour(const kord::draw::Surface& s, const Rect& r,
+                                              kord::Colour colour, Expect expect) {
+    if (holds(s, r, colour, expect)) {
+        return ::testing::AssertionSuccess();
+    }
+    const char* const wanted = expect == Expect::Contains ? "some"
+                               : expect == Expect::None   ? "none"
+                                                          : "all";
+    return ::testing::AssertionFailure()
+           << "(" << r.left << ", " << r.top << ") " << r.width << " x " << r.height << " holds "
+           << countPixels(s, r, colour) << " of " << r.width * r.height << " pixels in "
+           << colourName(colour) << ", not " << wanted;
+}
+
 // The colour of a picture's pixel (x, y).
 inline kord::Colour colourAt(const kordtest::Picture& picture, int x, int y) {
     return picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xFFFFFF;

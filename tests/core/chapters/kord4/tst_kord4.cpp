@@ -16,7 +16,7 @@ using chapters::TBild4;
 namespace U4 = chapters::UnitKord4;
 using chaptertest::cropped;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Picture;
 using chaptertest::Rect;
 using kordtest::geometryOf;
@@ -39,7 +39,7 @@ TEST(Kord4, OpensOnThePage) {
     ASSERT_TRUE(f.bild->Image1->hasCanvas());
     EXPECT_EQ(f.surface().width(), 792);
     EXPECT_EQ(f.surface().height(), 573);
-    EXPECT_TRUE(holds(f.surface(), {0, 0, 792, 573}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {0, 0, 792, 573}, clSilver, Expect::All));
     const std::vector<std::pair<forms::Button*, std::string>> buttons{
         {f.bild->Button1, "Kleben"},
         {f.bild->Button2, "Schweißen"},
@@ -454,7 +454,7 @@ TEST_P(Kord4ConnectorPageFacts, Row) {
         f.bild->Button3->click();
     }
     EXPECT_EQ(f.bild->enabledTimers(), 0);
-    EXPECT_TRUE(holds(f.surface(), row.area, row.colour, row.expect));
+    EXPECT_TRUE(holdsColour(f.surface(), row.area, row.colour, row.expect));
 }
 KORD_ROWS(Kord4ConnectorPageFacts, kConnectorFacts);
 

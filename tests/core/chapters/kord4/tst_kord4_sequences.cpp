@@ -14,7 +14,7 @@ using namespace kord;
 using chapters::TBild4;
 namespace U4 = chapters::UnitKord4;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Picture;
 using chaptertest::Rect;
 
@@ -433,7 +433,7 @@ TEST_P(Kord4SequencePictureFacts, Row) {
     const PictureFactRow& row = GetParam();
     Fixture f;
     f.play(row.button, row.ms);
-    EXPECT_TRUE(holds(f.surface(), row.area, row.colour, row.expect));
+    EXPECT_TRUE(holdsColour(f.surface(), row.area, row.colour, row.expect));
 }
 KORD_ROWS(Kord4SequencePictureFacts, pictureFacts());
 
@@ -581,8 +581,8 @@ TEST_P(Kord4ReplayAfterTheEndStartsAfresh, Row) {
     f.clock.advance(kStep + 15 - 1);
     EXPECT_EQ(f.picture(), setup);
     f.clock.advance(1);
-    EXPECT_TRUE(holds(f.surface(), {215, 370, 1, 10}, clWhite, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {216, 370, 1, 10}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {215, 370, 1, 10}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {216, 370, 1, 10}, clSilver, Expect::All));
     // And it plays to the same end picture again.
     f.clock.advance(row.end - kStep - 15);
     EXPECT_EQ(f.picture(), finished);

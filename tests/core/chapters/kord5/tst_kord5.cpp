@@ -17,7 +17,7 @@ using namespace kord;
 using namespace kord5test;
 using chaptertest::countPixels;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Picture;
 using chaptertest::Rect;
 using kordtest::geometryOf;
@@ -34,7 +34,7 @@ TEST(Kord5, OpensOnThePage) {
     EXPECT_EQ(f.bild->colour(), clBtnFace);
     EXPECT_FALSE(f.bild->Image1->isVisible());
     EXPECT_EQ(geometryOf(*f.bild->Image1), (Rect{0, 0, 792, 573}));
-    EXPECT_TRUE(holds(f.surface(), {0, 0, 792, 573}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {0, 0, 792, 573}, clSilver, Expect::All));
     EXPECT_TRUE(f.labelsVisible(true));
     EXPECT_EQ(f.bild->labels().size(), std::size_t(13));
     EXPECT_EQ(U5::Textseite, 1);
@@ -369,7 +369,7 @@ TEST(Kord5, BackReturnsToPageThenCloses) {
     EXPECT_FALSE(f.bild->isClosed());
     EXPECT_EQ(f.menuShown, 0);
     // The picture stays on the hidden surface until the next diagram clears it.
-    EXPECT_TRUE(holds(f.surface(), {5, 220, 10, 10}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {5, 220, 10, 10}, clWhite, Expect::All));
     f.press(4);
     EXPECT_TRUE(f.bild->isClosed());
     EXPECT_EQ(f.menuShown, 1);
@@ -430,7 +430,7 @@ TEST(Kord5, NextVisitHasFreshStagesAndKeepsUnitVariables) {
     EXPECT_EQ(next->Button4->caption(), "Zurück zum Menu");
     EXPECT_EQ(next->TrackBar1->position(), 5);
     EXPECT_EQ(next->Timer3->interval(), 2000);
-    EXPECT_TRUE(holds(next->canvas(), {0, 0, 792, 573}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(next->canvas(), {0, 0, 792, 573}, clSilver, Expect::All));
 }
 
 // Where the track bar stands, and whether it shows, after the fibre-gap set-up with the bar
@@ -559,7 +559,7 @@ TEST_P(Kord5Arrowheads, Row) {
     for (int other : {0, 5, -1}) {
         f.bild->Pfeil(200, 200, other);
     }
-    EXPECT_TRUE(holds(f.surface(), {190, 190, 21, 21}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {190, 190, 21, 21}, clSilver, Expect::All));
 }
 KORD_ROWS(Kord5Arrowheads, kArrowheads);
 
@@ -570,11 +570,11 @@ TEST(Kord5, InfinitySign) {
     c.setBrushColour(clYellow);
     f.bild->unendlich(100, 100);
     // Two circles 7 pixels across, side by side, standing on row 99.
-    EXPECT_TRUE(holds(f.surface(), {100, 99, 14, 1}, clNavy, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), {100, 93, 14, 1}, clNavy, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), {95, 100, 25, 1}, clSilver, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {95, 92, 25, 1}, clSilver, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {114, 90, 5, 15}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {100, 99, 14, 1}, clNavy, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {100, 93, 14, 1}, clNavy, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {95, 100, 25, 1}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {95, 92, 25, 1}, clSilver, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {114, 90, 5, 15}, clSilver, Expect::All));
     EXPECT_EQ(f.pixel(103, 96), clYellow);
     EXPECT_EQ(f.pixel(110, 96), clYellow);
 }

@@ -20,7 +20,7 @@ using namespace kord;
 using namespace kord5test;
 using chaptertest::countPixels;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Rect;
 
 namespace {
@@ -61,24 +61,23 @@ TEST(Kord5Gap, SetupDrawsFibresTouching) {
     EXPECT_TRUE(f.bild->TrackBar1->isVisible());
     EXPECT_TRUE(f.bild->StaticText1->isVisible());
     // The cores from x 50 to 150 between y 320 and 380, both end faces at x 100.
-    EXPECT_TRUE(holds(f.surface(), {50, 320, 101, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {50, 380, 101, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {100, 320, 1, 60}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {120, 360, 30, 19}, clAqua, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 320, 101, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 380, 101, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {100, 320, 1, 60}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {120, 360, 30, 19}, clAqua, Expect::All));
     // The cross-section: aqua inside a black outline of diameter 60 about (369, 350).
     EXPECT_EQ(f.pixel(369, 350), clAqua);
     EXPECT_EQ(f.pixel(339, 350), clBlack);
     EXPECT_EQ(f.pixel(338, 350), clWhite);
     // The axes, and no curve yet.
-    EXPECT_TRUE(holds(f.surface(), {560, 301, 1, 99}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {560, 400, 190, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {560, 301, 1, 99}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {560, 400, 190, 1}, clBlack, Expect::All));
     for (Colour colour : kColours) {
         if (colour != clNavy) {
-            EXPECT_TRUE(holds(f.surface(), kCurveArea, colour, Expect::None))
-                << chaptertest::colourName(colour);
+            EXPECT_TRUE(holdsColour(f.surface(), kCurveArea, colour, Expect::None));
         }
     }
-    EXPECT_TRUE(holds(f.surface(), kTable, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), kTable, clBlack, Expect::None));
     EXPECT_EQ(f.bild->enabledTimers(), 0);
 }
 
@@ -91,8 +90,8 @@ TEST(Kord5Gap, StartReadsTheAngleOnce) {
     EXPECT_FALSE(f.bild->Button2->isEnabled());
     EXPECT_EQ(f.enabledTimer(), 2);
     // "Bitte zuerst auswählen:" is gone, the table heads stand in black.
-    EXPECT_TRUE(holds(f.surface(), {50, 450, 160, 25}, clBlack, Expect::None));
-    EXPECT_TRUE(holds(f.surface(), {475, 432, 30, 40}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 450, 160, 25}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {475, 432, 30, 40}, clBlack, Expect::Contains));
     // Setting the position during the run changes the shown angle only.
     f.bild->TrackBar1->setPosition(25);
     EXPECT_EQ(f.bild->StaticText1->caption(), "25°");
@@ -132,8 +131,9 @@ TEST_P(Kord5GapRunTellingValues, Row) {
     EXPECT_EQ(f.pixel(369 - row.radius, 350), clBlack);
     EXPECT_EQ(f.pixel(368 - row.radius, 350), clWhite);
     EXPECT_EQ(f.pixel(370 - row.radius, 350), clYellow);
-    EXPECT_TRUE(holds(f.surface(), {360, 350 - row.radius, 18, 1}, clBlack, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), {340, 349 - row.radius, 58, 1}, clBlack, Expect::None));
+    EXPECT_TRUE(
+        holdsColour(f.surface(), {360, 350 - row.radius, 18, 1}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {340, 349 - row.radius, 58, 1}, clBlack, Expect::None));
     // The cone at the receiving end face, and the table column in navy.
     EXPECT_EQ(f.pixel(159, 350), clYellow);
     EXPECT_GT(inkOf(f.surface(), tableColumn(0), clNavy), 20);
@@ -186,8 +186,8 @@ TEST_P(Kord5GapReceivingFibreMovesOneColumnPerTick, Row) {
     f.play(ticks * kTick);
     const int face = 100 + ticks; // the receiving end face
     const int end = 150 + ticks;  // the last column of its core
-    EXPECT_TRUE(holds(f.surface(), {face, 321, 1, 59}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {face + 6, 330, end - face - 5, 10}, clAqua, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {face, 321, 1, 59}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {face + 6, 330, end - face - 5, 10}, clAqua, Expect::All));
     EXPECT_EQ(f.pixel(end, 320), clBlack);
     EXPECT_EQ(f.pixel(end, 380), clBlack);
     EXPECT_EQ(f.pixel(end + 1, 330), clWhite);
@@ -203,8 +203,8 @@ TEST_P(Kord5GapReceivingFibreMovesOneColumnPerTick, Row) {
         EXPECT_EQ(f.pixel(98, 349), clAqua);
         EXPECT_EQ(f.pixel(104, 347), clBlack);
         // No left-pointing head is left over on the receiving side (row 350 is the axis).
-        EXPECT_TRUE(holds(f.surface(), {face + 1, 345, 5, 5}, clBlack, Expect::None));
-        EXPECT_TRUE(holds(f.surface(), {face + 1, 351, 5, 5}, clBlack, Expect::None));
+        EXPECT_TRUE(holdsColour(f.surface(), {face + 1, 345, 5, 5}, clBlack, Expect::None));
+        EXPECT_TRUE(holdsColour(f.surface(), {face + 1, 351, 5, 5}, clBlack, Expect::None));
     }
 }
 KORD_ROWS(Kord5GapReceivingFibreMovesOneColumnPerTick, kReceivingTicks);
@@ -234,10 +234,10 @@ TEST(Kord5Gap, GapLabelAppearsOnceWideEnough) {
     f.perform({"2", "t10", "2"});
     const Rect label{113, 356, 22, 14};
     f.play(35 * kTick);
-    EXPECT_TRUE(holds(f.surface(), label, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), label, clBlack, Expect::None));
     f.play(kTick);
-    EXPECT_TRUE(holds(f.surface(), label, clBlack, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), label, clYellow, Expect::Contains)); // transparent text
+    EXPECT_TRUE(holdsColour(f.surface(), label, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), label, clYellow, Expect::Contains)); // transparent text
 }
 
 TEST(Kord5Gap, FiveCurvesCollectWithTheirTable) {
@@ -281,18 +281,18 @@ TEST(Kord5Gap, SixthRunStartsANewDiagram) {
     }
     // The sixth preparation clears the table and the curves; axes and labels stay.
     EXPECT_EQ(U5::Kurve, 0);
-    EXPECT_TRUE(holds(f.surface(), kTable, clWhite, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), kCurveArea, clWhite, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {560, 301, 1, 99}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {560, 400, 190, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {520, 300, 35, 100}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), kTable, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), kCurveArea, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {560, 301, 1, 99}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {560, 400, 190, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {520, 300, 35, 100}, clBlack, Expect::Contains));
     f.perform({"t30", "2"});
     ASSERT_TRUE(f.playToEnd());
     EXPECT_GT(inkOf(f.surface(), tableColumn(0), clNavy), 20);
-    EXPECT_TRUE(holds(f.surface(), {560, 435, 215, 45}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {560, 435, 215, 45}, clBlack, Expect::None));
     for (Colour colour : {clRed, clGreen, clFuchsia, clBlue}) {
         SCOPED_TRACE(chaptertest::colourName(colour));
-        EXPECT_TRUE(holds(f.surface(), kCurveArea, colour, Expect::None));
+        EXPECT_TRUE(holdsColour(f.surface(), kCurveArea, colour, Expect::None));
         EXPECT_EQ(inkOf(f.surface(), kTable, colour), 0);
     }
     EXPECT_TRUE(chaptertest::colourNear(f.surface(), 709, 356, clNavy, 1));
@@ -307,13 +307,13 @@ TEST(Kord5Gap, NextCurveRedrawsTheFibres) {
     EXPECT_EQ(f.bild->Button2->caption(), "Start Beispiel");
     EXPECT_TRUE(f.bild->TrackBar1->isEnabled());
     // The cone and the light spot are gone; the fibres touch again.
-    EXPECT_TRUE(holds(f.surface(), {5, 280, 445, 169}, clYellow, Expect::None));
-    EXPECT_TRUE(holds(f.surface(), {100, 320, 1, 60}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {5, 280, 445, 169}, clYellow, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {100, 320, 1, 60}, clBlack, Expect::All));
     EXPECT_EQ(f.pixel(369, 350), clAqua);
     // The curve and its table column stay; "Bitte zuerst auswählen:" is back.
     EXPECT_TRUE(chaptertest::colourNear(f.surface(), 709, 356, clNavy, 1));
     EXPECT_GT(inkOf(f.surface(), tableColumn(0), clNavy), 20);
-    EXPECT_TRUE(holds(f.surface(), {50, 455, 150, 20}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 455, 150, 20}, clBlack, Expect::Contains));
 }
 
 } // namespace

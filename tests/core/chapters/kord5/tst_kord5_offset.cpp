@@ -15,7 +15,7 @@ using namespace kord5test;
 using chaptertest::colourAt;
 using chaptertest::countPixels;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Picture;
 using chaptertest::Rect;
 
@@ -32,20 +32,20 @@ TEST(Kord5Offset, SetupShowsNoCurveYet) {
     EXPECT_TRUE(f.bild->Image1->isVisible());
     EXPECT_TRUE(f.labelsVisible(false));
     EXPECT_EQ(U5::Zaehler, 1);
-    EXPECT_TRUE(holds(f.surface(), kCurveArea, clFuchsia, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), kCurveArea, clFuchsia, Expect::None));
     // The white panel, both cores in longitudinal section and the core in cross-section.
     EXPECT_EQ(f.pixel(10, 230), clWhite);
-    EXPECT_TRUE(holds(f.surface(), {60, 301, 85, 28}, clAqua, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {155, 301, 90, 28}, clAqua, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {60, 301, 85, 28}, clAqua, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {155, 301, 90, 28}, clAqua, Expect::All));
     EXPECT_EQ(f.pixel(370, 330), clAqua);
     // The joint, the core edges and the axes in black; the dotted axis with aqua gaps.
     EXPECT_EQ(f.pixel(150, 320), clBlack);
-    EXPECT_TRUE(holds(f.surface(), {50, 300, 200, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {550, 281, 1, 119}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {60, 330, 80, 1}, clBlack, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), {60, 330, 80, 1}, clAqua, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 300, 200, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {550, 281, 1, 119}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {60, 330, 80, 1}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {60, 330, 80, 1}, clAqua, Expect::Contains));
     // Below the panel, the formula in red on silver.
-    EXPECT_TRUE(holds(f.surface(), {460, 495, 150, 30}, clRed, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {460, 495, 150, 30}, clRed, Expect::Contains));
     EXPECT_EQ(f.pixel(450, 520), clSilver);
     EXPECT_EQ(f.bild->enabledTimers(), 0);
 }
@@ -79,7 +79,8 @@ TEST_P(Kord5OffsetCurvePassesTellingPoints, Row) {
     EXPECT_TRUE(chaptertest::colourNear(f.surface(), row.x - 1, row.y, clFuchsia, 1));
     EXPECT_EQ(f.pixel(550, 400), clFuchsia);
     // Nothing of the curve lies beyond this tick's end.
-    EXPECT_TRUE(holds(f.surface(), {row.x + 1, 280, 751 - row.x, 121}, clFuchsia, Expect::None));
+    EXPECT_TRUE(
+        holdsColour(f.surface(), {row.x + 1, 280, 751 - row.x, 121}, clFuchsia, Expect::None));
 }
 KORD_ROWS(Kord5OffsetCurvePassesTellingPoints, kCurvePoints);
 
@@ -99,18 +100,18 @@ TEST_P(Kord5OffsetMovingFibreSinksOnePixelPerTick, Row) {
     f.play(ticks * kTick);
     const int top = 300 + ticks;
     // The new core edges, the old upper edge wiped white, the core aqua in between.
-    EXPECT_TRUE(holds(f.surface(), {152, top, 98, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {152, top + 60, 98, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {152, top - 1, 98, 1}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, top, 98, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, top + 60, 98, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, top - 1, 98, 1}, clWhite, Expect::All));
     // (The offset arrow's upper head, once drawn, reaches to x 154.)
-    EXPECT_TRUE(holds(f.surface(), {155, top + 1, 95, 29}, clAqua, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {152, top + 61, 98, 1}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {155, top + 1, 95, 29}, clAqua, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, top + 61, 98, 1}, clWhite, Expect::All));
     // The moving axis is dotted, the old one gone.
-    EXPECT_TRUE(holds(f.surface(), {152, top + 30, 98, 1}, clBlack, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), {152, top + 29, 98, 1}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, top + 30, 98, 1}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, top + 29, 98, 1}, clBlack, Expect::None));
     // The fixed fibre stays where it was.
-    EXPECT_TRUE(holds(f.surface(), {50, 300, 100, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {50, 360, 100, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 300, 100, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {50, 360, 100, 1}, clBlack, Expect::All));
 }
 KORD_ROWS(Kord5OffsetMovingFibreSinksOnePixelPerTick, kSinkingTicks);
 
@@ -147,11 +148,11 @@ TEST(Kord5Offset, LastTickEndsTheExample) {
 TEST(Kord5Offset, FinishedExampleReplaysFromTheSetup) {
     Fixture f;
     f.perform({"1", "1", "+3000"});
-    EXPECT_TRUE(holds(f.surface(), kCurveArea, clFuchsia, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), kCurveArea, clFuchsia, Expect::Contains));
     f.press(1);
     EXPECT_EQ(U5::Zaehler, 1);
-    EXPECT_TRUE(holds(f.surface(), kCurveArea, clFuchsia, Expect::None));
-    EXPECT_TRUE(holds(f.surface(), {152, 301, 98, 28}, clAqua, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), kCurveArea, clFuchsia, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {152, 301, 98, 28}, clAqua, Expect::All));
     f.press(1);
     f.play(30 * kTick);
     EXPECT_EQ(f.surface().penPos(), (draw::Point{700, 340}));
@@ -171,7 +172,7 @@ TEST(Kord5Offset, OffsetArrowGetsItsHeads) {
     EXPECT_EQ(f.pixel(149, 358), clBlack);
     EXPECT_EQ(f.pixel(147, 356), clBlack);
     EXPECT_EQ(f.pixel(151, 358), clBlack);
-    EXPECT_TRUE(holds(f.surface(), {150, 331, 1, 29}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {150, 331, 1, 29}, clBlack, Expect::All));
 }
 
 TEST(Kord5Offset, CrossSectionShrinksToALens) {
@@ -183,7 +184,7 @@ TEST(Kord5Offset, CrossSectionShrinksToALens) {
     EXPECT_EQ(f.pixel(370, 310), clWhite);
     EXPECT_EQ(f.pixel(370, 340), clAqua);
     EXPECT_EQ(f.pixel(370, 359), clBlack);
-    EXPECT_TRUE(holds(f.surface(), {341, 300, 58, 20}, clAqua, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {341, 300, 58, 20}, clAqua, Expect::None));
     EXPECT_GT(countPixels(f.surface(), {340, 320, 60, 40}, clAqua), 500);
 }
 

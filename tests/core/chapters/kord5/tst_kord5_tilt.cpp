@@ -13,7 +13,7 @@ using namespace kord;
 using namespace kord5test;
 using chaptertest::colourNear;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Rect;
 
 namespace {
@@ -72,10 +72,10 @@ TEST(Kord5Tilt, IntroductionDrawsTextAndPanel) {
     f.perform({"1", "3"});
     EXPECT_EQ(U5::Zaehler, 0);
     EXPECT_EQ(U5::Phase, 0);
-    EXPECT_TRUE(holds(f.surface(), {0, 0, 792, 45}, clNavy, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), {30, 40, 265, 1}, clNavy, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {5, 200, 783, 340}, clWhite, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {680, 50, 80, 15}, clBlue, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {0, 0, 792, 45}, clNavy, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {30, 40, 265, 1}, clNavy, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {5, 200, 783, 340}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {680, 50, 80, 15}, clBlue, Expect::Contains));
     EXPECT_EQ(f.pixel(2, 300), clSilver);
     EXPECT_FALSE(f.bild->TrackBar1->isVisible());
 }
@@ -128,7 +128,7 @@ TEST(Kord5Tilt, TiltTellingValuesAt40Degrees) {
     EXPECT_EQ(f.pixel(207, 402), clBlack);
     EXPECT_EQ(f.pixel(233, 372), clBlack);
     // The angle mark: radius 90 about the pivot, up to the vertical.
-    EXPECT_TRUE(holds(f.surface(), {195, 318, 12, 4}, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), {195, 318, 12, 4}, clBlack, Expect::Contains));
 }
 
 TEST(Kord5Tilt, TiltLeavesOnlyThe40DegreePosition) {
@@ -139,12 +139,12 @@ TEST(Kord5Tilt, TiltLeavesOnlyThe40DegreePosition) {
     // The 0° position continued the sending fibre along y 350 and 410; the later positions
     // erased it completely, dashes and gaps alike.
     // (The 40° lines cross row 410 at x 217, 279 and 295.)
-    EXPECT_TRUE(holds(f.surface(), {220, 410, 56, 1}, clBlack, Expect::None));
-    EXPECT_TRUE(holds(f.surface(), {255, 350, 46, 1}, clBlack, Expect::None));
-    EXPECT_TRUE(holds(f.surface(), {246, 360, 55, 1}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {220, 410, 56, 1}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {255, 350, 46, 1}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {246, 360, 55, 1}, clBlack, Expect::None));
     // The sending fibre stays.
-    EXPECT_TRUE(holds(f.surface(), {100, 350, 100, 1}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {100, 410, 100, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {100, 350, 100, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {100, 410, 100, 1}, clBlack, Expect::All));
 }
 
 // One pixel (x, y) of a picture and its colour.
@@ -193,13 +193,14 @@ TEST(Kord5Tilt, RedRayLeavesUpwardsTo272) {
     EXPECT_EQ(f.surface().penPos(), (draw::Point{239, 272}));
     EXPECT_EQ(f.surface().pen().colour, clRed);
     for (int y = 273; y <= 284; ++y) {
-        EXPECT_TRUE(holds(f.surface(), {238, y, 2, 1}, clRed, Expect::Contains)) << "row " << y;
+        EXPECT_TRUE(holdsColour(f.surface(), {238, y, 2, 1}, clRed, Expect::Contains))
+            << "row " << y;
     }
     f.play(kTiltEnd);
-    EXPECT_TRUE(holds(f.surface(), {240, 200, 10, 180}, clRed, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {240, 200, 10, 180}, clRed, Expect::None));
     // The blue ray's last steep piece, column 194, runs down to y 456.
     EXPECT_TRUE(colourNear(f.surface(), 294, 455, clBlue, 1));
-    EXPECT_TRUE(holds(f.surface(), {296, 380, 10, 100}, clBlue, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {296, 380, 10, 100}, clBlue, Expect::None));
 }
 
 TEST(Kord5Tilt, EndFaceAnimationTimeline) {
@@ -261,7 +262,7 @@ TEST_P(Kord5EndFacePicture, Row) {
     const AreaRow& row = GetParam();
     Fixture f;
     f.perform(kToStep4);
-    EXPECT_TRUE(holds(f.surface(), row.area, row.colour, row.expect));
+    EXPECT_TRUE(holdsColour(f.surface(), row.area, row.colour, row.expect));
 }
 KORD_ROWS(Kord5EndFacePicture, kEndFacePicture);
 
@@ -338,9 +339,9 @@ TEST(Kord5Tilt, ComparisonLeadsBackToStep0) {
     EXPECT_EQ(f.bild->Button3->caption(), "Verkippung");
     EXPECT_TRUE(f.bild->Button3->isEnabled());
     EXPECT_EQ(f.bild->enabledTimers(), 0);
-    EXPECT_TRUE(holds(f.surface(), {30, 40, 280, 1}, clNavy, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {30, 40, 280, 1}, clNavy, Expect::All));
     f.press(3);
-    EXPECT_TRUE(holds(f.surface(), {5, 200, 783, 340}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {5, 200, 783, 340}, clWhite, Expect::All));
     EXPECT_EQ(f.enabledTimer(), 3);
 }
 

@@ -45,11 +45,11 @@ struct PictureFact {
 };
 
 // Whether the picture fact holds, on a screen of its own.
-inline bool pictureFactHolds(const PictureFact& fact) {
+inline ::testing::AssertionResult pictureFactHolds(const PictureFact& fact) {
     Kord6Fixture f;
     f.perform(fact.actions);
     f.clock.advance(fact.ms);
-    return holds(f.surface(), fact.area, fact.colour, fact.expect);
+    return holdsColour(f.surface(), fact.area, fact.colour, fact.expect);
 }
 
 } // namespace chaptertest

@@ -65,8 +65,8 @@ TEST(Kord6, OpensOnThePage) {
     EXPECT_TRUE(f.labelsVisible(true));
     EXPECT_EQ(f.surface().width(), 792);
     EXPECT_EQ(f.surface().height(), 573);
-    EXPECT_TRUE(
-        chaptertest::holds(f.surface(), {0, 0, 792, 573}, clSilver, chaptertest::Expect::All));
+    EXPECT_TRUE(chaptertest::holdsColour(f.surface(), {0, 0, 792, 573}, clSilver,
+                                         chaptertest::Expect::All));
     EXPECT_EQ(captionsOf(f), (Captions{"Dämpfungsmessung", "Numerische Apertur", "Fehlerortung",
                                        "Reflektometrie", "Zurück zum Menu"}));
     EXPECT_EQ(enabledOf(f), "11111");

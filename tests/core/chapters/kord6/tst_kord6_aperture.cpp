@@ -15,7 +15,7 @@ namespace U6 = chapters::UnitKord6;
 using chapters::UnitKord4::Zaehler;
 using chaptertest::Actions;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Kord6Fixture;
 using chaptertest::Picture;
 using chaptertest::PictureFact;
@@ -85,7 +85,7 @@ TEST(Kord6Aperture, MeasuredPoints) {
     // The probe stands at -25°; every earlier cable has been erased.
     EXPECT_EQ(U6::SondeX, 68);
     EXPECT_EQ(U6::SondeY, -32);
-    EXPECT_TRUE(holds(f.surface(), {280, 367, 99, 40}, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {280, 367, 99, 40}, clBlack, Expect::None));
 }
 
 struct CurvePointRow {

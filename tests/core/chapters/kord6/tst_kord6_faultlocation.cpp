@@ -15,7 +15,7 @@ using namespace kord;
 namespace U6 = chapters::UnitKord6;
 using chapters::UnitKord4::Zaehler;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
 using chaptertest::Kord6Fixture;
 using chaptertest::Picture;
 using chaptertest::Rect;
@@ -101,14 +101,14 @@ TEST_P(Kord6FaultLocationPrinciplePage, Row) {
     Kord6Fixture f;
     f.bild->Button3->click();
     EXPECT_EQ(f.bild->enabledTimers(), 0);
-    EXPECT_TRUE(holds(f.surface(), row.area, row.colour, row.expect));
+    EXPECT_TRUE(holdsColour(f.surface(), row.area, row.colour, row.expect));
 }
 KORD_ROWS(Kord6FaultLocationPrinciplePage, kPrinciplePage);
 
 TEST(Kord6FaultLocation, FirstTickDrawsNothing) {
     Fixture f;
     const Picture pressed = f.picture();
-    EXPECT_TRUE(holds(f.surface(), {5, 240, 783, 50}, clWhite, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {5, 240, 783, 50}, clWhite, Expect::All));
     EXPECT_EQ(f.surface().pixel(350, 350), clBlack); // the inhomogeneity mark
     EXPECT_EQ(f.bild->Timer1->interval(), 200);
     f.clock.advance(200);
@@ -208,7 +208,7 @@ TEST_P(Kord6FaultLocationInhomogeneityMarkRestored, Row) {
     f.playTo(1, row.z);
     EXPECT_EQ(f.surface().pixel(350, 350), row.core);
     EXPECT_EQ(f.surface().pixel(350, 351), row.core);
-    EXPECT_TRUE(holds(f.surface(), {348, 347, 4, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {348, 347, 4, 1}, clBlack, Expect::All));
 }
 KORD_ROWS(Kord6FaultLocationInhomogeneityMarkRestored, kMark);
 
@@ -241,7 +241,8 @@ TEST_P(Kord6FaultLocationRecordingDots, Row) {
     EXPECT_EQ(f.recordedUpTo(), row.upTo);
     // Beyond the last dot the recording of the first cycle is still grey.
     if (row.upTo < 76) {
-        EXPECT_TRUE(holds(f.surface(), {row.upTo + 1, 360, 76 - row.upTo, 1}, clGray, Expect::All));
+        EXPECT_TRUE(
+            holdsColour(f.surface(), {row.upTo + 1, 360, 76 - row.upTo, 1}, clGray, Expect::All));
     }
 }
 KORD_ROWS(Kord6FaultLocationRecordingDots, kRecordingDots);
@@ -253,10 +254,10 @@ TEST(Kord6FaultLocation, RecordingColumnsAndFade) {
     Fixture f;
     const Rect screen{31, 331, 48, 38};
     f.playTo(1, 1102);
-    EXPECT_TRUE(holds(f.surface(), {32, 336, 1, 25}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {48, 346, 1, 15}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {76, 351, 1, 10}, clBlack, Expect::All));
-    EXPECT_TRUE(holds(f.surface(), {32, 360, 45, 1}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {32, 336, 1, 25}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {48, 346, 1, 15}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {76, 351, 1, 10}, clBlack, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), {32, 360, 45, 1}, clBlack, Expect::All));
     EXPECT_EQ(chaptertest::countPixels(f.surface(), screen, clBlack), 45 + 24 + 14 + 9);
     f.playTo(1, 1120);
     EXPECT_EQ(chaptertest::countPixels(f.surface(), screen, clBlack), 0);
@@ -297,7 +298,7 @@ TEST_P(Kord6FaultLocationLabelsAlongTheCycle, Row) {
     const LabelRow& row = GetParam();
     Fixture f;
     f.playTo(1, row.z);
-    EXPECT_TRUE(holds(f.surface(), row.area, row.colour, row.expect));
+    EXPECT_TRUE(holdsColour(f.surface(), row.area, row.colour, row.expect));
 }
 KORD_ROWS(Kord6FaultLocationLabelsAlongTheCycle, kLabels);
 
@@ -307,15 +308,15 @@ TEST(Kord6FaultLocation, LaterLaunchOutlinesThePortInGrey) {
     Fixture f;
     const Rect port{146, 348, 5, 5};
     f.playTo(1, 0);
-    EXPECT_TRUE(holds(f.surface(), port, clBlack, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), port, clGray, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), port, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), port, clGray, Expect::None));
     f.playTo(2, 0);
-    EXPECT_TRUE(holds(f.surface(), port, clGray, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), port, clBlack, Expect::None));
-    EXPECT_TRUE(holds(f.surface(), {147, 349, 3, 3}, clFuchsia, Expect::All));
+    EXPECT_TRUE(holdsColour(f.surface(), port, clGray, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), port, clBlack, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), {147, 349, 3, 3}, clFuchsia, Expect::All));
     f.playTo(2, 2);
-    EXPECT_TRUE(holds(f.surface(), port, clBlack, Expect::Contains));
-    EXPECT_TRUE(holds(f.surface(), port, clGray, Expect::None));
+    EXPECT_TRUE(holdsColour(f.surface(), port, clBlack, Expect::Contains));
+    EXPECT_TRUE(holdsColour(f.surface(), port, clGray, Expect::None));
 }
 
 // The laser fires again after every fade, and each cycle leaves the same picture.
@@ -329,7 +330,7 @@ TEST(Kord6FaultLocation, CycleRepeats) {
         f.playTo(cycle, 0);
         EXPECT_EQ(f.bild->Timer1->interval(), 10);
         f.playTo(cycle, 402);
-        EXPECT_TRUE(holds(f.surface(), {48, 346, 1, 15}, clBlack, Expect::All));
+        EXPECT_TRUE(holdsColour(f.surface(), {48, 346, 1, 15}, clBlack, Expect::All));
         EXPECT_EQ(f.pulses(), std::vector<int>{552});
         f.playTo(cycle, 1120);
         EXPECT_EQ(f.picture(), endOfCycle);
