@@ -17,8 +17,10 @@ namespace U4 = chapters::UnitKord4;
 using chaptertest::cropped;
 using chaptertest::Expect;
 using chaptertest::holdsColour;
+using chaptertest::PageLabelRow;
 using chaptertest::Picture;
 using chaptertest::Rect;
+using chaptertest::TimerRow;
 using kordtest::geometryOf;
 using Fixture = chaptertest::ChapterFixture<TBild4>;
 using Actions = std::vector<std::string>;
@@ -71,67 +73,19 @@ TEST(Kord4, CreateKeepsCountersButResetsPageAndConnector) {
     EXPECT_EQ(U4::Hub, 7);
 }
 
-struct PageLabelRow {
-    const char* name;
-    const char* label;
-    Rect geometry;
-    int pixelHeight;
-    bool underline;
-    const char* caption;
-};
-
+// clang-format off
 const PageLabelRow kPageLabels[] = {
-    {"Label1 heading",
-     "Label1",
-     {30, 16, 350, 25},
-     21,
-     true,
-     "4. Verbinden von Lichtwellenleitern"},
-    {"Label2 umlauts",
-     "Label2",
-     {30, 56, 720, 25},
-     19,
-     false,
-     "Die Lichtwellenleiter können lösbar oder nichtlösbar miteinander verbunden werden."},
-    {"Label3 trailing blank",
-     "Label3",
-     {30, 88, 720, 25},
-     19,
-     false,
-     "Nichtlösbare Verbindungen sind: "},
-    {"Label4",
-     "Label4",
-     {30, 120, 720, 25},
-     19,
-     false,
-     "- Kleben mittels eines Spezialklebstoffes mit gleicher Brechzahl wie der LWL-Kern,"},
-    {"Label5 sharp s",
-     "Label5",
-     {30, 152, 720, 25},
-     19,
-     false,
-     "- Schweißen, d.h. Herstellen einer stoffschlüssigen Verbindung der Fasern;"},
+    {"Label1 heading", "Label1", {30, 16, 350, 25}, 21, true, "4. Verbinden von Lichtwellenleitern"},
+    {"Label2 umlauts", "Label2", {30, 56, 720, 25}, 19, false, "Die Lichtwellenleiter können lösbar oder nichtlösbar miteinander verbunden werden."},
+    {"Label3 trailing blank", "Label3", {30, 88, 720, 25}, 19, false, "Nichtlösbare Verbindungen sind: "},
+    {"Label4", "Label4", {30, 120, 720, 25}, 19, false, "- Kleben mittels eines Spezialklebstoffes mit gleicher Brechzahl wie der LWL-Kern,"},
+    {"Label5 sharp s", "Label5", {30, 152, 720, 25}, 19, false, "- Schweißen, d.h. Herstellen einer stoffschlüssigen Verbindung der Fasern;"},
     {"Label6", "Label6", {30, 184, 720, 25}, 19, false, "Lösbare Verbindungen sind:"},
-    {"Label7",
-     "Label7",
-     {30, 216, 720, 25},
-     19,
-     false,
-     "- Steckverbinder mit leider sehr vielen unterschiedlichen Steckertypen,"},
-    {"Label8",
-     "Label8",
-     {30, 248, 720, 25},
-     19,
-     false,
-     "- sogenannte Fingerspleiße für kurzzeitige Verbindungen unter Laborbedingungen."},
-    {"Label9 hyphenation kept",
-     "Label9",
-     {30, 296, 720, 45},
-     19,
-     false,
-     "In diesem Abschnitt werden ihnen die unterschiedlichen Möglichkeiten der LWL-Ver- "
-     "bindungen vorgestellt."},
+    {"Label7", "Label7", {30, 216, 720, 25}, 19, false, "- Steckverbinder mit leider sehr vielen unterschiedlichen Steckertypen,"},
+    {"Label8", "Label8", {30, 248, 720, 25}, 19, false, "- sogenannte Fingerspleiße für kurzzeitige Verbindungen unter Laborbedingungen."},
+    {"Label9 hyphenation kept", "Label9", {30, 296, 720, 45}, 19, false, "In diesem Abschnitt werden ihnen die unterschiedlichen Möglichkeiten der LWL-Ver- bindungen vorgestellt."},
 };
+// clang-format on
 
 class Kord4PageLabels : public ::testing::TestWithParam<PageLabelRow> {};
 
@@ -143,33 +97,31 @@ TEST_P(Kord4PageLabels, Row) {
 }
 KORD_ROWS(Kord4PageLabels, kPageLabels);
 
-struct TimerRow {
-    const char* name;
-    int number;
-    int interval;
-};
-
+// clang-format off
 const TimerRow kTimers[] = {
-    {"Timer1 gluing sequencer", 1, 2000}, {"Timer2 coating removal", 2, 15},
-    {"Timer3 centring", 3, 25},           {"Timer4 sliding", 4, 25},
-    {"Timer5 adhesive", 5, 25},           {"Timer6 welding sequencer", 6, 2000},
-    {"Timer7 coating removal", 7, 15},    {"Timer8 sliding", 8, 25},
-    {"Timer9 centring", 9, 25},           {"Timer10 arc", 10, 2000},
+    {"Timer1 gluing sequencer", 1, 2000},
+    {"Timer2 coating removal", 2, 15},
+    {"Timer3 centring", 3, 25},
+    {"Timer4 sliding", 4, 25},
+    {"Timer5 adhesive", 5, 25},
+    {"Timer6 welding sequencer", 6, 2000},
+    {"Timer7 coating removal", 7, 15},
+    {"Timer8 sliding", 8, 25},
+    {"Timer9 centring", 9, 25},
+    {"Timer10 arc", 10, 2000},
 };
+// clang-format on
 
 class Kord4Timers : public ::testing::TestWithParam<TimerRow> {};
 
 TEST_P(Kord4Timers, Row) {
     const TimerRow& row = GetParam();
     Fixture f;
-    const timing::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
-                                    f.bild->Timer5, f.bild->Timer6, f.bild->Timer7, f.bild->Timer8,
-                                    f.bild->Timer9, f.bild->Timer10};
-    ASSERT_EQ(f.bild->timers().size(), std::size_t(10));
-    const timing::Timer* timer = named[row.number - 1];
-    EXPECT_EQ(f.bild->timers()[std::size_t(row.number - 1)], timer);
-    EXPECT_EQ(timer->interval(), row.interval);
-    EXPECT_FALSE(timer->enabled());
+    chaptertest::expectTimerAsCreated(
+        *f.bild,
+        {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4, f.bild->Timer5,
+         f.bild->Timer6, f.bild->Timer7, f.bild->Timer8, f.bild->Timer9, f.bild->Timer10},
+        row);
 }
 KORD_ROWS(Kord4Timers, kTimers);
 
@@ -189,73 +141,27 @@ struct CaptionRow {
     int steckseite;
 };
 
+// clang-format off
 const CaptionRow kCaptions[] = {
     {"gluing does not disable Kleben", {"1"}, "011", kConnector, kBack, 0, 0},
     {"welding does not disable Schweißen", {"2"}, "101", kConnector, kBack, 0, 0},
-    {"welding after gluing leaves Kleben disabled",
-     {"1", "+3000", "2"},
-     "101",
-     kConnector,
-     kBack,
-     0,
-     0},
-    {"gluing after welding leaves Schweißen disabled",
-     {"2", "+3000", "1"},
-     "011",
-     kConnector,
-     kBack,
-     0,
-     0},
+    {"welding after gluing leaves Kleben disabled", {"1", "+3000", "2"}, "101", kConnector, kBack, 0, 0},
+    {"gluing after welding leaves Schweißen disabled", {"2", "+3000", "1"}, "011", kConnector, kBack, 0, 0},
     {"finished gluing leaves Kleben disabled", {"1", kEnd}, "111", kConnector, kBack, 0, 0},
     {"finished welding leaves Schweißen disabled", {"2", kEnd}, "111", kConnector, kBack, 0, 0},
     {"first connector page caption not Fortsetzung", {"3"}, "111", kMore, kBack, 0, 1},
-    {"second connector page falls through to the first",
-     {"3", "3"},
-     "111",
-     kConnector,
-     kBack,
-     0,
-     0},
+    {"second connector page falls through to the first", {"3", "3"}, "111", kConnector, kBack, 0, 0},
     {"third press does not start over", {"3", "3", "3"}, "111", kMore, kBack, 0, 1},
-    {"connector page during gluing leaves Kleben disabled",
-     {"1", "+3000", "3"},
-     "111",
-     kMore,
-     kBack,
-     0,
-     1},
-    {"connector page during welding leaves Schweißen disabled",
-     {"2", "+3000", "3"},
-     "111",
-     kMore,
-     kBack,
-     0,
-     1},
+    {"connector page during gluing leaves Kleben disabled", {"1", "+3000", "3"}, "111", kMore, kBack, 0, 1},
+    {"connector page during welding leaves Schweißen disabled", {"2", "+3000", "3"}, "111", kMore, kBack, 0, 1},
     {"gluing after a connector page keeps Fortsetzung", {"3", "1"}, "011", kConnector, kBack, 0, 0},
-    {"welding after a connector page keeps Fortsetzung",
-     {"3", "2"},
-     "101",
-     kConnector,
-     kBack,
-     0,
-     0},
-    {"back from gluing leaves buttons as they were",
-     {"1", "+3000", "5"},
-     "111",
-     kConnector,
-     kMenu,
-     1,
-     0},
+    {"welding after a connector page keeps Fortsetzung", {"3", "2"}, "101", kConnector, kBack, 0, 0},
+    {"back from gluing leaves buttons as they were", {"1", "+3000", "5"}, "111", kConnector, kMenu, 1, 0},
     {"back from welding leaves buttons as they were", {"2", "5"}, "111", kConnector, kMenu, 1, 0},
     {"back from a connector page keeps Fortsetzung", {"3", "5"}, "111", kConnector, kMenu, 1, 0},
-    {"diagram after return to the page keeps the menu caption",
-     {"3", "5", "1"},
-     "011",
-     kConnector,
-     kBack,
-     0,
-     0},
+    {"diagram after return to the page keeps the menu caption", {"3", "5", "1"}, "011", kConnector, kBack, 0, 0},
 };
+// clang-format on
 
 class Kord4CaptionsAndEnabledStates : public ::testing::TestWithParam<CaptionRow> {};
 
@@ -285,6 +191,7 @@ struct InterruptRow {
     int interrupter; // 1, 2, 3 or 5
 };
 
+// clang-format off
 const InterruptRow kInterrupts[] = {
     {"Schweißen during coating removal", 1, 3000, 2},
     {"Schweißen while the sequencer waits", 1, 9000, 2},
@@ -299,6 +206,7 @@ const InterruptRow kInterrupts[] = {
     {"Zurück during coating removal", 1, 3000, 5},
     {"Zurück while the arc is shown", 2, 22000, 5},
 };
+// clang-format on
 
 class Kord4ButtonPressedMidSequenceStopsItAtOnce : public ::testing::TestWithParam<InterruptRow> {};
 
@@ -396,6 +304,7 @@ struct ConnectorFactRow {
 
 using E = Expect;
 
+// clang-format off
 const ConnectorFactRow kConnectorFacts[] = {
     // First page: an FSMA connector in longitudinal section.
     {"1: underline too short", 1, {30, 40, 210, 1}, clBlue, E::All},
@@ -444,6 +353,7 @@ const ConnectorFactRow kConnectorFacts[] = {
     {"2: sleeve wall missing", 2, {300, 383, 200, 1}, clGray, E::All},
     {"2: collar missing", 2, {275, 410, 3, 6}, clMaroon, E::All},
 };
+// clang-format on
 
 class Kord4ConnectorPageFacts : public ::testing::TestWithParam<ConnectorFactRow> {};
 

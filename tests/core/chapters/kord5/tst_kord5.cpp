@@ -18,8 +18,10 @@ using namespace kord5test;
 using chaptertest::countPixels;
 using chaptertest::Expect;
 using chaptertest::holdsColour;
+using chaptertest::PageLabelRow;
 using chaptertest::Picture;
 using chaptertest::Rect;
+using chaptertest::TimerRow;
 using kordtest::geometryOf;
 
 namespace {
@@ -49,82 +51,20 @@ TEST(Kord5, OpensOnThePage) {
     EXPECT_EQ(f.bild->enabledTimers(), 0);
 }
 
-struct PageLabelRow {
-    const char* name;
-    const char* label;
-    Rect geometry;
-    int pixelHeight;
-    bool underline;
-    const char* caption;
-};
-
+// clang-format off
 const PageLabelRow kPageLabels[] = {
-    {"Label1 heading",
-     "Label1",
-     {50, 25, 433, 25},
-     21,
-     true,
-     "5. Zusatzdämpfung an LWL-Koppelstellen"},
-    {"Label2 hyphenations kept, no full stop",
-     "Label2",
-     {50, 60, 720, 66},
-     19,
-     false,
-     "An den Koppelstellen der Lichtwellenleiter entstehen mehr oder weniger große Ver- "
-     "luste der übertragenen Lichtleistung. Neben der durch die Art und Weise der Koppel- "
-     "stelle bedingten Dämpfung kann durch Fehler und Ungenauigkeiten eine zusätzliche"},
-    {"Label3 straight quotes, trailing blank",
-     "Label3",
-     {50, 125, 720, 45},
-     19,
-     false,
-     "Dämpfung auftreten, die die Übertragungseigenschaften der Strecke z.T. bedeutend "
-     "verschlechtert (sogenannte \"extrinsische\" bzw. \"intrinsische\" Verluste). "},
-    {"Label4",
-     "Label4",
-     {50, 180, 720, 45},
-     19,
-     false,
-     "Die Fehler an Koppelstellen, die zu extrinsischen Verlusten mit "
-     "einer oft sehr hohen Zusatzdämpfung führen können, sind z.B.:"},
-    {"Label7 no blank after d.h.",
-     "Label7",
-     {75, 275, 550, 23},
-     19,
-     false,
-     "- Verkippung, d.h.Winkel zwischen den Achsen der beiden LWL;"},
-    {"Label10 between Label8 and Label12",
-     "Label10",
-     {75, 325, 550, 23},
-     19,
-     false,
-     "- verschmutzte bzw. beschädigte Stirnflächen der Steckverbinder."},
-    {"Label12",
-     "Label12",
-     {50, 365, 720, 23},
-     19,
-     false,
-     "Die Fehler an Koppelstellen, die zu intrinsischen Verlusten führen können, sind z.B.:"},
-    {"Label9 below Label12",
-     "Label9",
-     {75, 390, 550, 23},
-     19,
-     false,
-     "- unterschiedliche Kerndurchmesser bzw. LWL-Typen;"},
-    {"Label13",
-     "Label13",
-     {75, 415, 550, 23},
-     19,
-     false,
-     "- Fresnelreflexion bzw. -streuung an den Stirnflächen der Fasern."},
-    {"Label11 last",
-     "Label11",
-     {50, 450, 720, 45},
-     19,
-     false,
-     "Im Folgenden sollen einige dieser Ursachen vorgestellt und ihre Einflüsse untersucht "
-     "werden, ohne dass dabei Vollständigkeit erreicht wird (ausschl. extrinsische Verluste)."},
+    {"Label1 heading", "Label1", {50, 25, 433, 25}, 21, true, "5. Zusatzdämpfung an LWL-Koppelstellen"},
+    {"Label2 hyphenations kept, no full stop", "Label2", {50, 60, 720, 66}, 19, false, "An den Koppelstellen der Lichtwellenleiter entstehen mehr oder weniger große Ver- luste der übertragenen Lichtleistung. Neben der durch die Art und Weise der Koppel- stelle bedingten Dämpfung kann durch Fehler und Ungenauigkeiten eine zusätzliche"},
+    {"Label3 straight quotes, trailing blank", "Label3", {50, 125, 720, 45}, 19, false, "Dämpfung auftreten, die die Übertragungseigenschaften der Strecke z.T. bedeutend verschlechtert (sogenannte \"extrinsische\" bzw. \"intrinsische\" Verluste). "},
+    {"Label4", "Label4", {50, 180, 720, 45}, 19, false, "Die Fehler an Koppelstellen, die zu extrinsischen Verlusten mit einer oft sehr hohen Zusatzdämpfung führen können, sind z.B.:"},
+    {"Label7 no blank after d.h.", "Label7", {75, 275, 550, 23}, 19, false, "- Verkippung, d.h.Winkel zwischen den Achsen der beiden LWL;"},
+    {"Label10 between Label8 and Label12", "Label10", {75, 325, 550, 23}, 19, false, "- verschmutzte bzw. beschädigte Stirnflächen der Steckverbinder."},
+    {"Label12", "Label12", {50, 365, 720, 23}, 19, false, "Die Fehler an Koppelstellen, die zu intrinsischen Verlusten führen können, sind z.B.:"},
+    {"Label9 below Label12", "Label9", {75, 390, 550, 23}, 19, false, "- unterschiedliche Kerndurchmesser bzw. LWL-Typen;"},
+    {"Label13", "Label13", {75, 415, 550, 23}, 19, false, "- Fresnelreflexion bzw. -streuung an den Stirnflächen der Fasern."},
+    {"Label11 last", "Label11", {50, 450, 720, 45}, 19, false, "Im Folgenden sollen einige dieser Ursachen vorgestellt und ihre Einflüsse untersucht werden, ohne dass dabei Vollständigkeit erreicht wird (ausschl. extrinsische Verluste)."},
 };
+// clang-format on
 
 class Kord5PageLabels : public ::testing::TestWithParam<PageLabelRow> {};
 
@@ -140,26 +80,24 @@ TEST_P(Kord5PageLabels, Row) {
 }
 KORD_ROWS(Kord5PageLabels, kPageLabels);
 
-struct TimerRow {
-    const char* name;
-    int number;
-    int interval;
-};
-
+// clang-format off
 const TimerRow kTimers[] = {
-    {"Timer1 axial offset", 1, 100}, {"Timer2 fibre gap", 2, 75},       {"Timer3 delay", 3, 2000},
-    {"Timer4 tilt", 4, 250},         {"Timer5 end-face angle", 5, 250},
+    {"Timer1 axial offset", 1, 100},
+    {"Timer2 fibre gap", 2, 75},
+    {"Timer3 delay", 3, 2000},
+    {"Timer4 tilt", 4, 250},
+    {"Timer5 end-face angle", 5, 250},
 };
+// clang-format on
 
 class Kord5Timers : public ::testing::TestWithParam<TimerRow> {};
 
 TEST_P(Kord5Timers, Row) {
     const TimerRow& row = GetParam();
     Fixture f;
-    ASSERT_EQ(f.bild->timers().size(), std::size_t(5));
-    EXPECT_EQ(f.bild->timers()[std::size_t(row.number - 1)], f.timer(row.number));
-    EXPECT_EQ(f.timer(row.number)->interval(), row.interval);
-    EXPECT_FALSE(f.timer(row.number)->enabled());
+    chaptertest::expectTimerAsCreated(
+        *f.bild, {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4, f.bild->Timer5},
+        row);
 }
 KORD_ROWS(Kord5Timers, kTimers);
 
@@ -199,122 +137,39 @@ struct StageRow {
     int textseite;
 };
 
+// clang-format off
 const StageRow kStages[] = {
     {"offset set-up", {"1"}, {"Start Beispiel", kB2, kB3, kBack}, "1111", "100", 0},
     {"offset running", {"1", "1"}, {"Stop", kB2, kB3, kBack}, "1111", "200", 0},
     {"offset paused", {"1", "1", "+500", "1"}, {"weiter", kB2, kB3, kBack}, "1111", "100", 0},
     {"offset resumed", {"1", "1", "+500", "1", "1"}, {"Stop", kB2, kB3, kBack}, "1111", "200", 0},
-    {"offset finished, lower-case caption",
-     {"1", "1", "+3000"},
-     {"axialer Versatz", kB2, kB3, kBack},
-     "1111",
-     "000",
-     0},
-    {"offset replay after the end",
-     {"1", "1", "+3000", "1"},
-     {"Start Beispiel", kB2, kB3, kBack},
-     "1111",
-     "100",
-     0},
+    {"offset finished, lower-case caption", {"1", "1", "+3000"}, {"axialer Versatz", kB2, kB3, kBack}, "1111", "000", 0},
+    {"offset replay after the end", {"1", "1", "+3000", "1"}, {"Start Beispiel", kB2, kB3, kBack}, "1111", "100", 0},
     {"gap set-up", {"2"}, {kB1, "Start Beispiel", kB3, kBack}, "1111", "020", 0},
-    {"gap running, button disabled",
-     {"2", "2"},
-     {kB1, "Start Beispiel", kB3, kBack},
-     "1011",
-     "020",
-     0},
+    {"gap running, button disabled", {"2", "2"}, {kB1, "Start Beispiel", kB3, kBack}, "1011", "020", 0},
     {"gap run finished", {"2", "2", "+5000"}, {kB1, "noch einmal", kB3, kBack}, "1111", "010", 0},
-    {"gap next curve prepared",
-     {"2", "2", "+5000", "2"},
-     {kB1, "Start Beispiel", kB3, kBack},
-     "1111",
-     "020",
-     0},
-    {"offset during a gap run resets the gap button",
-     {"2", "2", "+1000", "1"},
-     {"Start Beispiel", kB2, kB3, kBack},
-     "1111",
-     "100",
-     0},
-    {"gap during the offset example resets the offset button",
-     {"1", "1", "+500", "2"},
-     {kB1, "Start Beispiel", kB3, kBack},
-     "1111",
-     "020",
-     0},
+    {"gap next curve prepared", {"2", "2", "+5000", "2"}, {kB1, "Start Beispiel", kB3, kBack}, "1111", "020", 0},
+    {"offset during a gap run resets the gap button", {"2", "2", "+1000", "1"}, {"Start Beispiel", kB2, kB3, kBack}, "1111", "100", 0},
+    {"gap during the offset example resets the offset button", {"1", "1", "+500", "2"}, {kB1, "Start Beispiel", kB3, kBack}, "1111", "020", 0},
     {"tilt step 0, waiting", {"3"}, {kB1, kB2, "Fortsetzen", kBack}, "1101", "000", 0},
-    {"tilt press while disabled is ignored",
-     {"3", "+500", "3"},
-     {kB1, kB2, "Fortsetzen", kBack},
-     "1101",
-     "000",
-     0},
+    {"tilt press while disabled is ignored", {"3", "+500", "3"}, {kB1, kB2, "Fortsetzen", kBack}, "1101", "000", 0},
     {"tilt step 1 available", {"3", "+2000"}, {kB1, kB2, "Fortsetzen", kBack}, "1111", "001", 0},
-    {"tilt animation running",
-     {"3", "+2000", "3"},
-     {kB1, kB2, "Fehlwinkel", kBack},
-     "1101",
-     "001",
-     0},
+    {"tilt animation running", {"3", "+2000", "3"}, {kB1, kB2, "Fehlwinkel", kBack}, "1101", "001", 0},
     {"tilt step 2 available", kTiltDone, {kB1, kB2, "Fehlwinkel", kBack}, "1111", "002", 0},
-    {"end-face text, waiting",
-     joined(kTiltDone, {"3"}),
-     {kB1, kB2, "Fortsetzen", kBack},
-     "1101",
-     "002",
-     0},
-    {"tilt step 3 available",
-     joined(kTiltDone, {"3", "+1000"}),
-     {kB1, kB2, "Fortsetzen", kBack},
-     "1111",
-     "003",
-     0},
-    {"end-face animation running",
-     joined(kTiltDone, {"3", "+1000", "3"}),
-     {kB1, kB2, "Verkippung 2", kBack},
-     "1101",
-     "003",
-     0},
+    {"end-face text, waiting", joined(kTiltDone, {"3"}), {kB1, kB2, "Fortsetzen", kBack}, "1101", "002", 0},
+    {"tilt step 3 available", joined(kTiltDone, {"3", "+1000"}), {kB1, kB2, "Fortsetzen", kBack}, "1111", "003", 0},
+    {"end-face animation running", joined(kTiltDone, {"3", "+1000", "3"}), {kB1, kB2, "Verkippung 2", kBack}, "1101", "003", 0},
     {"comparison available", kEndFaceDone, {kB1, kB2, "Verkippung 2", kBack}, "1111", "004", 0},
-    {"comparison drawn, sequence starts over",
-     joined(kEndFaceDone, {"3"}),
-     {kB1, kB2, kB3, kBack},
-     "1111",
-     "000",
-     0},
-    {"offset during a tilt delay resets the sequence",
-     {"3", "+1000", "1"},
-     {"Start Beispiel", kB2, kB3, kBack},
-     "1111",
-     "100",
-     0},
-    {"gap during the tilt animation resets the sequence",
-     {"3", "+2000", "3", "+1000", "2"},
-     {kB1, "Start Beispiel", kB3, kBack},
-     "1111",
-     "020",
-     0},
-    {"tilt during the gap run stops it",
-     {"2", "2", "+1000", "3"},
-     {kB1, kB2, "Fortsetzen", kBack},
-     "1101",
-     "000",
-     0},
-    {"back from a running offset example",
-     {"1", "1", "+500", "4"},
-     {kB1, kB2, kB3, kMenu},
-     "1111",
-     "000",
-     1},
-    {"back from the tilt animation",
-     {"3", "+2000", "3", "+1000", "4"},
-     {kB1, kB2, kB3, kMenu},
-     "1111",
-     "000",
-     1},
+    {"comparison drawn, sequence starts over", joined(kEndFaceDone, {"3"}), {kB1, kB2, kB3, kBack}, "1111", "000", 0},
+    {"offset during a tilt delay resets the sequence", {"3", "+1000", "1"}, {"Start Beispiel", kB2, kB3, kBack}, "1111", "100", 0},
+    {"gap during the tilt animation resets the sequence", {"3", "+2000", "3", "+1000", "2"}, {kB1, "Start Beispiel", kB3, kBack}, "1111", "020", 0},
+    {"tilt during the gap run stops it", {"2", "2", "+1000", "3"}, {kB1, kB2, "Fortsetzen", kBack}, "1101", "000", 0},
+    {"back from a running offset example", {"1", "1", "+500", "4"}, {kB1, kB2, kB3, kMenu}, "1111", "000", 1},
+    {"back from the tilt animation", {"3", "+2000", "3", "+1000", "4"}, {kB1, kB2, kB3, kMenu}, "1111", "000", 1},
     {"back from a gap run", {"2", "2", "+1000", "4"}, {kB1, kB2, kB3, kMenu}, "1111", "000", 1},
     {"diagram after a return", {"1", "4", "3"}, {kB1, kB2, "Fortsetzen", kBack}, "1101", "000", 0},
 };
+// clang-format on
 
 class Kord5StagesAndCaptions : public ::testing::TestWithParam<StageRow> {};
 
@@ -381,6 +236,7 @@ struct RunningRow {
     int running;
 };
 
+// clang-format off
 const RunningRow kRunning[] = {
     {"offset example", {"1", "1", "+500"}, 1},
     {"gap run", {"2", "2", "+500"}, 2},
@@ -388,6 +244,7 @@ const RunningRow kRunning[] = {
     {"tilt animation", {"3", "+2000", "3", "+3000"}, 4},
     {"end-face animation", {"3", "+2000", "3", "+9000", "3", "+1000", "3", "+3000"}, 5},
 };
+// clang-format on
 
 class Kord5ClosingMidAnimationStopsEveryTimer : public ::testing::TestWithParam<RunningRow> {};
 
@@ -442,6 +299,7 @@ struct TrackBarRow {
     int position;
 };
 
+// clang-format off
 const TrackBarRow kTrackBarAfterButtons[] = {
     {"offset hides it and sets 5", {"1"}, false, 5},
     {"tilt hides it where it stands", {"3"}, false, 20},
@@ -449,6 +307,7 @@ const TrackBarRow kTrackBarAfterButtons[] = {
     {"gap set-up again shows it where it stands", {"3", "2"}, true, 20},
     {"gap after a return shows 5", {"4", "2"}, true, 5},
 };
+// clang-format on
 
 class Kord5TrackBarFollowsOtherButtons : public ::testing::TestWithParam<TrackBarRow> {};
 
@@ -481,6 +340,7 @@ struct KeyRow {
 
 using forms::Key;
 
+// clang-format off
 const KeyRow kKeys[] = {
     {"Right", 5, Key::Right, 6},
     {"Down", 5, Key::Down, 6},
@@ -493,6 +353,7 @@ const KeyRow kKeys[] = {
     {"Home", 17, Key::Home, 5},
     {"End", 17, Key::End, 30},
 };
+// clang-format on
 
 class Kord5UserMovesTrackBarWithKeys : public ::testing::TestWithParam<KeyRow> {};
 
@@ -534,12 +395,14 @@ struct ArrowheadRow {
     std::vector<draw::Point> untouched;
 };
 
+// clang-format off
 const ArrowheadRow kArrowheads[] = {
     {"1 right", 1, {{100, 100}, {96, 96}, {96, 104}}, {{95, 95}, {104, 96}, {101, 100}}},
     {"2 left", 2, {{100, 100}, {104, 96}, {104, 104}}, {{105, 105}, {96, 96}, {99, 100}}},
     {"3 up", 3, {{100, 100}, {104, 104}, {96, 104}}, {{95, 105}, {96, 96}, {100, 99}}},
     {"4 down", 4, {{100, 100}, {104, 96}, {96, 96}}, {{105, 95}, {96, 104}, {100, 101}}},
 };
+// clang-format on
 
 class Kord5Arrowheads : public ::testing::TestWithParam<ArrowheadRow> {};
 

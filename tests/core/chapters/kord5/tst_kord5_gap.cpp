@@ -109,11 +109,13 @@ struct RunRow {
     const char* aperture;
 };
 
+// clang-format off
 const RunRow kRuns[] = {
     {"5°", 5, 394, 37, "0.0872"},
     {"15°", 15, 381, 48, "0.2588"},
     {"30°", 30, 356, 67, "0.5000"},
 };
+// clang-format on
 
 class Kord5GapRunTellingValues : public ::testing::TestWithParam<RunRow> {};
 
@@ -170,12 +172,14 @@ struct TicksRow {
     int ticks;
 };
 
+// clang-format off
 const TicksRow kReceivingTicks[] = {
     {"1", 1},
     {"9, last arrowhead pointing at the joint", 9},
     {"10, arrowheads point outwards", 10},
     {"60", 60},
 };
+// clang-format on
 
 class Kord5GapReceivingFibreMovesOneColumnPerTick : public ::testing::TestWithParam<TicksRow> {};
 

@@ -59,12 +59,14 @@ struct CurvePointRow {
     int y;
 };
 
+// clang-format off
 const CurvePointRow kCurvePoints[] = {
     {"first piece", 1, 555, 399},
     {"0.2 on the axis", 10, 600, 385},
     {"0.4 on the axis", 20, 650, 367},
     {"end, 0.5", 30, 700, 340},
 };
+// clang-format on
 
 class Kord5OffsetCurvePassesTellingPoints : public ::testing::TestWithParam<CurvePointRow> {};
 

@@ -156,6 +156,7 @@ struct PixelRow {
 };
 
 // Single ray pixels of the tilt example at column k (x = 100 + k).
+// clang-format off
 const PixelRow kTiltRays[] = {
     {"30° ray, column 38", 138, 399, clFuchsia},
     {"30° ray, column 39 at the core boundary", 139, 400, clFuchsia},
@@ -170,6 +171,7 @@ const PixelRow kTiltRays[] = {
     {"blue ray bends into the tilted fibre, column 160", 260, 395, clBlue},
     {"red ray, column 129", 229, 376, clRed},
 };
+// clang-format on
 
 class Kord5TiltRays : public ::testing::TestWithParam<PixelRow> {};
 
@@ -237,13 +239,11 @@ struct AreaRow {
     Expect expect;
 };
 
+// clang-format off
 const AreaRow kEndFacePicture[] = {
     {"outer line starts at X60 601", {601, 350, 49, 1}, clBlack, Expect::All},
     {"no line left of X60", {552, 350, 47, 1}, clBlack, Expect::None},
-    {"core boundary starts at X10 559, behind the dotted face",
-     {559, 400, 6, 1},
-     clBlack,
-     Expect::Contains},
+    {"core boundary starts at X10 559, behind the dotted face", {559, 400, 6, 1}, clBlack, Expect::Contains},
     {"no core boundary left of X10", {552, 400, 6, 1}, clBlack, Expect::None},
     {"lower outer line from the pivot", {551, 410, 99, 1}, clBlack, Expect::All},
     {"end face ends at (615, 333)", {608, 333, 8, 10}, clBlack, Expect::Contains},
@@ -255,6 +255,7 @@ const AreaRow kEndFacePicture[] = {
     {"fuchsia ray ends at y 320, column 200", {650, 320, 1, 1}, clFuchsia, Expect::All},
     {"nothing beyond column 200", {651, 250, 100, 200}, clFuchsia, Expect::None},
 };
+// clang-format on
 
 class Kord5EndFacePicture : public ::testing::TestWithParam<AreaRow> {};
 
@@ -283,6 +284,7 @@ TEST(Kord5Tilt, IntervalsCarryOverAndAreSetAgain) {
 
 // Pixels of the comparison page: cone columns (yellow, hatched fuchsia every third column),
 // the fibre pieces, the tilted receiving fibres and the legend.
+// clang-format off
 const PixelRow kComparisonPage[] = {
     {"step index, j 60, top", 211, 282, clFuchsia},
     {"step index, j 60, above", 211, 281, clWhite},
@@ -321,6 +323,7 @@ const PixelRow kComparisonPage[] = {
     {"silver above the panel", 10, 245, clSilver},
     {"white panel", 10, 250, clWhite},
 };
+// clang-format on
 
 class Kord5ComparisonPage : public ::testing::TestWithParam<PixelRow> {};
 

@@ -14,8 +14,10 @@ using namespace kord;
 namespace U6 = chapters::UnitKord6;
 using chaptertest::Actions;
 using chaptertest::Kord6Fixture;
+using chaptertest::PageLabelRow;
 using chaptertest::Picture;
 using chaptertest::Rect;
+using chaptertest::TimerRow;
 using kordtest::geometryOf;
 using Captions = std::vector<std::string>;
 
@@ -101,59 +103,19 @@ TEST(Kord6, CreateResetsStagesButNotProbeOrCounter) {
     EXPECT_EQ(chapters::UnitKord4::Zaehler, 15);
 }
 
-struct PageLabelRow {
-    const char* name;
-    const char* label;
-    Rect geometry;
-    int pixelHeight;
-    bool underline;
-    const char* caption;
-};
-
+// clang-format off
 const PageLabelRow kPageLabels[] = {
-    {"Label1 heading",
-     "Label1",
-     {50, 50, 400, 25},
-     21,
-     true,
-     "6. Messverfahren an Lichtwellenleitern"},
-    {"Label2 breaks at spek- tralen",
-     "Label2",
-     {50, 80, 720, 66},
-     19,
-     false,
-     "An Lichtwellenleitern können vielfältige Messverfahren zur Anwendung kommen, deren "
-     "Spektrum von der einfachen Dämpfungsmessung bis zu komplizierten spek- tralen "
-     "Untersuchungen reicht."},
-    {"Label3",
-     "Label3",
-     {50, 160, 400, 25},
-     19,
-     false,
-     "Messverfahren an Lichtwellenleitern sind z.B.:"},
-    {"Label4",
-     "Label4",
-     {50, 190, 550, 25},
-     19,
-     false,
-     "- Leistungs- bzw. Pegel- und Dämpfungsmessung,"},
+    {"Label1 heading", "Label1", {50, 50, 400, 25}, 21, true, "6. Messverfahren an Lichtwellenleitern"},
+    {"Label2 breaks at spek- tralen", "Label2", {50, 80, 720, 66}, 19, false, "An Lichtwellenleitern können vielfältige Messverfahren zur Anwendung kommen, deren Spektrum von der einfachen Dämpfungsmessung bis zu komplizierten spek- tralen Untersuchungen reicht."},
+    {"Label3", "Label3", {50, 160, 400, 25}, 19, false, "Messverfahren an Lichtwellenleitern sind z.B.:"},
+    {"Label4", "Label4", {50, 190, 550, 25}, 19, false, "- Leistungs- bzw. Pegel- und Dämpfungsmessung,"},
     {"Label5", "Label5", {50, 215, 550, 25}, 19, false, "- Messen der numerischen Apertur,"},
     {"Label6", "Label6", {50, 240, 550, 25}, 19, false, "- Fehlerortung bzw. Reflektometrie,"},
     {"Label7", "Label7", {50, 265, 550, 25}, 19, false, "- Bandbreiten- bzw. Wellenlängenmessung,"},
-    {"Label8 two stops",
-     "Label8",
-     {50, 290, 550, 25},
-     19,
-     false,
-     "- Messen des Brechzahlprofils von Gradientenfasern u.a.."},
-    {"Label9",
-     "Label9",
-     {50, 350, 710, 66},
-     19,
-     false,
-     "Hier werden ihnen einige dieser Messungen vorgestellt. Weitere Ausführungen zu den "
-     "einzelnen Messverfahren finden sie in der einschlägigen Literatur."},
+    {"Label8 two stops", "Label8", {50, 290, 550, 25}, 19, false, "- Messen des Brechzahlprofils von Gradientenfasern u.a.."},
+    {"Label9", "Label9", {50, 350, 710, 66}, 19, false, "Hier werden ihnen einige dieser Messungen vorgestellt. Weitere Ausführungen zu den einzelnen Messverfahren finden sie in der einschlägigen Literatur."},
 };
+// clang-format on
 
 class Kord6PageLabels : public ::testing::TestWithParam<PageLabelRow> {};
 
@@ -177,30 +139,24 @@ TEST_P(Kord6PageLabels, Row) {
 }
 KORD_ROWS(Kord6PageLabels, kPageLabels);
 
-struct TimerRow {
-    const char* name;
-    int number;
-    int interval;
-};
-
+// clang-format off
 const TimerRow kTimers[] = {
-    {"Timer1 fault-location pulses", 1, 500}, {"Timer2 probe sweep", 2, 100},
-    {"Timer3 aperture steps", 3, 1000},       {"Timer4 reflectometry trace", 4, 1000},
+    {"Timer1 fault-location pulses", 1, 500},
+    {"Timer2 probe sweep", 2, 100},
+    {"Timer3 aperture steps", 3, 1000},
+    {"Timer4 reflectometry trace", 4, 1000},
     {"Timer5 attenuation pages", 5, 2000},
 };
+// clang-format on
 
 class Kord6TimersAsCreated : public ::testing::TestWithParam<TimerRow> {};
 
 TEST_P(Kord6TimersAsCreated, Row) {
     const TimerRow& row = GetParam();
     Kord6Fixture f;
-    const timing::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
-                                    f.bild->Timer5};
-    ASSERT_EQ(f.bild->timers().size(), std::size_t(5));
-    const timing::Timer* timer = named[row.number - 1];
-    EXPECT_EQ(f.bild->timers()[std::size_t(row.number - 1)], timer);
-    EXPECT_EQ(timer->interval(), row.interval);
-    EXPECT_FALSE(timer->enabled());
+    chaptertest::expectTimerAsCreated(
+        *f.bild, {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4, f.bild->Timer5},
+        row);
 }
 KORD_ROWS(Kord6TimersAsCreated, kTimers);
 
@@ -221,144 +177,44 @@ struct StageRow {
     int textseite;
 };
 
+// clang-format off
 const StageRow kStages[] = {
     // Attenuation pages.
     {"page 1 started", {"1"}, {"Fortsetzung 1", kB2, kB3, kB4, kBack}, "01111", "1000", 5, 0},
-    {"page 1 complete",
-     {"1", kToEnd},
-     {"Fortsetzung 1", kB2, kB3, kB4, kBack},
-     "11111",
-     "1000",
-     0,
-     0},
-    {"page 2 started",
-     {"1", kToEnd, "1"},
-     {"Fortsetzung 2", kB2, kB3, kB4, kBack},
-     "01111",
-     "2000",
-     5,
-     0},
-    {"page 3 complete",
-     {"1", kToEnd, "1", kToEnd, "1", kToEnd},
-     {kB1, kB2, kB3, kB4, kBack},
-     "11111",
-     "0000",
-     0,
-     0},
+    {"page 1 complete", {"1", kToEnd}, {"Fortsetzung 1", kB2, kB3, kB4, kBack}, "11111", "1000", 0, 0},
+    {"page 2 started", {"1", kToEnd, "1"}, {"Fortsetzung 2", kB2, kB3, kB4, kBack}, "01111", "2000", 5, 0},
+    {"page 3 complete", {"1", kToEnd, "1", kToEnd, "1", kToEnd}, {kB1, kB2, kB3, kB4, kBack}, "11111", "0000", 0, 0},
     // Numerical aperture.
     {"aperture set-up", {"2"}, {kB1, "Start Messung", kB3, kB4, kBack}, "11111", "0100", 0, 0},
     {"aperture measuring", {"2", "2"}, {kB1, kB2, kB3, kB4, kBack}, "10111", "0100", 3, 0},
     {"aperture sweeping", {"2", "2", "+2500"}, {kB1, kB2, kB3, kB4, kBack}, "10111", "0100", 2, 0},
     {"aperture evaluated", {"2", "2", kToEnd}, {kB1, kB2, kB3, kB4, kBack}, "11111", "0000", 0, 0},
-    {"aperture set-up again",
-     {"2", "2", kToEnd, "2"},
-     {kB1, "Start Messung", kB3, kB4, kBack},
-     "11111",
-     "0100",
-     0,
-     0},
+    {"aperture set-up again", {"2", "2", kToEnd, "2"}, {kB1, "Start Messung", kB3, kB4, kBack}, "11111", "0100", 0, 0},
     // Fault location.
     {"principle", {"3"}, {kB1, kB2, "Funktionsbeispiel", kB4, kBack}, "11111", "0010", 0, 0},
     {"example", {"3", "3"}, {kB1, kB2, "Stop", kB4, kBack}, "11111", "0020", 1, 0},
-    {"stopped",
-     {"3", "3", "+3000", "3"},
-     {kB1, kB2, "Fortsetzen", kB4, kBack},
-     "11111",
-     "0030",
-     0,
-     0},
+    {"stopped", {"3", "3", "+3000", "3"}, {kB1, kB2, "Fortsetzen", kB4, kBack}, "11111", "0030", 0, 0},
     {"resumed", {"3", "3", "+3000", "3", "3"}, {kB1, kB2, kB3, kB4, kBack}, "11111", "0000", 1, 0},
-    {"principle again stops the example",
-     {"3", "3", "+3000", "3", "3", "3"},
-     {kB1, kB2, "Funktionsbeispiel", kB4, kBack},
-     "11111",
-     "0010",
-     0,
-     0},
+    {"principle again stops the example", {"3", "3", "+3000", "3", "3", "3"}, {kB1, kB2, "Funktionsbeispiel", kB4, kBack}, "11111", "0010", 0, 0},
     // Reflectometry.
     {"reflectometer", {"4"}, {kB1, kB2, kB3, "Fortsetzung", kBack}, "11111", "0001", 0, 0},
     {"frame", {"4", "4"}, {kB1, kB2, kB3, "Start Beispiel", kBack}, "11111", "0002", 0, 0},
     {"example trace running", {"4", "4", "4"}, {kB1, kB2, kB3, kB4, kBack}, "11101", "0000", 4, 0},
-    {"example trace complete",
-     {"4", "4", "4", kToEnd},
-     {kB1, kB2, kB3, kB4, kBack},
-     "11111",
-     "0000",
-     0,
-     0},
+    {"example trace complete", {"4", "4", "4", kToEnd}, {kB1, kB2, kB3, kB4, kBack}, "11111", "0000", 0, 0},
     // A section button sends the others kBack to their first stage.
-    {"attenuation interrupts the trace, Button4 enabled again",
-     {"4", "4", "4", "+3000", "1"},
-     {"Fortsetzung 1", kB2, kB3, kB4, kBack},
-     "01111",
-     "1000",
-     5,
-     0},
-    {"fault location interrupts the measurement, Button2 enabled again",
-     {"2", "2", "+3000", "3"},
-     {kB1, kB2, "Funktionsbeispiel", kB4, kBack},
-     "11111",
-     "0010",
-     0,
-     0},
-    {"aperture interrupts a page, Button1 enabled again",
-     {"1", "+3000", "2"},
-     {kB1, "Start Messung", kB3, kB4, kBack},
-     "11111",
-     "0100",
-     0,
-     0},
-    {"reflectometry interrupts the example",
-     {"3", "3", "+3000", "4"},
-     {kB1, kB2, kB3, "Fortsetzung", kBack},
-     "11111",
-     "0001",
-     0,
-     0},
-    {"stages of three sections reset by the fourth",
-     {"1", kToEnd, "2", "3", "4"},
-     {kB1, kB2, kB3, "Fortsetzung", kBack},
-     "11111",
-     "0001",
-     0,
-     0},
-    {"a stopped example starts over from the principle",
-     {"3", "3", "3", "1", kToEnd, "3"},
-     {kB1, kB2, "Funktionsbeispiel", kB4, kBack},
-     "11111",
-     "0010",
-     0,
-     0},
+    {"attenuation interrupts the trace, Button4 enabled again", {"4", "4", "4", "+3000", "1"}, {"Fortsetzung 1", kB2, kB3, kB4, kBack}, "01111", "1000", 5, 0},
+    {"fault location interrupts the measurement, Button2 enabled again", {"2", "2", "+3000", "3"}, {kB1, kB2, "Funktionsbeispiel", kB4, kBack}, "11111", "0010", 0, 0},
+    {"aperture interrupts a page, Button1 enabled again", {"1", "+3000", "2"}, {kB1, "Start Messung", kB3, kB4, kBack}, "11111", "0100", 0, 0},
+    {"reflectometry interrupts the example", {"3", "3", "+3000", "4"}, {kB1, kB2, kB3, "Fortsetzung", kBack}, "11111", "0001", 0, 0},
+    {"stages of three sections reset by the fourth", {"1", kToEnd, "2", "3", "4"}, {kB1, kB2, kB3, "Fortsetzung", kBack}, "11111", "0001", 0, 0},
+    {"a stopped example starts over from the principle", {"3", "3", "3", "1", kToEnd, "3"}, {kB1, kB2, "Funktionsbeispiel", kB4, kBack}, "11111", "0010", 0, 0},
     // Back to the page and on.
-    {"back from the running trace",
-     {"4", "4", "4", "+3000", "5"},
-     {kB1, kB2, kB3, kB4, kMenu},
-     "11111",
-     "0000",
-     0,
-     1},
-    {"back from a running page",
-     {"1", kToEnd, "1", "+1000", "5"},
-     {kB1, kB2, kB3, kB4, kMenu},
-     "11111",
-     "0000",
-     0,
-     1},
-    {"back from the example",
-     {"3", "3", "+3000", "5"},
-     {kB1, kB2, kB3, kB4, kMenu},
-     "11111",
-     "0000",
-     0,
-     1},
-    {"after the page a section starts at its first stage",
-     {"1", kToEnd, "1", "+1000", "5", "1"},
-     {"Fortsetzung 1", kB2, kB3, kB4, kBack},
-     "01111",
-     "1000",
-     5,
-     0},
+    {"back from the running trace", {"4", "4", "4", "+3000", "5"}, {kB1, kB2, kB3, kB4, kMenu}, "11111", "0000", 0, 1},
+    {"back from a running page", {"1", kToEnd, "1", "+1000", "5"}, {kB1, kB2, kB3, kB4, kMenu}, "11111", "0000", 0, 1},
+    {"back from the example", {"3", "3", "+3000", "5"}, {kB1, kB2, kB3, kB4, kMenu}, "11111", "0000", 0, 1},
+    {"after the page a section starts at its first stage", {"1", kToEnd, "1", "+1000", "5", "1"}, {"Fortsetzung 1", kB2, kB3, kB4, kBack}, "01111", "1000", 5, 0},
 };
+// clang-format on
 
 class Kord6StagesAndCaptions : public ::testing::TestWithParam<StageRow> {};
 
@@ -382,6 +238,7 @@ struct InterruptRow {
     int interrupter;
 };
 
+// clang-format off
 const InterruptRow kInterrupts[] = {
     {"aperture sweep, then attenuation", {"2", "2", "+4000"}, 1},
     {"attenuation page, then aperture", {"1", "+9000"}, 2},
@@ -389,6 +246,7 @@ const InterruptRow kInterrupts[] = {
     {"example trace, then fault location", {"4", "4", "4", "+6000"}, 3},
     {"aperture evaluation, then reflectometry", {"2", "2", "+12000"}, 4},
 };
+// clang-format on
 
 class Kord6SectionButtonStopsTheRunningSection : public ::testing::TestWithParam<InterruptRow> {};
 
@@ -421,12 +279,14 @@ struct RunningRow {
     Actions running;
 };
 
+// clang-format off
 const RunningRow kRunning[] = {
     {"attenuation page", {"1", "+7000"}},
     {"probe sweep", {"2", "2", "+3000"}},
     {"pulse echo", {"3", "3", "+4000"}},
     {"example trace", {"4", "4", "4", "+4000"}},
 };
+// clang-format on
 
 class Kord6BackDuringAnimationStopsItThenCloses : public ::testing::TestWithParam<RunningRow> {};
 
@@ -483,56 +343,18 @@ struct ArrowRow {
     int pixels;
 };
 
+// clang-format off
 const ArrowRow kArrows[] = {
-    {"Pfeil right",
-     false,
-     1,
-     {{220, 330}, {216, 326}, {216, 334}},
-     {{215, 325}, {215, 335}, {219, 330}},
-     9},
-    {"Pfeil left",
-     false,
-     2,
-     {{220, 330}, {224, 326}, {224, 334}},
-     {{225, 325}, {225, 335}, {221, 330}},
-     9},
-    {"Pfeil up",
-     false,
-     3,
-     {{220, 330}, {224, 334}, {216, 334}},
-     {{225, 335}, {215, 335}, {220, 331}},
-     9},
-    {"Pfeil down",
-     false,
-     4,
-     {{220, 330}, {224, 326}, {216, 326}},
-     {{225, 325}, {215, 325}, {220, 329}},
-     9},
-    {"Pfeil1 right",
-     true,
-     1,
-     {{220, 330}, {206, 330}, {216, 326}, {216, 334}},
-     {{205, 330}, {215, 325}, {215, 335}},
-     23},
-    {"Pfeil1 left",
-     true,
-     2,
-     {{220, 330}, {234, 330}, {224, 326}, {224, 334}},
-     {{235, 330}, {225, 325}, {225, 335}},
-     23},
-    {"Pfeil1 up",
-     true,
-     3,
-     {{220, 330}, {220, 344}, {224, 334}, {216, 334}},
-     {{220, 345}, {225, 335}, {215, 335}},
-     23},
-    {"Pfeil1 down",
-     true,
-     4,
-     {{220, 330}, {220, 316}, {224, 326}, {216, 326}},
-     {{220, 315}, {225, 325}, {215, 325}},
-     23},
+    {"Pfeil right", false, 1, {{220, 330}, {216, 326}, {216, 334}}, {{215, 325}, {215, 335}, {219, 330}}, 9},
+    {"Pfeil left", false, 2, {{220, 330}, {224, 326}, {224, 334}}, {{225, 325}, {225, 335}, {221, 330}}, 9},
+    {"Pfeil up", false, 3, {{220, 330}, {224, 334}, {216, 334}}, {{225, 335}, {215, 335}, {220, 331}}, 9},
+    {"Pfeil down", false, 4, {{220, 330}, {224, 326}, {216, 326}}, {{225, 325}, {215, 325}, {220, 329}}, 9},
+    {"Pfeil1 right", true, 1, {{220, 330}, {206, 330}, {216, 326}, {216, 334}}, {{205, 330}, {215, 325}, {215, 335}}, 23},
+    {"Pfeil1 left", true, 2, {{220, 330}, {234, 330}, {224, 326}, {224, 334}}, {{235, 330}, {225, 325}, {225, 335}}, 23},
+    {"Pfeil1 up", true, 3, {{220, 330}, {220, 344}, {224, 334}, {216, 334}}, {{220, 345}, {225, 335}, {215, 335}}, 23},
+    {"Pfeil1 down", true, 4, {{220, 330}, {220, 316}, {224, 326}, {216, 326}}, {{220, 315}, {225, 325}, {215, 325}}, 23},
 };
+// clang-format on
 
 class Kord6Arrows : public ::testing::TestWithParam<ArrowRow> {};
 

@@ -42,6 +42,7 @@ struct ProbeRow {
     int sondeY;
 };
 
+// clang-format off
 const ProbeRow kProbeOffsets[] = {
     {"+25°, below the axis", 25, 68, 32},
     {"+10°", 10, 74, 13},
@@ -50,6 +51,7 @@ const ProbeRow kProbeOffsets[] = {
     {"-10°", -10, 74, -13},
     {"-25°, above the axis", -25, 68, -32},
 };
+// clang-format on
 
 class Kord6ApertureProbeOffsets : public ::testing::TestWithParam<ProbeRow> {};
 
@@ -94,6 +96,7 @@ struct CurvePointRow {
     int y;
 };
 
+// clang-format off
 const CurvePointRow kCurvePoints[] = {
     {"0° at the top", 590, 300},
     {"+10°", 560, 335},
@@ -102,6 +105,7 @@ const CurvePointRow kCurvePoints[] = {
     {"+24° on the axis", 518, 400},
     {"-24° on the axis", 662, 400},
 };
+// clang-format on
 
 class Kord6ApertureCurvePoints : public ::testing::TestWithParam<CurvePointRow> {};
 
@@ -138,15 +142,15 @@ struct StepMomentRow {
     std::vector<int> moments; // of Timer3's steps, from the second press
 };
 
+// clang-format off
 const StepMomentRow kStepMoments[] = {
     {"as created", {}, kAsCreated},
     {"after a complete run", {"2", "2", "+21000"}, kAsCreated},
     // An interrupted evaluation leaves 2 s, which the next run waits for steps 0, 1 and 2.
-    {"after a run interrupted in its evaluation",
-     {"2", "2", "+11000", "1"},
-     {2000, 4000, 11200, 13200, 15200, 17200, 19200, 21200, 23200}},
+    {"after a run interrupted in its evaluation", {"2", "2", "+11000", "1"}, {2000, 4000, 11200, 13200, 15200, 17200, 19200, 21200, 23200}},
     {"after a run interrupted in its sweep, still 1 s", {"2", "2", "+5000", "3"}, kAsCreated},
 };
+// clang-format on
 
 class Kord6ApertureStepMoments : public ::testing::TestWithParam<StepMomentRow> {};
 
@@ -191,6 +195,7 @@ TEST(Kord6Aperture, FirstSweepTickRepeatsTheSetUp) {
 
 using E = Expect;
 
+// clang-format off
 const PictureFact kPictureFacts[] = {
     // ---- The set-up. ----
     {"underline", kSetUp, 0, {30, 40, 330, 1}, clNavy, E::All},
@@ -213,38 +218,24 @@ const PictureFact kPictureFacts[] = {
 
     // ---- The measurement. ----
     {"second press: its sentence", kMeasuring, 0, {50, 475, 600, 16}, clNavy, E::Contains},
-    {"sweep: the cable below the axis at +16°",
-     kMeasuring,
-     3000,
-     {280, 367, 99, 40},
-     clBlack,
-     E::Contains},
+    {"sweep: the cable below the axis at +16°", kMeasuring, 3000, {280, 367, 99, 40}, clBlack, E::Contains},
     {"curve early", kMeasuring, kCurve - 1, {515, 400, 1, 1}, clRed, E::None},
     {"curve starts at 515", kMeasuring, kCurve, {515, 400, 1, 1}, clRed, E::All},
     {"curve through the top", kMeasuring, kCurve, {589, 300, 3, 1}, clRed, E::All},
     {"step 3: Theta in red", kMeasuring, 10200, {240, 495, 12, 18}, clRed, E::Contains},
     {"tangents early", kMeasuring, kTangents - 1, {545, 345, 12, 15}, clSilver, E::None},
-    {"tangents dotted with the inherited silver brush",
-     kMeasuring,
-     kTangents,
-     {545, 345, 12, 15},
-     clSilver,
-     E::Contains},
+    {"tangents dotted with the inherited silver brush", kMeasuring, kTangents, {545, 345, 12, 15}, clSilver, E::Contains},
     {"tangents dotted in black", kMeasuring, kTangents, {545, 345, 12, 15}, clBlack, E::Contains},
     {"feet of the tangents", kMeasuring, kFeet, {527, 401, 1, 19}, clBlack, E::All},
     {"dimension line of Theta", kMeasuring, kFeet, {532, 415, 48, 1}, clBlack, E::All},
     {"step 6 clears under the panel", kMeasuring, 16200, {40, 495, 740, 45}, clNavy, E::None},
-    {"10 % level dash-dot with white gaps",
-     kMeasuring,
-     kTenPercent,
-     {505, 390, 170, 1},
-     clWhite,
-     E::Contains},
+    {"10 % level dash-dot with white gaps", kMeasuring, kTenPercent, {505, 390, 170, 1}, clWhite, E::Contains},
     {"10 % level black dashes", kMeasuring, kTenPercent, {505, 390, 20, 1}, clBlack, E::Contains},
     {"10 % level without silver", kMeasuring, kTenPercent, {505, 390, 170, 1}, clSilver, E::None},
     {"formula box", kMeasuring, kFormula, {445, 500, 110, 1}, clBlack, E::All},
     {"formula's fraction bar", kMeasuring, kFormula, {518, 518, 12, 1}, clRed, E::All},
 };
+// clang-format on
 
 class Kord6AperturePictureFacts : public ::testing::TestWithParam<PictureFact> {};
 

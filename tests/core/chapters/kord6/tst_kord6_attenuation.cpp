@@ -33,32 +33,16 @@ struct StepMomentRow {
     int firstStep;
 };
 
+// clang-format off
 const StepMomentRow kStepMoments[] = {
-    {"page 1 as created: 2 s, then 5 s to read the set-up, then 1 s",
-     {},
-     {2000, 4000, 6000, 8000, 10000, 15000, 16000, 17000},
-     0},
-    {"page 2 keeps page 1's 1 s, its step 10 sets 2 s",
-     {"1", "+17000"},
-     {1000, 2000, 3000, 5000},
-     8},
-    {"page 3 at 2 s until step 14 sets 1 s",
-     {"1", "+17000", "1", "+5000"},
-     {2000, 4000, 6000, 7000, 8000},
-     12},
-    {"page 1 after page 3 at 1 s",
-     {"1", "+17000", "1", "+5000", "1", "+8000"},
-     {1000, 2000, 3000, 4000, 5000, 10000, 11000, 12000},
-     0},
-    {"page 1 after one interrupted at 5 s",
-     {"1", "+10000", "2"},
-     {5000, 10000, 15000, 20000, 25000, 30000, 31000, 32000},
-     0},
-    {"page 1 after one interrupted at 2 s of page 2",
-     {"1", "+17000", "1", "+3000", "3"},
-     {2000, 4000, 6000, 8000, 10000, 15000, 16000, 17000},
-     0},
+    {"page 1 as created: 2 s, then 5 s to read the set-up, then 1 s", {}, {2000, 4000, 6000, 8000, 10000, 15000, 16000, 17000}, 0},
+    {"page 2 keeps page 1's 1 s, its step 10 sets 2 s", {"1", "+17000"}, {1000, 2000, 3000, 5000}, 8},
+    {"page 3 at 2 s until step 14 sets 1 s", {"1", "+17000", "1", "+5000"}, {2000, 4000, 6000, 7000, 8000}, 12},
+    {"page 1 after page 3 at 1 s", {"1", "+17000", "1", "+5000", "1", "+8000"}, {1000, 2000, 3000, 4000, 5000, 10000, 11000, 12000}, 0},
+    {"page 1 after one interrupted at 5 s", {"1", "+10000", "2"}, {5000, 10000, 15000, 20000, 25000, 30000, 31000, 32000}, 0},
+    {"page 1 after one interrupted at 2 s of page 2", {"1", "+17000", "1", "+3000", "3"}, {2000, 4000, 6000, 8000, 10000, 15000, 16000, 17000}, 0},
 };
+// clang-format on
 
 class Kord6AttenuationStepMoments : public ::testing::TestWithParam<StepMomentRow> {};
 
@@ -79,6 +63,7 @@ KORD_ROWS(Kord6AttenuationStepMoments, kStepMoments);
 
 using E = Expect;
 
+// clang-format off
 const PictureFact kPictureFacts[] = {
     // ---- Page 1: the through measurement. ----
     {"1 press: heading underline", kPage1, 0, {30, 40, 330, 1}, clNavy, E::All},
@@ -100,12 +85,7 @@ const PictureFact kPictureFacts[] = {
     {"1 step 3: P2 in the sentence", kPage1, 8000, {500, 115, 20, 18}, clFuchsia, E::Contains},
     {"1 step 4 early", kPage1, 9999, {540, 310, 50, 1}, clBlack, E::None},
     {"1 step 4: meter", kPage1, 10000, {540, 310, 50, 1}, clBlack, E::All},
-    {"1 step 4: output arrow in the fuchsia pen",
-     kPage1,
-     10000,
-     {506, 330, 15, 1},
-     clFuchsia,
-     E::All},
+    {"1 step 4: output arrow in the fuchsia pen", kPage1, 10000, {506, 330, 15, 1}, clFuchsia, E::All},
     {"1 step 5 early", kPage1, 14999, {30, 135, 700, 36}, clNavy, E::None},
     {"1 step 5: total attenuation", kPage1, 15000, {30, 135, 700, 36}, clNavy, E::Contains},
     {"1 step 6: empty yellow box", kPage1, 16000, {331, 476, 133, 43}, clYellow, E::All},
@@ -149,6 +129,7 @@ const PictureFact kPictureFacts[] = {
     {"3 step 15: fraction bar", kPage3, 7000, {460, 500, 20, 1}, clRed, E::All},
     {"3 step 15: alpha", kPage3, 7000, {333, 490, 10, 16}, clRed, E::Contains},
 };
+// clang-format on
 
 class Kord6AttenuationPictureFacts : public ::testing::TestWithParam<PictureFact> {};
 

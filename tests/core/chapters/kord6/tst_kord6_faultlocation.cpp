@@ -75,6 +75,7 @@ struct AreaRow {
     Expect expect;
 };
 
+// clang-format off
 const AreaRow kPrinciplePage[] = {
     {"underline", {30, 40, 190, 1}, clNavy, E::All},
     {"underline ends at 219", {220, 40, 20, 1}, clNavy, E::None},
@@ -93,6 +94,7 @@ const AreaRow kPrinciplePage[] = {
     {"closing text in blue", {30, 500, 700, 36}, clBlue, E::Contains},
     {"rows below 540 untouched", {0, 540, 792, 33}, clSilver, E::All},
 };
+// clang-format on
 
 class Kord6FaultLocationPrinciplePage : public ::testing::TestWithParam<AreaRow> {};
 
@@ -126,6 +128,7 @@ struct ClockRow {
     int interval; // after the tick
 };
 
+// clang-format off
 const ClockRow kClockAndIntervals[] = {
     {"launch", 1, 0, 10},
     {"outgoing pulse at the inhomogeneity", 1, 200, 10},
@@ -136,6 +139,7 @@ const ClockRow kClockAndIntervals[] = {
     {"second fade", 2, 1120, 500},
     {"fifth cycle", 5, 550, 10},
 };
+// clang-format on
 
 class Kord6FaultLocationClockAndIntervals : public ::testing::TestWithParam<ClockRow> {};
 
@@ -159,6 +163,7 @@ struct PulsesRow {
     std::vector<int> blocks;
 };
 
+// clang-format off
 const PulsesRow kPulses[] = {
     {"departure", 2, {152}},
     {"outgoing", 100, {250}},
@@ -173,6 +178,7 @@ const PulsesRow kPulses[] = {
     {"second echo at the port", 1100, {150}},
     {"second echo arrived", 1102, {}},
 };
+// clang-format on
 
 class Kord6FaultLocationPulsesInTheFibre : public ::testing::TestWithParam<PulsesRow> {};
 
@@ -194,11 +200,16 @@ struct MarkRow {
     Colour core; // the mark's pixels in the core rows
 };
 
+// clang-format off
 const MarkRow kMark[] = {
-    {"before the pulse", 196, clBlack},        {"outgoing pulse over the mark", 200, clFuchsia},
-    {"restored at 202", 202, clBlack},         {"second echo over it", 900, clFuchsia},
-    {"erased behind it at 902", 902, clWhite}, {"restored at 904", 904, clBlack},
+    {"before the pulse", 196, clBlack},
+    {"outgoing pulse over the mark", 200, clFuchsia},
+    {"restored at 202", 202, clBlack},
+    {"second echo over it", 900, clFuchsia},
+    {"erased behind it at 902", 902, clWhite},
+    {"restored at 904", 904, clBlack},
 };
+// clang-format on
 
 class Kord6FaultLocationInhomogeneityMarkRestored : public ::testing::TestWithParam<MarkRow> {};
 
@@ -218,6 +229,7 @@ struct DotsRow {
     int upTo; // in the second cycle, over the grey recording
 };
 
+// clang-format off
 const DotsRow kRecordingDots[] = {
     {"launch", 0, 32},
     {"departure draws no dot", 2, 32},
@@ -231,6 +243,7 @@ const DotsRow kRecordingDots[] = {
     {"Z 1100 at 76", 1100, 76},
     {"Z 1102 with the echo", 1102, 76},
 };
+// clang-format on
 
 class Kord6FaultLocationRecordingDots : public ::testing::TestWithParam<DotsRow> {};
 
@@ -273,6 +286,7 @@ struct LabelRow {
     Expect expect;
 };
 
+// clang-format off
 const LabelRow kLabels[] = {
     {"0: Laserimpuls in fuchsia", 0, {125, 390, 70, 14}, clFuchsia, E::Contains},
     {"0: port lit", 0, {147, 349, 3, 3}, clFuchsia, E::All},
@@ -291,6 +305,7 @@ const LabelRow kLabels[] = {
     {"1120: closing sentence", 1120, {30, 465, 700, 16}, clNavy, E::Contains},
     {"1118: no closing sentence yet", 1118, {30, 465, 700, 16}, clNavy, E::None},
 };
+// clang-format on
 
 class Kord6FaultLocationLabelsAlongTheCycle : public ::testing::TestWithParam<LabelRow> {};
 
@@ -343,12 +358,14 @@ struct StopRow {
     int z; // the last tick before Stop
 };
 
+// clang-format off
 const StopRow kStops[] = {
     {"before the launch", 1, -2},
     {"outgoing pulse mid-fibre", 1, 300},
     {"echo mid-fibre", 1, 700},
     {"waiting for the next launch", 2, 1120},
 };
+// clang-format on
 
 class Kord6FaultLocationStopFreezesAndResumeContinues : public ::testing::TestWithParam<StopRow> {};
 

@@ -78,15 +78,15 @@ struct StepMomentRow {
     std::vector<int> moments;
 };
 
+// clang-format off
 const StepMomentRow kStepMoments[] = {
     {"as created: step 19 at 17.5 s", {}, kMoments},
     {"after a complete run", {"4", "4", "4", "+18000"}, kMoments},
-    {"after a run interrupted at 2 s, the first step 2 s after the press",
-     {"4", "4", "4", "+12000", "1"},
-     shifted(1000)},
+    {"after a run interrupted at 2 s, the first step 2 s after the press", {"4", "4", "4", "+12000", "1"}, shifted(1000)},
     {"after a run interrupted at 500 ms", {"4", "4", "4", "+2700", "5"}, shifted(-500)},
     {"after a run interrupted at 250 ms", {"4", "4", "4", "+1100", "3"}, shifted(-750)},
 };
+// clang-format on
 
 class Kord6ReflectometryStepMoments : public ::testing::TestWithParam<StepMomentRow> {};
 
@@ -118,6 +118,7 @@ TEST(Kord6Reflectometry, ThirdPressDrawsNothingAtOnce) {
 
 using E = Expect;
 
+// clang-format off
 const PictureFact kPictureFacts[] = {
     // ---- The reflectometer. ----
     {"underline", kFirstPage, 0, {30, 40, 175, 1}, clNavy, E::All},
@@ -156,13 +157,9 @@ const PictureFact kPictureFacts[] = {
     {"ghost peak early", kExample, momentOfStep(16) - 1, {290, 395, 6, 13}, clFuchsia, E::None},
     {"ghost peak", kExample, momentOfStep(16), {292, 395, 2, 1}, clFuchsia, E::All},
     {"dash-dot early", kExample, momentOfStep(18) - 1, {363, 405, 110, 6}, clFuchsia, E::None},
-    {"dash-dot alternative",
-     kExample,
-     momentOfStep(18),
-     {363, 405, 110, 6},
-     clFuchsia,
-     E::Contains},
+    {"dash-dot alternative", kExample, momentOfStep(18), {363, 405, 110, 6}, clFuchsia, E::Contains},
 };
+// clang-format on
 
 class Kord6ReflectometryPictureFacts : public ::testing::TestWithParam<PictureFact> {};
 
@@ -178,6 +175,7 @@ struct TextRow {
     Colour colour;
 };
 
+// clang-format off
 const TextRow kTexts[] = {
     {"Startimpuls", 1, {151, 330, 60, 12}, clNavy},
     {"1.LWL-Abschnitt", 3, {152, 415, 80, 12}, clNavy},
@@ -192,6 +190,7 @@ const TextRow kTexts[] = {
     {"negativen", 17, {690, 370, 50, 12}, clFuchsia},
     {"alternative's label 2", 18, {390, 380, 8, 12}, clFuchsia},
 };
+// clang-format on
 
 class Kord6ReflectometryTexts : public ::testing::TestWithParam<TextRow> {};
 
