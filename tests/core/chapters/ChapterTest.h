@@ -144,3 +144,38 @@ private:
 };
 
 } // namespace chaptertest
+
+namespace chaptertest {
+
+// A page label as a table row (see expectPageLabel): its name on the screen, place, font
+// height, underline and caption.
+struct PageLabelRow {
+    const char* name;
+    const char* label;
+    Rect geometry;
+    int pixelHeight;
+    bool underline;
+    const char* caption;
+};
+
+// A timer of the screen as a table row: its number (Timer1, Timer2, ... in the order the screen
+// made them) and its interval.
+struct TimerRow {
+    const char* name;
+    int number;
+    int interval;
+};
+
+// Checks that the screen made exactly the timers `named` (its members Timer1, Timer2, ...), in
+// that order, and that the row's timer has its interval and does not run yet.
+inline void expectTimerAsCreated(const kord::chapters::ChapterScreen& screen,
+                                 const std::vector<const kord::timing::Timer*>& named,
+                                 const TimerRow& row) {
+    ASSERT_EQ(screen.timers().size(), named.size());
+    const kord::timing::Timer* timer = named[std::size_t(row.number - 1)];
+    EXPECT_EQ(screen.timers()[std::size_t(row.number - 1)], timer);
+    EXPECT_EQ(timer->interval(), row.interval);
+    EXPECT_FALSE(timer->enabled());
+}
+
+} // namespace chaptertest

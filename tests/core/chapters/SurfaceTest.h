@@ -109,3 +109,49 @@ inline bool showsText(const kord::draw::Surface& canvas, int x, int y, const std
 }
 
 } // namespace chaptertest
+
+namespace chaptertest {
+
+// The part `r` of a picture, to compare one region of a surface at two moments.
+inline kordtest::Picture cropped(const kordtest::Picture& whole, const Rect& r) {
+    kordtest::Picture part;
+    part.width = r.width;
+    part.height = r.height;
+    for (int y = r.top; y <= r.bottom(); ++y) {
+        const auto row = whole.pixels.begin() + static_cast<std::ptrdiff_t>(y) * whole.width;
+        part.pixels.insert(part.pixels.end(), row + r.left, row + r.left + r.width);
+    }
+    return part;
+}
+
+// `holds` as a test's check: a failure names the rectangle and how many of its pixels have the
+// colour.
+inline ::testing::AssertionResult holdsColour(const kord::draw::Surface& s, const Rect& r,
+                                              kord::Colour colour, Expect expect) {
+    if (holds(s, r, colour, expect)) {
+        return ::testing::AssertionSuccess();
+    }
+    const char* const wanted = expect == Expect::Contains ? "some"
+                               : expect == Expect::None   ? "none"
+                                                          : "all";
+    return ::testing::AssertionFailure()
+           << "(" << r.left << ", " << r.top << ") " << r.width << " x " << r.height << " holds "
+           << countPixels(s, r, colour) << " of " << r.width * r.height << " pixels in "
+           << colourName(colour) << ", not " << wanted;
+}
+
+// The colour of a picture's pixel (x, y).
+inline kord::Colour colourAt(const kordtest::Picture& picture, int x, int y) {
+    return picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xFFFFFF;
+}
+
+} // namespace chaptertest
+
+namespace kord::draw {
+
+// A point (a pen's place) as a failed comparison names it.
+inline void PrintTo(const Point& p, std::ostream* out) {
+    *out << '(' << p.x << ", " << p.y << ')';
+}
+
+} // namespace kord::draw

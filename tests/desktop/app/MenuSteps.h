@@ -5,7 +5,7 @@
 
 // Steps that tests driving the program's screens share.
 
-#include "core/CoreControls.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/app/DesktopDriver.h"
 #include "forms/Form.h"
 

@@ -4,7 +4,7 @@
 // Every screen on a machine without the program's fonts, where DejaVu Sans stands in: it is
 // wider, yet no label and no button may cut a word at its edge or at the window's.
 
-#include "core/CoreControls.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/StandInFont.h"
 #include "desktop/app/DesktopDriver.h"
 #include "desktop/frontend/ControlSync.h"

@@ -6,7 +6,7 @@
 // the line breaks fall where the captions have them.
 
 #include "chapters/framework/ChapterScreen.h"
-#include "core/CoreControls.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/frontend/ControlSync.h"
 #include "desktop/frontend/DesktopFrontEnd.h"
 #include "forms/Application.h"

@@ -5,8 +5,8 @@
 // blanks land inside those runs, long lines end inside the surface, a text ends before the next
 // one on its line, page labels show every line, and labels whose text is too long lose no word.
 
-#include "core/CoreControls.h"
 #include "core/forms/TextLayoutCases.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/frontend/ControlSync.h"
 #include "desktop/frontend/DesktopFrontEnd.h"
 #include "desktop/frontend/FittingHold.h"

@@ -8,7 +8,7 @@
 // each line as wide there as in the font the control shows it in, so that a layout made from the
 // table breaks and widens them as the controls do.
 
-#include "core/CoreControls.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/app/DesktopDriver.h"
 #include "desktop/frontend/ButtonWidget.h"
 #include "desktop/frontend/Fonts.h"

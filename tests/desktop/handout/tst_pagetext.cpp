@@ -3,7 +3,7 @@
 
 // The page text: the visible labels of a window in reading order, with the lines they show.
 
-#include "core/CoreControls.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/app/DesktopDriver.h"
 #include "desktop/frontend/DesktopFrontEnd.h"
 #include "desktop/handout/PageText.h"

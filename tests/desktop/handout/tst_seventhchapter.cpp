@@ -6,7 +6,7 @@
 // a change anywhere else.
 
 #include "chapters/framework/ChapterScreen.h"
-#include "core/CoreControls.h"
+#include "desktop/ControlsInQt.h"
 #include "desktop/app/CommandLine.h"
 #include "desktop/app/DesktopDriver.h"
 #include "desktop/handout/ChapterWalk.h"

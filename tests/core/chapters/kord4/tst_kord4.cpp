@@ -5,434 +5,392 @@
 // button, and the two connector pages.
 
 #include "chapters/kord4/UnitKord4.h"
-#include "core/chapters/ChapterFixture.h"
-#include "core/chapters/SurfaceChecks.h"
+#include "core/chapters/ChapterTest.h"
+#include "core/chapters/SurfaceTest.h"
 
-#include <QTest>
+#include <string>
+#include <vector>
 
 using namespace kord;
 using chapters::TBild4;
 namespace U4 = chapters::UnitKord4;
+using chaptertest::cropped;
 using chaptertest::Expect;
-using chaptertest::holds;
+using chaptertest::holdsColour;
+using chaptertest::PageLabelRow;
+using chaptertest::Picture;
+using chaptertest::Rect;
+using chaptertest::TimerRow;
+using kordtest::geometryOf;
 using Fixture = chaptertest::ChapterFixture<TBild4>;
+using Actions = std::vector<std::string>;
 
-class TestKord4 : public QObject {
-    Q_OBJECT
-private slots:
-    void opensOnThePage();
-    void createKeepsCountersButResetsPageAndConnector();
-    void pageLabels_data();
-    void pageLabels();
-    void timers_data();
-    void timers();
-    void captionsAndEnabledStates_data();
-    void captionsAndEnabledStates();
-    void buttonPressedMidSequenceStopsItAtOnce_data();
-    void buttonPressedMidSequenceStopsItAtOnce();
-    void backMidSequenceResetsCountersThenCloses();
-    void titleBarCloseMidSequenceStopsTimersAndShowsMenu();
-    void connectorPageFacts_data();
-    void connectorPageFacts();
-    void secondConnectorPageKeepsTopOfFirst();
-    void thirdPressShowsFirstPageAgain();
-    void connectorPageAfterReturnIsTheFirst();
-};
+namespace {
 
-void TestKord4::opensOnThePage() {
+TEST(Kord4, OpensOnThePage) {
     Fixture f;
-    QCOMPARE(f.bild->caption(), QStringLiteral("Verbinden von Lichtwellenleitern"));
-    QCOMPARE(f.bild->left(), 100);
-    QCOMPARE(f.bild->top(), 50);
-    QCOMPARE(f.bild->outerWidth(), 800);
-    QCOMPARE(f.bild->outerHeight(), 600);
-    QVERIFY(!f.bild->Image1->isVisible());
-    QCOMPARE(coretest::geometryOf(*f.bild->Image1), QRect(0, 0, 792, 573));
-    QVERIFY(f.labelsVisible(true));
+    EXPECT_EQ(f.bild->caption(), "Verbinden von Lichtwellenleitern");
+    EXPECT_EQ(f.bild->left(), 100);
+    EXPECT_EQ(f.bild->top(), 50);
+    EXPECT_EQ(f.bild->outerWidth(), 800);
+    EXPECT_EQ(f.bild->outerHeight(), 600);
+    EXPECT_FALSE(f.bild->Image1->isVisible());
+    EXPECT_EQ(geometryOf(*f.bild->Image1), (Rect{0, 0, 792, 573}));
+    EXPECT_TRUE(f.labelsVisible(true));
     // FormCreate paints the whole surface silver.
-    QVERIFY(f.bild->Image1->hasCanvas());
-    QCOMPARE(f.surface().width(), 792);
-    QCOMPARE(f.surface().height(), 573);
-    QVERIFY(holds(f.surface(), QRect(0, 0, 792, 573), clSilver, Expect::All));
-    const QList<QPair<forms::Button*, QString>> buttons{{f.bild->Button1, "Kleben"},
-                                                        {f.bild->Button2, "Schweißen"},
-                                                        {f.bild->Button3, "Steckverbindung"},
-                                                        {f.bild->Button5, "Zurück zum Menu"}};
+    ASSERT_TRUE(f.bild->Image1->hasCanvas());
+    EXPECT_EQ(f.surface().width(), 792);
+    EXPECT_EQ(f.surface().height(), 573);
+    EXPECT_TRUE(holdsColour(f.surface(), {0, 0, 792, 573}, clSilver, Expect::All));
+    const std::vector<std::pair<forms::Button*, std::string>> buttons{
+        {f.bild->Button1, "Kleben"},
+        {f.bild->Button2, "Schweißen"},
+        {f.bild->Button3, "Steckverbindung"},
+        {f.bild->Button5, "Zurück zum Menu"}};
     int left = 125;
     for (const auto& [button, caption] : buttons) {
-        QCOMPARE(button->caption(), caption);
-        QCOMPARE(coretest::geometryOf(*button), QRect(left, 545, 110, 25));
-        QVERIFY(button->isEnabled());
+        SCOPED_TRACE(caption);
+        EXPECT_EQ(button->caption(), caption);
+        EXPECT_EQ(geometryOf(*button), (Rect{left, 545, 110, 25}));
+        EXPECT_TRUE(button->isEnabled());
         left += 110;
     }
-    QVERIFY(!f.bild->control("Button4"));
-    QCOMPARE(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(f.bild->control("Button4"), nullptr);
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
 }
 
-void TestKord4::createKeepsCountersButResetsPageAndConnector() {
+TEST(Kord4, CreateKeepsCountersButResetsPageAndConnector) {
     U4::Textseite = 0;
     U4::Steckseite = 1;
     U4::Zaehler = 5;
     U4::Phase = 6;
     U4::Hub = 7;
     Fixture f;
-    QCOMPARE(U4::Textseite, 1);
-    QCOMPARE(U4::Steckseite, 0);
-    QCOMPARE(U4::Zaehler, 5);
-    QCOMPARE(U4::Phase, 6);
-    QCOMPARE(U4::Hub, 7);
+    EXPECT_EQ(U4::Textseite, 1);
+    EXPECT_EQ(U4::Steckseite, 0);
+    EXPECT_EQ(U4::Zaehler, 5);
+    EXPECT_EQ(U4::Phase, 6);
+    EXPECT_EQ(U4::Hub, 7);
 }
 
-void TestKord4::pageLabels_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<int>("pixelHeight");
-    QTest::addColumn<bool>("underline");
-    QTest::addColumn<QString>("caption");
-    QTest::addRow("Label1 heading") << "Label1" << QRect(30, 16, 350, 25) << 21 << true
-                                    << QStringLiteral("4. Verbinden von Lichtwellenleitern");
-    QTest::addRow("Label2 umlauts")
-        << "Label2" << QRect(30, 56, 720, 25) << 19 << false
-        << QStringLiteral("Die Lichtwellenleiter können lösbar oder nichtlösbar miteinander "
-                          "verbunden werden.");
-    QTest::addRow("Label3 trailing blank") << "Label3" << QRect(30, 88, 720, 25) << 19 << false
-                                           << QStringLiteral("Nichtlösbare Verbindungen sind: ");
-    QTest::addRow("Label4")
-        << "Label4" << QRect(30, 120, 720, 25) << 19 << false
-        << QStringLiteral("- Kleben mittels eines Spezialklebstoffes mit gleicher Brechzahl wie "
-                          "der LWL-Kern,");
-    QTest::addRow("Label5 sharp s")
-        << "Label5" << QRect(30, 152, 720, 25) << 19 << false
-        << QStringLiteral("- Schweißen, d.h. Herstellen einer stoffschlüssigen Verbindung der "
-                          "Fasern;");
-    QTest::addRow("Label6") << "Label6" << QRect(30, 184, 720, 25) << 19 << false
-                            << QStringLiteral("Lösbare Verbindungen sind:");
-    QTest::addRow("Label7") << "Label7" << QRect(30, 216, 720, 25) << 19 << false
-                            << QStringLiteral(
-                                   "- Steckverbinder mit leider sehr vielen unterschiedlichen "
-                                   "Steckertypen,");
-    QTest::addRow("Label8") << "Label8" << QRect(30, 248, 720, 25) << 19 << false
-                            << QStringLiteral(
-                                   "- sogenannte Fingerspleiße für kurzzeitige Verbindungen unter "
-                                   "Laborbedingungen.");
-    QTest::addRow("Label9 hyphenation kept")
-        << "Label9" << QRect(30, 296, 720, 45) << 19 << false
-        << QStringLiteral("In diesem Abschnitt werden ihnen die unterschiedlichen Möglichkeiten "
-                          "der LWL-Ver- bindungen vorgestellt.");
-}
+// clang-format off
+const PageLabelRow kPageLabels[] = {
+    {"Label1 heading", "Label1", {30, 16, 350, 25}, 21, true, "4. Verbinden von Lichtwellenleitern"},
+    {"Label2 umlauts", "Label2", {30, 56, 720, 25}, 19, false, "Die Lichtwellenleiter können lösbar oder nichtlösbar miteinander verbunden werden."},
+    {"Label3 trailing blank", "Label3", {30, 88, 720, 25}, 19, false, "Nichtlösbare Verbindungen sind: "},
+    {"Label4", "Label4", {30, 120, 720, 25}, 19, false, "- Kleben mittels eines Spezialklebstoffes mit gleicher Brechzahl wie der LWL-Kern,"},
+    {"Label5 sharp s", "Label5", {30, 152, 720, 25}, 19, false, "- Schweißen, d.h. Herstellen einer stoffschlüssigen Verbindung der Fasern;"},
+    {"Label6", "Label6", {30, 184, 720, 25}, 19, false, "Lösbare Verbindungen sind:"},
+    {"Label7", "Label7", {30, 216, 720, 25}, 19, false, "- Steckverbinder mit leider sehr vielen unterschiedlichen Steckertypen,"},
+    {"Label8", "Label8", {30, 248, 720, 25}, 19, false, "- sogenannte Fingerspleiße für kurzzeitige Verbindungen unter Laborbedingungen."},
+    {"Label9 hyphenation kept", "Label9", {30, 296, 720, 45}, 19, false, "In diesem Abschnitt werden ihnen die unterschiedlichen Möglichkeiten der LWL-Ver- bindungen vorgestellt."},
+};
+// clang-format on
 
-void TestKord4::pageLabels() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(int, pixelHeight);
-    QFETCH(bool, underline);
-    QFETCH(QString, caption);
+class Kord4PageLabels : public ::testing::TestWithParam<PageLabelRow> {};
+
+TEST_P(Kord4PageLabels, Row) {
+    const PageLabelRow& row = GetParam();
     Fixture f;
-    chaptertest::verifyPageLabel(*f.bild, name, geometry, caption, pixelHeight, false, underline);
+    chaptertest::expectPageLabel(*f.bild, row.label, row.geometry, row.caption, row.pixelHeight,
+                                 false, row.underline);
 }
+KORD_ROWS(Kord4PageLabels, kPageLabels);
 
-void TestKord4::timers_data() {
-    QTest::addColumn<int>("number");
-    QTest::addColumn<int>("interval");
-    QTest::addRow("Timer1 gluing sequencer") << 1 << 2000;
-    QTest::addRow("Timer2 coating removal") << 2 << 15;
-    QTest::addRow("Timer3 centring") << 3 << 25;
-    QTest::addRow("Timer4 sliding") << 4 << 25;
-    QTest::addRow("Timer5 adhesive") << 5 << 25;
-    QTest::addRow("Timer6 welding sequencer") << 6 << 2000;
-    QTest::addRow("Timer7 coating removal") << 7 << 15;
-    QTest::addRow("Timer8 sliding") << 8 << 25;
-    QTest::addRow("Timer9 centring") << 9 << 25;
-    QTest::addRow("Timer10 arc") << 10 << 2000;
-}
+// clang-format off
+const TimerRow kTimers[] = {
+    {"Timer1 gluing sequencer", 1, 2000},
+    {"Timer2 coating removal", 2, 15},
+    {"Timer3 centring", 3, 25},
+    {"Timer4 sliding", 4, 25},
+    {"Timer5 adhesive", 5, 25},
+    {"Timer6 welding sequencer", 6, 2000},
+    {"Timer7 coating removal", 7, 15},
+    {"Timer8 sliding", 8, 25},
+    {"Timer9 centring", 9, 25},
+    {"Timer10 arc", 10, 2000},
+};
+// clang-format on
 
-void TestKord4::timers() {
-    QFETCH(int, number);
-    QFETCH(int, interval);
+class Kord4Timers : public ::testing::TestWithParam<TimerRow> {};
+
+TEST_P(Kord4Timers, Row) {
+    const TimerRow& row = GetParam();
     Fixture f;
-    const timing::Timer* named[] = {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4,
-                                    f.bild->Timer5, f.bild->Timer6, f.bild->Timer7, f.bild->Timer8,
-                                    f.bild->Timer9, f.bild->Timer10};
-    QCOMPARE(f.bild->timers().size(), std::size_t(10));
-    const timing::Timer* timer = named[number - 1];
-    QCOMPARE(f.bild->timers()[std::size_t(number - 1)], timer);
-    QCOMPARE(timer->interval(), interval);
-    QVERIFY(!timer->enabled());
+    chaptertest::expectTimerAsCreated(
+        *f.bild,
+        {f.bild->Timer1, f.bild->Timer2, f.bild->Timer3, f.bild->Timer4, f.bild->Timer5,
+         f.bild->Timer6, f.bild->Timer7, f.bild->Timer8, f.bild->Timer9, f.bild->Timer10},
+        row);
 }
+KORD_ROWS(Kord4Timers, kTimers);
 
-void TestKord4::captionsAndEnabledStates_data() {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("enabled"); // of Button1, Button2, Button3: "110" ...
-    QTest::addColumn<QString>("caption3");
-    QTest::addColumn<QString>("caption5");
-    QTest::addColumn<int>("textseite");
-    QTest::addColumn<int>("steckseite");
-    const QString connector = QStringLiteral("Steckverbindung");
-    const QString more = QStringLiteral("Fortsetzung");
-    const QString back = QStringLiteral("Zurück");
-    const QString menu = QStringLiteral("Zurück zum Menü");
-    const QString end = QStringLiteral("+30000");
+constexpr const char* kConnector = "Steckverbindung";
+constexpr const char* kMore = "Fortsetzung";
+constexpr const char* kBack = "Zurück";
+constexpr const char* kMenu = "Zurück zum Menü";
+constexpr const char* kEnd = "+30000";
 
-    QTest::addRow("gluing does not disable Kleben")
-        << QStringList{"1"} << "011" << connector << back << 0 << 0;
-    QTest::addRow("welding does not disable Schweißen")
-        << QStringList{"2"} << "101" << connector << back << 0 << 0;
-    QTest::addRow("welding after gluing leaves Kleben disabled")
-        << QStringList{"1", "+3000", "2"} << "101" << connector << back << 0 << 0;
-    QTest::addRow("gluing after welding leaves Schweißen disabled")
-        << QStringList{"2", "+3000", "1"} << "011" << connector << back << 0 << 0;
-    QTest::addRow("finished gluing leaves Kleben disabled")
-        << QStringList{"1", end} << "111" << connector << back << 0 << 0;
-    QTest::addRow("finished welding leaves Schweißen disabled")
-        << QStringList{"2", end} << "111" << connector << back << 0 << 0;
-    QTest::addRow("first connector page caption not Fortsetzung")
-        << QStringList{"3"} << "111" << more << back << 0 << 1;
-    QTest::addRow("second connector page falls through to the first")
-        << QStringList{"3", "3"} << "111" << connector << back << 0 << 0;
-    QTest::addRow("third press does not start over")
-        << QStringList{"3", "3", "3"} << "111" << more << back << 0 << 1;
-    QTest::addRow("connector page during gluing leaves Kleben disabled")
-        << QStringList{"1", "+3000", "3"} << "111" << more << back << 0 << 1;
-    QTest::addRow("connector page during welding leaves Schweißen disabled")
-        << QStringList{"2", "+3000", "3"} << "111" << more << back << 0 << 1;
-    QTest::addRow("gluing after a connector page keeps Fortsetzung")
-        << QStringList{"3", "1"} << "011" << connector << back << 0 << 0;
-    QTest::addRow("welding after a connector page keeps Fortsetzung")
-        << QStringList{"3", "2"} << "101" << connector << back << 0 << 0;
-    QTest::addRow("back from gluing leaves buttons as they were")
-        << QStringList{"1", "+3000", "5"} << "111" << connector << menu << 1 << 0;
-    QTest::addRow("back from welding leaves buttons as they were")
-        << QStringList{"2", "5"} << "111" << connector << menu << 1 << 0;
-    QTest::addRow("back from a connector page keeps Fortsetzung")
-        << QStringList{"3", "5"} << "111" << connector << menu << 1 << 0;
-    QTest::addRow("diagram after return to the page keeps the menu caption")
-        << QStringList{"3", "5", "1"} << "011" << connector << back << 0 << 0;
-}
+struct CaptionRow {
+    const char* name;
+    Actions actions;
+    const char* enabled; // of Button1, Button2, Button3: "110" ...
+    const char* caption3;
+    const char* caption5;
+    int textseite;
+    int steckseite;
+};
 
-void TestKord4::captionsAndEnabledStates() {
-    QFETCH(QStringList, actions);
-    QFETCH(QString, enabled);
-    QFETCH(QString, caption3);
-    QFETCH(QString, caption5);
-    QFETCH(int, textseite);
-    QFETCH(int, steckseite);
+// clang-format off
+const CaptionRow kCaptions[] = {
+    {"gluing does not disable Kleben", {"1"}, "011", kConnector, kBack, 0, 0},
+    {"welding does not disable Schweißen", {"2"}, "101", kConnector, kBack, 0, 0},
+    {"welding after gluing leaves Kleben disabled", {"1", "+3000", "2"}, "101", kConnector, kBack, 0, 0},
+    {"gluing after welding leaves Schweißen disabled", {"2", "+3000", "1"}, "011", kConnector, kBack, 0, 0},
+    {"finished gluing leaves Kleben disabled", {"1", kEnd}, "111", kConnector, kBack, 0, 0},
+    {"finished welding leaves Schweißen disabled", {"2", kEnd}, "111", kConnector, kBack, 0, 0},
+    {"first connector page caption not Fortsetzung", {"3"}, "111", kMore, kBack, 0, 1},
+    {"second connector page falls through to the first", {"3", "3"}, "111", kConnector, kBack, 0, 0},
+    {"third press does not start over", {"3", "3", "3"}, "111", kMore, kBack, 0, 1},
+    {"connector page during gluing leaves Kleben disabled", {"1", "+3000", "3"}, "111", kMore, kBack, 0, 1},
+    {"connector page during welding leaves Schweißen disabled", {"2", "+3000", "3"}, "111", kMore, kBack, 0, 1},
+    {"gluing after a connector page keeps Fortsetzung", {"3", "1"}, "011", kConnector, kBack, 0, 0},
+    {"welding after a connector page keeps Fortsetzung", {"3", "2"}, "101", kConnector, kBack, 0, 0},
+    {"back from gluing leaves buttons as they were", {"1", "+3000", "5"}, "111", kConnector, kMenu, 1, 0},
+    {"back from welding leaves buttons as they were", {"2", "5"}, "111", kConnector, kMenu, 1, 0},
+    {"back from a connector page keeps Fortsetzung", {"3", "5"}, "111", kConnector, kMenu, 1, 0},
+    {"diagram after return to the page keeps the menu caption", {"3", "5", "1"}, "011", kConnector, kBack, 0, 0},
+};
+// clang-format on
+
+class Kord4CaptionsAndEnabledStates : public ::testing::TestWithParam<CaptionRow> {};
+
+TEST_P(Kord4CaptionsAndEnabledStates, Row) {
+    const CaptionRow& row = GetParam();
     Fixture f;
-    f.perform(actions);
-    const QString actual = QStringLiteral("%1%2%3")
-                               .arg(int(f.bild->Button1->isEnabled()))
-                               .arg(int(f.bild->Button2->isEnabled()))
-                               .arg(int(f.bild->Button3->isEnabled()));
-    QCOMPARE(actual, enabled);
-    QVERIFY(f.bild->Button5->isEnabled());
-    QCOMPARE(f.bild->Button3->caption(), caption3);
-    QCOMPARE(f.bild->Button5->caption(), caption5);
-    QCOMPARE(U4::Textseite, textseite);
-    QCOMPARE(U4::Steckseite, steckseite);
-    QVERIFY(f.labelsVisible(textseite == 1));
-    QCOMPARE(f.bild->Image1->isVisible(), textseite == 0);
+    f.perform(row.actions);
+    std::string actual;
+    for (const forms::Button* button : {f.bild->Button1, f.bild->Button2, f.bild->Button3}) {
+        actual += button->isEnabled() ? '1' : '0';
+    }
+    EXPECT_EQ(actual, row.enabled);
+    EXPECT_TRUE(f.bild->Button5->isEnabled());
+    EXPECT_EQ(f.bild->Button3->caption(), row.caption3);
+    EXPECT_EQ(f.bild->Button5->caption(), row.caption5);
+    EXPECT_EQ(U4::Textseite, row.textseite);
+    EXPECT_EQ(U4::Steckseite, row.steckseite);
+    EXPECT_TRUE(f.labelsVisible(row.textseite == 1));
+    EXPECT_EQ(f.bild->Image1->isVisible(), row.textseite == 0);
 }
+KORD_ROWS(Kord4CaptionsAndEnabledStates, kCaptions);
 
-void TestKord4::buttonPressedMidSequenceStopsItAtOnce_data() {
-    QTest::addColumn<int>("sequence");    // 1 gluing, 2 welding
-    QTest::addColumn<int>("ms");          // when the other button is pressed
-    QTest::addColumn<int>("interrupter"); // 1, 2, 3 or 5
-    QTest::addRow("Schweißen during coating removal") << 1 << 3000 << 2;
-    QTest::addRow("Schweißen while the sequencer waits") << 1 << 9000 << 2;
-    QTest::addRow("Schweißen during centring") << 1 << 15000 << 2;
-    QTest::addRow("Schweißen during adhesive") << 1 << 17500 << 2;
-    QTest::addRow("Kleben during welding's sliding") << 2 << 12800 << 1;
-    QTest::addRow("Kleben during welding's centring") << 2 << 15100 << 1;
-    QTest::addRow("Kleben while the arc is shown") << 2 << 22000 << 1;
-    QTest::addRow("Kleben after the splice") << 2 << 24000 << 1;
-    QTest::addRow("Steckverbindung during adhesive") << 1 << 17500 << 3;
-    QTest::addRow("Steckverbindung while the arc timer waits") << 2 << 20000 << 3;
-    QTest::addRow("Zurück during coating removal") << 1 << 3000 << 5;
-    QTest::addRow("Zurück while the arc is shown") << 2 << 22000 << 5;
-}
+struct InterruptRow {
+    const char* name;
+    int sequence;    // 1 gluing, 2 welding
+    int ms;          // when the other button is pressed
+    int interrupter; // 1, 2, 3 or 5
+};
 
-void TestKord4::buttonPressedMidSequenceStopsItAtOnce() {
-    QFETCH(int, sequence);
-    QFETCH(int, ms);
-    QFETCH(int, interrupter);
+// clang-format off
+const InterruptRow kInterrupts[] = {
+    {"Schweißen during coating removal", 1, 3000, 2},
+    {"Schweißen while the sequencer waits", 1, 9000, 2},
+    {"Schweißen during centring", 1, 15000, 2},
+    {"Schweißen during adhesive", 1, 17500, 2},
+    {"Kleben during welding's sliding", 2, 12800, 1},
+    {"Kleben during welding's centring", 2, 15100, 1},
+    {"Kleben while the arc is shown", 2, 22000, 1},
+    {"Kleben after the splice", 2, 24000, 1},
+    {"Steckverbindung during adhesive", 1, 17500, 3},
+    {"Steckverbindung while the arc timer waits", 2, 20000, 3},
+    {"Zurück during coating removal", 1, 3000, 5},
+    {"Zurück while the arc is shown", 2, 22000, 5},
+};
+// clang-format on
+
+class Kord4ButtonPressedMidSequenceStopsItAtOnce : public ::testing::TestWithParam<InterruptRow> {};
+
+TEST_P(Kord4ButtonPressedMidSequenceStopsItAtOnce, Row) {
+    const InterruptRow& row = GetParam();
     // What the pressed button shows on a fresh screen, at once and 2 s plus one stripping tick
     // later. Played first: the unit's counters are shared by all screens.
-    QImage direct;
-    QImage directLater;
+    Picture direct;
+    Picture directLater;
     {
         Fixture d;
-        d.button(interrupter)->click();
+        d.button(row.interrupter)->click();
         direct = d.picture();
         d.clock.advance(2000 + 15);
         directLater = d.picture();
     }
 
     Fixture f;
-    f.button(sequence)->click();
-    f.clock.advance(ms);
-    QCOMPARE(f.bild->enabledTimers(), 1);
-    const QImage before = f.picture();
-    f.button(interrupter)->click();
+    f.button(row.sequence)->click();
+    f.clock.advance(row.ms);
+    ASSERT_EQ(f.bild->enabledTimers(), 1);
+    const Picture before = f.picture();
+    f.button(row.interrupter)->click();
 
-    if (interrupter == 5) {
+    if (row.interrupter == 5) {
         // Back to the page; the hidden surface keeps the picture as it stood.
-        QCOMPARE(f.bild->enabledTimers(), 0);
-        QVERIFY(f.labelsVisible(true));
-        QCOMPARE(f.picture(), before);
+        EXPECT_EQ(f.bild->enabledTimers(), 0);
+        EXPECT_TRUE(f.labelsVisible(true));
+        EXPECT_EQ(f.picture(), before);
         f.clock.advance(60000);
-        QCOMPARE(f.picture(), before);
+        EXPECT_EQ(f.picture(), before);
         return;
     }
     // The pressed button's own start, exactly as on a fresh screen.
-    QCOMPARE(f.picture(), direct);
-    if (interrupter == 3) {
-        QCOMPARE(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(f.picture(), direct);
+    if (row.interrupter == 3) {
+        EXPECT_EQ(f.bild->enabledTimers(), 0);
         f.clock.advance(60000);
-        QCOMPARE(f.picture(), direct);
+        EXPECT_EQ(f.picture(), direct);
         return;
     }
-    timing::Timer* sequencer = interrupter == 1 ? f.bild->Timer1 : f.bild->Timer6;
-    QCOMPARE(f.bild->enabledTimers(), 1);
-    QVERIFY(sequencer->enabled());
+    const timing::Timer* sequencer = row.interrupter == 1 ? f.bild->Timer1 : f.bild->Timer6;
+    EXPECT_EQ(f.bild->enabledTimers(), 1);
+    EXPECT_TRUE(sequencer->enabled());
     // No tick of the old chain follows: nothing changes until the new sequence strips its
     // first column, 2 s plus one 15 ms tick later.
     f.clock.advance(2000 + 15 - 1);
-    QCOMPARE(f.picture(), direct);
+    EXPECT_EQ(f.picture(), direct);
     f.clock.advance(1);
-    QCOMPARE(f.picture(), directLater);
+    EXPECT_EQ(f.picture(), directLater);
 }
+KORD_ROWS(Kord4ButtonPressedMidSequenceStopsItAtOnce, kInterrupts);
 
-void TestKord4::backMidSequenceResetsCountersThenCloses() {
+TEST(Kord4, BackMidSequenceResetsCountersThenCloses) {
     Fixture f;
     f.perform({"2", "+15100"}); // centring
-    QVERIFY(U4::Hub > 0);
+    EXPECT_GT(U4::Hub, 0);
     f.bild->Button5->click();
-    QCOMPARE(U4::Phase, 0);
-    QCOMPARE(U4::Zaehler, 0);
-    QCOMPARE(U4::Hub, 0);
-    QCOMPARE(U4::Steckseite, 0);
-    QCOMPARE(U4::Textseite, 1);
-    QVERIFY(!f.bild->Image1->isVisible());
-    QVERIFY(f.bild->isVisible());
-    QCOMPARE(f.menuShown, 0);
+    EXPECT_EQ(U4::Phase, 0);
+    EXPECT_EQ(U4::Zaehler, 0);
+    EXPECT_EQ(U4::Hub, 0);
+    EXPECT_EQ(U4::Steckseite, 0);
+    EXPECT_EQ(U4::Textseite, 1);
+    EXPECT_FALSE(f.bild->Image1->isVisible());
+    EXPECT_TRUE(f.bild->isVisible());
+    EXPECT_EQ(f.menuShown, 0);
     f.bild->Button5->click();
-    QVERIFY(f.bild->isClosed());
-    QVERIFY(!f.bild->isVisible());
-    QCOMPARE(f.menuShown, 1);
-    QVERIFY(f.menu->isVisible());
+    EXPECT_TRUE(f.bild->isClosed());
+    EXPECT_FALSE(f.bild->isVisible());
+    EXPECT_EQ(f.menuShown, 1);
+    EXPECT_TRUE(f.menu->isVisible());
 }
 
-void TestKord4::titleBarCloseMidSequenceStopsTimersAndShowsMenu() {
+TEST(Kord4, TitleBarCloseMidSequenceStopsTimersAndShowsMenu) {
     Fixture f;
     f.perform({"1", "+3000"});
     const int zaehler = U4::Zaehler;
     const int phase = U4::Phase;
     f.bild->closeRequested(); // the window manager's close request
-    QCOMPARE(f.bild->enabledTimers(), 0);
-    QCOMPARE(f.menuShown, 1);
-    QVERIFY(f.menu->isVisible());
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
+    EXPECT_EQ(f.menuShown, 1);
+    EXPECT_TRUE(f.menu->isVisible());
     // Closing changes no unit variable.
-    QCOMPARE(U4::Zaehler, zaehler);
-    QCOMPARE(U4::Phase, phase);
+    EXPECT_EQ(U4::Zaehler, zaehler);
+    EXPECT_EQ(U4::Phase, phase);
 }
 
-void TestKord4::connectorPageFacts_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<Colour>("colour");
-    QTest::addColumn<Expect>("expect");
-    using E = Expect;
+struct ConnectorFactRow {
+    const char* name;
+    int page;
+    Rect area;
+    Colour colour;
+    Expect expect;
+};
+
+using E = Expect;
+
+// clang-format off
+const ConnectorFactRow kConnectorFacts[] = {
     // First page: an FSMA connector in longitudinal section.
-    QTest::addRow("1: underline too short") << 1 << QRect(30, 40, 210, 1) << clBlue << E::All;
-    QTest::addRow("1: underline too long") << 1 << QRect(240, 40, 100, 1) << clBlue << E::None;
-    QTest::addRow("1: panel missing") << 1 << QRect(5, 480, 783, 60) << clWhite << E::All;
-    QTest::addRow("1: coating above missing") << 1 << QRect(190, 414, 50, 6) << clGray << E::All;
-    QTest::addRow("1: coating below missing") << 1 << QRect(190, 430, 50, 6) << clGray << E::All;
-    QTest::addRow("1: cladding missing") << 1 << QRect(190, 420, 341, 4) << clTeal << E::All;
-    QTest::addRow("1: core missing") << 1 << QRect(190, 424, 341, 2) << clAqua << E::All;
-    QTest::addRow("1: fibre too long") << 1 << QRect(531, 420, 1, 10) << clTeal << E::None;
-    QTest::addRow("1: adhesive above missing")
-        << 1 << QRect(240, 415, 260, 4) << clYellow << E::All;
-    QTest::addRow("1: adhesive below missing")
-        << 1 << QRect(260, 431, 240, 4) << clYellow << E::All;
-    QTest::addRow("1: ferrule above missing") << 1 << QRect(200, 408, 300, 6) << clMaroon << E::All;
-    QTest::addRow("1: ferrule below missing") << 1 << QRect(260, 437, 240, 6) << clMaroon << E::All;
-    QTest::addRow("1: upper collar missing") << 1 << QRect(340, 390, 5, 18) << clMaroon << E::All;
-    QTest::addRow("1: lower collar missing") << 1 << QRect(340, 442, 5, 18) << clMaroon << E::All;
-    QTest::addRow("1: chamfer missing") << 1 << QRect(520, 414, 9, 1) << clMaroon << E::Contains;
-    QTest::addRow("1: sleeve top missing") << 1 << QRect(240, 380, 155, 5) << clBlack << E::All;
-    QTest::addRow("1: sleeve bottom missing") << 1 << QRect(240, 466, 155, 5) << clBlack << E::All;
-    QTest::addRow("1: sleeve back wall not 3 wide")
-        << 1 << QRect(239, 386, 3, 12) << clBlack << E::All;
-    QTest::addRow("1: thread missing") << 1 << QRect(352, 385, 1, 2) << clBlack << E::All;
-    QTest::addRow("1: thread solid") << 1 << QRect(350, 386, 45, 1) << clWhite << E::Contains;
-    QTest::addRow("1: spring coil not silver inside")
-        << 1 << QRect(251, 396, 3, 2) << clSilver << E::All;
-    QTest::addRow("1: fourth upper coil missing")
-        << 1 << QRect(316, 396, 3, 5) << clSilver << E::All;
-    QTest::addRow("1: fifth upper coil drawn") << 1 << QRect(338, 396, 1, 5) << clSilver << E::None;
-    QTest::addRow("1: lower coil missing") << 1 << QRect(261, 451, 3, 3) << clSilver << E::All;
-    QTest::addRow("1: coil outline missing")
-        << 1 << QRect(250, 391, 5, 1) << clBlack << E::Contains;
-    QTest::addRow("1: leader missing") << 1 << QRect(533, 425, 37, 1) << clBlack << E::Contains;
-    QTest::addRow("1: leader not dotted") << 1 << QRect(533, 425, 37, 1) << clWhite << E::Contains;
-    QTest::addRow("1: slanted leader missing")
-        << 1 << QRect(160, 360, 75, 21) << clBlack << E::Contains;
+    {"1: underline too short", 1, {30, 40, 210, 1}, clBlue, E::All},
+    {"1: underline too long", 1, {240, 40, 100, 1}, clBlue, E::None},
+    {"1: panel missing", 1, {5, 480, 783, 60}, clWhite, E::All},
+    {"1: coating above missing", 1, {190, 414, 50, 6}, clGray, E::All},
+    {"1: coating below missing", 1, {190, 430, 50, 6}, clGray, E::All},
+    {"1: cladding missing", 1, {190, 420, 341, 4}, clTeal, E::All},
+    {"1: core missing", 1, {190, 424, 341, 2}, clAqua, E::All},
+    {"1: fibre too long", 1, {531, 420, 1, 10}, clTeal, E::None},
+    {"1: adhesive above missing", 1, {240, 415, 260, 4}, clYellow, E::All},
+    {"1: adhesive below missing", 1, {260, 431, 240, 4}, clYellow, E::All},
+    {"1: ferrule above missing", 1, {200, 408, 300, 6}, clMaroon, E::All},
+    {"1: ferrule below missing", 1, {260, 437, 240, 6}, clMaroon, E::All},
+    {"1: upper collar missing", 1, {340, 390, 5, 18}, clMaroon, E::All},
+    {"1: lower collar missing", 1, {340, 442, 5, 18}, clMaroon, E::All},
+    {"1: chamfer missing", 1, {520, 414, 9, 1}, clMaroon, E::Contains},
+    {"1: sleeve top missing", 1, {240, 380, 155, 5}, clBlack, E::All},
+    {"1: sleeve bottom missing", 1, {240, 466, 155, 5}, clBlack, E::All},
+    {"1: sleeve back wall not 3 wide", 1, {239, 386, 3, 12}, clBlack, E::All},
+    {"1: thread missing", 1, {352, 385, 1, 2}, clBlack, E::All},
+    {"1: thread solid", 1, {350, 386, 45, 1}, clWhite, E::Contains},
+    {"1: spring coil not silver inside", 1, {251, 396, 3, 2}, clSilver, E::All},
+    {"1: fourth upper coil missing", 1, {316, 396, 3, 5}, clSilver, E::All},
+    {"1: fifth upper coil drawn", 1, {338, 396, 1, 5}, clSilver, E::None},
+    {"1: lower coil missing", 1, {261, 451, 3, 3}, clSilver, E::All},
+    {"1: coil outline missing", 1, {250, 391, 5, 1}, clBlack, E::Contains},
+    {"1: leader missing", 1, {533, 425, 37, 1}, clBlack, E::Contains},
+    {"1: leader not dotted", 1, {533, 425, 37, 1}, clWhite, E::Contains},
+    {"1: slanted leader missing", 1, {160, 360, 75, 21}, clBlack, E::Contains},
     // Second page: two screwed connectors in a connecting sleeve.
-    QTest::addRow("2: underline too short") << 2 << QRect(30, 40, 290, 1) << clBlue << E::All;
-    QTest::addRow("2: underline too long") << 2 << QRect(320, 40, 40, 1) << clBlue << E::None;
-    QTest::addRow("2: first page's picture left")
-        << 2 << QRect(190, 420, 341, 10) << clTeal << E::None;
-    QTest::addRow("2: left ferrule missing") << 2 << QRect(230, 387, 169, 3) << clMaroon << E::All;
-    QTest::addRow("2: right ferrule missing") << 2 << QRect(401, 406, 169, 3) << clMaroon << E::All;
-    QTest::addRow("2: column 400 not white") << 2 << QRect(400, 386, 1, 24) << clWhite << E::All;
-    QTest::addRow("2: ferrule corner not white") << 2 << QRect(399, 386, 1, 1) << clWhite << E::All;
-    QTest::addRow("2: adhesive missing") << 2 << QRect(230, 390, 160, 4) << clYellow << E::All;
-    QTest::addRow("2: left cladding missing") << 2 << QRect(180, 394, 220, 3) << clTeal << E::All;
-    QTest::addRow("2: left core missing") << 2 << QRect(180, 397, 220, 2) << clAqua << E::All;
-    QTest::addRow("2: right core missing") << 2 << QRect(401, 397, 220, 2) << clAqua << E::All;
-    QTest::addRow("2: cable end missing") << 2 << QRect(180, 387, 50, 7) << clGray << E::All;
-    QTest::addRow("2: cable edge missing") << 2 << QRect(180, 386, 49, 1) << clBlack << E::All;
-    QTest::addRow("2: nut outline missing") << 2 << QRect(256, 375, 84, 1) << clBlack << E::All;
-    QTest::addRow("2: sleeve wall missing") << 2 << QRect(300, 383, 200, 1) << clGray << E::All;
-    QTest::addRow("2: collar missing") << 2 << QRect(275, 410, 3, 6) << clMaroon << E::All;
-}
+    {"2: underline too short", 2, {30, 40, 290, 1}, clBlue, E::All},
+    {"2: underline too long", 2, {320, 40, 40, 1}, clBlue, E::None},
+    {"2: first page's picture left", 2, {190, 420, 341, 10}, clTeal, E::None},
+    {"2: left ferrule missing", 2, {230, 387, 169, 3}, clMaroon, E::All},
+    {"2: right ferrule missing", 2, {401, 406, 169, 3}, clMaroon, E::All},
+    {"2: column 400 not white", 2, {400, 386, 1, 24}, clWhite, E::All},
+    {"2: ferrule corner not white", 2, {399, 386, 1, 1}, clWhite, E::All},
+    {"2: adhesive missing", 2, {230, 390, 160, 4}, clYellow, E::All},
+    {"2: left cladding missing", 2, {180, 394, 220, 3}, clTeal, E::All},
+    {"2: left core missing", 2, {180, 397, 220, 2}, clAqua, E::All},
+    {"2: right core missing", 2, {401, 397, 220, 2}, clAqua, E::All},
+    {"2: cable end missing", 2, {180, 387, 50, 7}, clGray, E::All},
+    {"2: cable edge missing", 2, {180, 386, 49, 1}, clBlack, E::All},
+    {"2: nut outline missing", 2, {256, 375, 84, 1}, clBlack, E::All},
+    {"2: sleeve wall missing", 2, {300, 383, 200, 1}, clGray, E::All},
+    {"2: collar missing", 2, {275, 410, 3, 6}, clMaroon, E::All},
+};
+// clang-format on
 
-void TestKord4::connectorPageFacts() {
-    QFETCH(int, page);
-    QFETCH(QRect, area);
-    QFETCH(Colour, colour);
-    QFETCH(Expect, expect);
+class Kord4ConnectorPageFacts : public ::testing::TestWithParam<ConnectorFactRow> {};
+
+TEST_P(Kord4ConnectorPageFacts, Row) {
+    const ConnectorFactRow& row = GetParam();
     Fixture f;
-    for (int i = 0; i < page; ++i) {
+    for (int i = 0; i < row.page; ++i) {
         f.bild->Button3->click();
     }
-    QCOMPARE(f.bild->enabledTimers(), 0);
-    QVERIFY(holds(f.surface(), area, colour, expect));
+    EXPECT_EQ(f.bild->enabledTimers(), 0);
+    EXPECT_TRUE(holdsColour(f.surface(), row.area, row.colour, row.expect));
 }
+KORD_ROWS(Kord4ConnectorPageFacts, kConnectorFacts);
 
-void TestKord4::secondConnectorPageKeepsTopOfFirst() {
+TEST(Kord4, SecondConnectorPageKeepsTopOfFirst) {
     Fixture f;
     f.bild->Button3->click();
-    const QImage first = f.picture();
+    const Picture first = f.picture();
     f.bild->Button3->click();
-    const QImage second = f.picture();
+    const Picture second = f.picture();
     // Below the heading and its underline, rows up to 144 are the first page's.
-    QCOMPARE(second.copy(0, 41, 792, 104), first.copy(0, 41, 792, 104));
-    QVERIFY(second.copy(0, 145, 792, 395) != first.copy(0, 145, 792, 395));
-    QVERIFY(second.copy(0, 0, 792, 41) != first.copy(0, 0, 792, 41));
+    EXPECT_EQ(cropped(second, {0, 41, 792, 104}), cropped(first, {0, 41, 792, 104}));
+    EXPECT_NE(cropped(second, {0, 145, 792, 395}), cropped(first, {0, 145, 792, 395}));
+    EXPECT_NE(cropped(second, {0, 0, 792, 41}), cropped(first, {0, 0, 792, 41}));
 }
 
-void TestKord4::thirdPressShowsFirstPageAgain() {
+TEST(Kord4, ThirdPressShowsFirstPageAgain) {
     Fixture f;
     f.bild->Button3->click();
-    const QImage first = f.picture();
+    const Picture first = f.picture();
     f.bild->Button3->click();
     f.bild->Button3->click();
-    QCOMPARE(f.picture(), first);
+    EXPECT_EQ(f.picture(), first);
 }
 
-void TestKord4::connectorPageAfterReturnIsTheFirst() {
-    QImage direct;
+TEST(Kord4, ConnectorPageAfterReturnIsTheFirst) {
+    Picture direct;
     {
         Fixture d;
         d.perform({"3"});
@@ -440,10 +398,9 @@ void TestKord4::connectorPageAfterReturnIsTheFirst() {
     }
     Fixture f;
     f.perform({"3", "5"});
-    QCOMPARE(f.bild->Button3->caption(), QStringLiteral("Steckverbindung"));
+    EXPECT_EQ(f.bild->Button3->caption(), "Steckverbindung");
     f.perform({"3"});
-    QCOMPARE(f.picture(), direct);
+    EXPECT_EQ(f.picture(), direct);
 }
 
-QTEST_MAIN(TestKord4)
-#include "tst_kord4.moc"
+} // namespace

@@ -6,26 +6,26 @@
 // Chapter 6 on the stepped clock, with the moments its step counters moved.
 
 #include "chapters/kord6/UnitKord6.h"
-#include "core/chapters/ChapterFixture.h"
-#include "core/chapters/SurfaceChecks.h"
+#include "core/chapters/ChapterTest.h"
+#include "core/chapters/SurfaceTest.h"
 
-#include <QList>
-#include <QRect>
-#include <QStringList>
-#include <QTest>
+#include <string>
+#include <vector>
 
 namespace chaptertest {
+
+using Actions = std::vector<std::string>;
 
 struct Kord6Fixture : ChapterFixture<kord::chapters::TBild6> {
     // Lets time pass a millisecond at a time while a timer runs, at most `limitMs`, and gives
     // the moments (from now) at which `step` changed: when a step counter's ticks came.
-    QList<int> stepTimes(const int& step, int limitMs = 120000) {
-        QList<int> times;
+    std::vector<int> stepTimes(const int& step, int limitMs = 120000) {
+        std::vector<int> times;
         int last = step;
         for (int t = 1; t <= limitMs && bild->enabledTimers() > 0; ++t) {
             clock.advance(1);
             if (step != last) {
-                times << t;
+                times.push_back(t);
                 last = step;
             }
         }
@@ -33,32 +33,23 @@ struct Kord6Fixture : ChapterFixture<kord::chapters::TBild6> {
     }
 };
 
-// Picture facts, one a row: after the actions and `ms` more milliseconds, `area` holds `colour`
-// as `expect` says. A test's _data function adds the columns and then the rows with `fact`.
-inline void addPictureFactColumns() {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<kord::Colour>("colour");
-    QTest::addColumn<Expect>("expect");
-}
+// A picture fact, one a row: after the actions and `ms` more milliseconds, `area` holds
+// `colour` as `expect` says.
+struct PictureFact {
+    const char* name;
+    Actions actions;
+    int ms;
+    Rect area;
+    kord::Colour colour;
+    Expect expect;
+};
 
-inline void fact(const char* name, const QStringList& actions, int ms, QRect area,
-                 kord::Colour colour, Expect expect) {
-    QTest::newRow(name) << actions << ms << area << colour << expect;
-}
-
-// Whether the current row's picture fact holds.
-inline bool pictureFactHolds() {
-    QFETCH(QStringList, actions);
-    QFETCH(int, ms);
-    QFETCH(QRect, area);
-    QFETCH(kord::Colour, colour);
-    QFETCH(Expect, expect);
+// Whether the picture fact holds, on a screen of its own.
+inline ::testing::AssertionResult pictureFactHolds(const PictureFact& fact) {
     Kord6Fixture f;
-    f.perform(actions);
-    f.clock.advance(ms);
-    return holds(f.surface(), area, colour, expect);
+    f.perform(fact.actions);
+    f.clock.advance(fact.ms);
+    return holdsColour(f.surface(), fact.area, fact.colour, fact.expect);
 }
 
 } // namespace chaptertest

@@ -5,37 +5,41 @@
 // the example trace with its changing intervals, the ghost peak and the dash-dot alternative.
 
 #include "Kord6Fixture.h"
-#include "core/chapters/SurfaceChecks.h"
 
-#include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace kord;
 namespace U6 = chapters::UnitKord6;
+using chaptertest::Actions;
+using chaptertest::colourAt;
 using chaptertest::Expect;
-using chaptertest::fact;
 using chaptertest::Kord6Fixture;
+using chaptertest::Picture;
+using chaptertest::PictureFact;
+using chaptertest::Rect;
 
 namespace {
 
-const QStringList kFirstPage{"4"};
-const QStringList kFrame{"4", "4"};
-const QStringList kExample{"4", "4", "4"};
+const Actions kFirstPage{"4"};
+const Actions kFrame{"4", "4"};
+const Actions kExample{"4", "4", "4"};
 
 // The moments of the steps after the third press, with the timer as created.
-const QList<int> kMoments{1000, 1250, 2250, 2500, 3000, 4000,  4250,  5250,  5500,  6500,
-                          6750, 7750, 8000, 9000, 9250, 11250, 13250, 15250, 17250, 17500};
+const std::vector<int> kMoments{1000, 1250, 2250, 2500, 3000, 4000,  4250,  5250,  5500,  6500,
+                                6750, 7750, 8000, 9000, 9250, 11250, 13250, 15250, 17250, 17500};
 
 int momentOfStep(int step) {
-    return kMoments[step];
+    return kMoments[std::size_t(step)];
 }
 
 // Whether the rectangle holds text in `colour` on white: a pixel blended from white towards
 // the colour (small text is antialiased, so it may hold no pixel of the pure colour).
-bool inked(const kord::draw::Surface& s, const QRect& r, Colour colour) {
+bool inked(const kord::draw::Surface& s, const Rect& r, Colour colour) {
     const int target[3] = {int(colour >> 16) & 0xFF, int(colour >> 8) & 0xFF, int(colour) & 0xFF};
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
+    for (int y = r.top; y <= r.bottom(); ++y) {
+        for (int x = r.left; x <= r.right(); ++x) {
             const Colour p = s.pixel(x, y);
             const int got[3] = {int(p >> 16) & 0xFF, int(p >> 8) & 0xFF, int(p) & 0xFF};
             if (p == clWhite) {
@@ -60,214 +64,210 @@ bool inked(const kord::draw::Surface& s, const QRect& r, Colour colour) {
     return false;
 }
 
-QList<int> shifted(int by) {
-    QList<int> moments;
+std::vector<int> shifted(int by) {
+    std::vector<int> moments;
     for (int m : kMoments) {
-        moments << m + by;
+        moments.push_back(m + by);
     }
     return moments;
 }
 
-} // namespace
-
-class TestKord6Reflectometry : public QObject {
-    Q_OBJECT
-private slots:
-    void stepMoments_data();
-    void stepMoments();
-    void thirdPressDrawsNothingAtOnce();
-    void pictureFacts_data();
-    void pictureFacts();
-    void texts_data();
-    void texts();
-    void tracePiecesJoinAsGiven();
-    void dashDotAlternativeFromTheSplice();
-    void nextPressAfterTheRunShowsTheFirstPage();
+struct StepMomentRow {
+    const char* name;
+    Actions before;
+    std::vector<int> moments;
 };
 
-void TestKord6Reflectometry::stepMoments_data() {
-    QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QList<int>>("moments");
-    QTest::addRow("as created: step 19 at 17.5 s") << QStringList{} << kMoments;
-    QTest::addRow("after a complete run") << QStringList{"4", "4", "4", "+18000"} << kMoments;
-    QTest::addRow("after a run interrupted at 2 s, the first step 2 s after the press")
-        << QStringList{"4", "4", "4", "+12000", "1"} << shifted(1000);
-    QTest::addRow("after a run interrupted at 500 ms")
-        << QStringList{"4", "4", "4", "+2700", "5"} << shifted(-500);
-    QTest::addRow("after a run interrupted at 250 ms")
-        << QStringList{"4", "4", "4", "+1100", "3"} << shifted(-750);
-}
+// clang-format off
+const StepMomentRow kStepMoments[] = {
+    {"as created: step 19 at 17.5 s", {}, kMoments},
+    {"after a complete run", {"4", "4", "4", "+18000"}, kMoments},
+    {"after a run interrupted at 2 s, the first step 2 s after the press", {"4", "4", "4", "+12000", "1"}, shifted(1000)},
+    {"after a run interrupted at 500 ms", {"4", "4", "4", "+2700", "5"}, shifted(-500)},
+    {"after a run interrupted at 250 ms", {"4", "4", "4", "+1100", "3"}, shifted(-750)},
+};
+// clang-format on
 
-void TestKord6Reflectometry::stepMoments() {
-    QFETCH(QStringList, before);
-    QFETCH(QList<int>, moments);
+class Kord6ReflectometryStepMoments : public ::testing::TestWithParam<StepMomentRow> {};
+
+TEST_P(Kord6ReflectometryStepMoments, Row) {
+    const StepMomentRow& row = GetParam();
     Kord6Fixture f;
-    f.perform(before);
+    f.perform(row.before);
     f.perform(kExample);
-    QCOMPARE(U6::Schritt4, 0);
-    QCOMPARE(f.stepTimes(U6::Schritt4), moments);
-    QCOMPARE(U6::Schritt4, 20);
-    QCOMPARE(f.bild->Timer4->interval(), 1000);
-    QVERIFY(f.bild->Button4->isEnabled());
-    QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Reflektometrie"));
+    EXPECT_EQ(U6::Schritt4, 0);
+    EXPECT_EQ(f.stepTimes(U6::Schritt4), row.moments);
+    EXPECT_EQ(U6::Schritt4, 20);
+    EXPECT_EQ(f.bild->Timer4->interval(), 1000);
+    EXPECT_TRUE(f.bild->Button4->isEnabled());
+    EXPECT_EQ(f.bild->Button4->caption(), "Reflektometrie");
 }
+KORD_ROWS(Kord6ReflectometryStepMoments, kStepMoments);
 
-void TestKord6Reflectometry::thirdPressDrawsNothingAtOnce() {
+TEST(Kord6Reflectometry, ThirdPressDrawsNothingAtOnce) {
     Kord6Fixture f;
     f.perform(kFrame);
-    const QImage frame = f.picture();
+    const Picture frame = f.picture();
     f.bild->Button4->click();
-    QCOMPARE(f.picture(), frame);
+    EXPECT_EQ(f.picture(), frame);
     f.clock.advance(999);
-    QCOMPARE(f.picture(), frame);
+    EXPECT_EQ(f.picture(), frame);
     f.clock.advance(1);
-    QVERIFY(f.picture() != frame);
+    EXPECT_NE(f.picture(), frame);
 }
 
-void TestKord6Reflectometry::pictureFacts_data() {
-    chaptertest::addPictureFactColumns();
-    using E = Expect;
+using E = Expect;
 
+// clang-format off
+const PictureFact kPictureFacts[] = {
     // ---- The reflectometer. ----
-    fact("underline", kFirstPage, 0, QRect(30, 40, 175, 1), clNavy, E::All);
-    fact("underline ends at 204", kFirstPage, 0, QRect(205, 40, 20, 1), clNavy, E::None);
-    fact("instrument outline dashed", kFirstPage, 0, QRect(70, 295, 385, 1), clWhite, E::Contains);
-    fact("instrument outline black dashes", kFirstPage, 0, QRect(70, 295, 385, 1), clBlack,
-         E::Contains);
-    fact("display teal", kFirstPage, 0, QRect(96, 406, 2, 38), clTeal, E::All);
-    fact("trace on the display", kFirstPage, 0, QRect(98, 445, 45, 1), clAqua, E::All);
-    fact("fibre", kFirstPage, 0, QRect(405, 350, 135, 1), clTeal, E::All);
-    fact("fibre end", kFirstPage, 0, QRect(701, 348, 1, 4), clBlack, E::All);
-    fact("beam splitter three pixels wide", kFirstPage, 0, QRect(385, 340, 21, 21), clFuchsia,
-         E::Contains);
-    fact("connection to the trigger", kFirstPage, 0, QRect(215, 350, 20, 1), clBlack, E::All);
-    fact("distance arrow in red", kFirstPage, 0, QRect(481, 357, 15, 1), clRed, E::All);
-    fact("rows below 540 untouched", kFirstPage, 0, QRect(0, 540, 792, 33), clSilver, E::All);
+    {"underline", kFirstPage, 0, {30, 40, 175, 1}, clNavy, E::All},
+    {"underline ends at 204", kFirstPage, 0, {205, 40, 20, 1}, clNavy, E::None},
+    {"instrument outline dashed", kFirstPage, 0, {70, 295, 385, 1}, clWhite, E::Contains},
+    {"instrument outline black dashes", kFirstPage, 0, {70, 295, 385, 1}, clBlack, E::Contains},
+    {"display teal", kFirstPage, 0, {96, 406, 2, 38}, clTeal, E::All},
+    {"trace on the display", kFirstPage, 0, {98, 445, 45, 1}, clAqua, E::All},
+    {"fibre", kFirstPage, 0, {405, 350, 135, 1}, clTeal, E::All},
+    {"fibre end", kFirstPage, 0, {701, 348, 1, 4}, clBlack, E::All},
+    {"beam splitter three pixels wide", kFirstPage, 0, {385, 340, 21, 21}, clFuchsia, E::Contains},
+    {"connection to the trigger", kFirstPage, 0, {215, 350, 20, 1}, clBlack, E::All},
+    {"distance arrow in red", kFirstPage, 0, {481, 357, 15, 1}, clRed, E::All},
+    {"rows below 540 untouched", kFirstPage, 0, {0, 540, 792, 33}, clSilver, E::All},
 
     // ---- The second page and the frame. ----
-    fact("frame top", kFrame, 0, QRect(150, 300, 340, 1), clBlack, E::All);
-    fact("frame inside white", kFrame, 0, QRect(152, 301, 337, 172), clWhite, E::All);
-    fact("level marks", kFrame, 0, QRect(148, 315, 2, 1), clBlack, E::All);
-    fact("last level mark", kFrame, 0, QRect(148, 450, 2, 1), clBlack, E::All);
-    fact("no level mark at 465", kFrame, 0, QRect(148, 465, 2, 1), clBlack, E::None);
-    fact("distance marks", kFrame, 0, QRect(170, 475, 1, 2), clBlack, E::All);
-    fact("last distance mark", kFrame, 0, QRect(470, 475, 1, 2), clBlack, E::All);
-    fact("panel of this page", kFrame, 0, QRect(5, 250, 140, 40), clWhite, E::Contains);
-    fact("bullet lines", kFrame, 0, QRect(200, 190, 300, 56), clNavy, E::Contains);
+    {"frame top", kFrame, 0, {150, 300, 340, 1}, clBlack, E::All},
+    {"frame inside white", kFrame, 0, {152, 301, 337, 172}, clWhite, E::All},
+    {"level marks", kFrame, 0, {148, 315, 2, 1}, clBlack, E::All},
+    {"last level mark", kFrame, 0, {148, 450, 2, 1}, clBlack, E::All},
+    {"no level mark at 465", kFrame, 0, {148, 465, 2, 1}, clBlack, E::None},
+    {"distance marks", kFrame, 0, {170, 475, 1, 2}, clBlack, E::All},
+    {"last distance mark", kFrame, 0, {470, 475, 1, 2}, clBlack, E::All},
+    {"panel of this page", kFrame, 0, {5, 250, 140, 40}, clWhite, E::Contains},
+    {"bullet lines", kFrame, 0, {200, 190, 300, 56}, clNavy, E::Contains},
 
     // ---- The example trace. ----
-    fact("start pulse early", kExample, momentOfStep(0) - 1, QRect(151, 355, 2, 1), clBlack,
-         E::None);
-    fact("start pulse", kExample, momentOfStep(0), QRect(151, 355, 2, 1), clBlack, E::All);
-    fact("start pulse falls to 385", kExample, momentOfStep(0), QRect(155, 384, 1, 1), clBlack,
-         E::All);
-    fact("first section", kExample, momentOfStep(2), QRect(156, 385, 64, 6), clBlack, E::Contains);
-    fact("connector peak", kExample, momentOfStep(5), QRect(221, 365, 2, 1), clBlack, E::All);
-    fact("splice step early", kExample, momentOfStep(9) - 1, QRect(359, 411, 4, 6), clBlack,
-         E::None);
-    fact("splice step", kExample, momentOfStep(9), QRect(359, 411, 1, 1), clBlack, E::All);
-    fact("fibre end peak", kExample, momentOfStep(13), QRect(477, 410, 2, 2), clBlack, E::Contains);
-    fact("ghost peak early", kExample, momentOfStep(16) - 1, QRect(290, 395, 6, 13), clFuchsia,
-         E::None);
-    fact("ghost peak", kExample, momentOfStep(16), QRect(292, 395, 2, 1), clFuchsia, E::All);
-    fact("dash-dot early", kExample, momentOfStep(18) - 1, QRect(363, 405, 110, 6), clFuchsia,
-         E::None);
-    fact("dash-dot alternative", kExample, momentOfStep(18), QRect(363, 405, 110, 6), clFuchsia,
-         E::Contains);
-}
+    {"start pulse early", kExample, momentOfStep(0) - 1, {151, 355, 2, 1}, clBlack, E::None},
+    {"start pulse", kExample, momentOfStep(0), {151, 355, 2, 1}, clBlack, E::All},
+    {"start pulse falls to 385", kExample, momentOfStep(0), {155, 384, 1, 1}, clBlack, E::All},
+    {"first section", kExample, momentOfStep(2), {156, 385, 64, 6}, clBlack, E::Contains},
+    {"connector peak", kExample, momentOfStep(5), {221, 365, 2, 1}, clBlack, E::All},
+    {"splice step early", kExample, momentOfStep(9) - 1, {359, 411, 4, 6}, clBlack, E::None},
+    {"splice step", kExample, momentOfStep(9), {359, 411, 1, 1}, clBlack, E::All},
+    {"fibre end peak", kExample, momentOfStep(13), {477, 410, 2, 2}, clBlack, E::Contains},
+    {"ghost peak early", kExample, momentOfStep(16) - 1, {290, 395, 6, 13}, clFuchsia, E::None},
+    {"ghost peak", kExample, momentOfStep(16), {292, 395, 2, 1}, clFuchsia, E::All},
+    {"dash-dot early", kExample, momentOfStep(18) - 1, {363, 405, 110, 6}, clFuchsia, E::None},
+    {"dash-dot alternative", kExample, momentOfStep(18), {363, 405, 110, 6}, clFuchsia, E::Contains},
+};
+// clang-format on
 
-void TestKord6Reflectometry::pictureFacts() {
-    QVERIFY(chaptertest::pictureFactHolds());
-}
+class Kord6ReflectometryPictureFacts : public ::testing::TestWithParam<PictureFact> {};
 
-void TestKord6Reflectometry::texts_data() {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<Colour>("colour");
-    QTest::addRow("Startimpuls") << 1 << QRect(151, 330, 60, 12) << clNavy;
-    QTest::addRow("1.LWL-Abschnitt") << 3 << QRect(152, 415, 80, 12) << clNavy;
-    QTest::addRow("slope note") << 4 << QRect(160, 445, 160, 26) << clRed;
-    QTest::addRow("Steckverbinder") << 6 << QRect(210, 335, 80, 27) << clNavy;
-    QTest::addRow("Spleiß oder Knickstelle") << 10 << QRect(340, 345, 60, 27) << clNavy;
-    QTest::addRow("Faserende") << 14 << QRect(435, 370, 50, 12) << clNavy;
-    QTest::addRow("Phänomene") << 15 << QRect(500, 300, 70, 12) << clRed;
-    QTest::addRow("Geistern") << 15 << QRect(550, 335, 50, 12) << clFuchsia;
-    QTest::addRow("ghost label 1") << 16 << QRect(290, 380, 8, 12) << clFuchsia;
-    QTest::addRow("second phenomenon") << 17 << QRect(500, 355, 240, 12) << clNavy;
-    QTest::addRow("negativen") << 17 << QRect(690, 370, 50, 12) << clFuchsia;
-    QTest::addRow("alternative's label 2") << 18 << QRect(390, 380, 8, 12) << clFuchsia;
+TEST_P(Kord6ReflectometryPictureFacts, Row) {
+    EXPECT_TRUE(chaptertest::pictureFactHolds(GetParam()));
 }
+KORD_ROWS(Kord6ReflectometryPictureFacts, kPictureFacts);
+
+struct TextRow {
+    const char* name;
+    int step;
+    Rect area;
+    Colour colour;
+};
+
+// clang-format off
+const TextRow kTexts[] = {
+    {"Startimpuls", 1, {151, 330, 60, 12}, clNavy},
+    {"1.LWL-Abschnitt", 3, {152, 415, 80, 12}, clNavy},
+    {"slope note", 4, {160, 445, 160, 26}, clRed},
+    {"Steckverbinder", 6, {210, 335, 80, 27}, clNavy},
+    {"Spleiß oder Knickstelle", 10, {340, 345, 60, 27}, clNavy},
+    {"Faserende", 14, {435, 370, 50, 12}, clNavy},
+    {"Phänomene", 15, {500, 300, 70, 12}, clRed},
+    {"Geistern", 15, {550, 335, 50, 12}, clFuchsia},
+    {"ghost label 1", 16, {290, 380, 8, 12}, clFuchsia},
+    {"second phenomenon", 17, {500, 355, 240, 12}, clNavy},
+    {"negativen", 17, {690, 370, 50, 12}, clFuchsia},
+    {"alternative's label 2", 18, {390, 380, 8, 12}, clFuchsia},
+};
+// clang-format on
+
+class Kord6ReflectometryTexts : public ::testing::TestWithParam<TextRow> {};
 
 // Each text appears with its step, not before, in its colour.
-void TestKord6Reflectometry::texts() {
-    QFETCH(int, step);
-    QFETCH(QRect, area);
-    QFETCH(Colour, colour);
+TEST_P(Kord6ReflectometryTexts, Row) {
+    const TextRow& row = GetParam();
     Kord6Fixture f;
     f.perform(kExample);
-    f.clock.advance(momentOfStep(step) - 1);
-    QVERIFY(!inked(f.surface(), area, colour));
+    f.clock.advance(momentOfStep(row.step) - 1);
+    EXPECT_FALSE(inked(f.surface(), row.area, row.colour));
     f.clock.advance(1);
-    QVERIFY(inked(f.surface(), area, colour));
+    EXPECT_TRUE(inked(f.surface(), row.area, row.colour));
 }
+KORD_ROWS(Kord6ReflectometryTexts, kTexts);
 
 // Each piece begins where the previous one ended or one column to the right of it. A line
 // leaves out its end point, so where the next piece starts one column further on, that column
 // holds nothing of the trace; every other column from the start pulse to the fall at the fibre
 // end holds a black pixel of it, and the trace stops there.
-void TestKord6Reflectometry::tracePiecesJoinAsGiven() {
+TEST(Kord6Reflectometry, TracePiecesJoinAsGiven) {
     Kord6Fixture f;
     f.perform(kExample);
     f.clock.advance(momentOfStep(14));
-    const QList<int> leftOut{358, 362, 475};
+    const std::vector<int> leftOut{358, 362, 475};
     for (int x = 151; x <= 484; ++x) {
-        const int black = chaptertest::countPixels(f.surface(), QRect(x, 301, 1, 173), clBlack);
-        QVERIFY2(leftOut.contains(x) ? black == 0 : black > 0,
-                 qPrintable(QStringLiteral("column %1").arg(x)));
+        const int black = chaptertest::countPixels(f.surface(), {x, 301, 1, 173}, clBlack);
+        const bool isLeftOut = std::find(leftOut.begin(), leftOut.end(), x) != leftOut.end();
+        ASSERT_TRUE(isLeftOut ? black == 0 : black > 0)
+            << "column " << x << " holds " << black << " black pixels";
     }
-    QCOMPARE(chaptertest::countPixels(f.surface(), QRect(485, 301, 4, 173), clBlack), 0);
+    EXPECT_EQ(chaptertest::countPixels(f.surface(), {485, 301, 4, 173}, clBlack), 0);
     // Where a piece starts on the previous one's end point, and where one column further on.
-    for (const QPoint& start : {QPoint(155, 385), QPoint(220, 390), QPoint(228, 405),
-                                QPoint(359, 411), QPoint(363, 417), QPoint(476, 424)}) {
-        QCOMPARE(f.surface().pixel(start.x(), start.y()), clBlack);
+    for (const draw::Point& start :
+         {draw::Point{155, 385}, draw::Point{220, 390}, draw::Point{228, 405},
+          draw::Point{359, 411}, draw::Point{363, 417}, draw::Point{476, 424}}) {
+        EXPECT_EQ(f.surface().pixel(start.x, start.y), clBlack)
+            << "at (" << start.x << ", " << start.y << ")";
     }
-    for (const QPoint& end :
-         {QPoint(227, 404), QPoint(358, 410), QPoint(362, 416), QPoint(475, 425)}) {
-        QCOMPARE(f.surface().pixel(end.x(), end.y()), clWhite);
+    for (const draw::Point& end : {draw::Point{227, 404}, draw::Point{358, 410},
+                                   draw::Point{362, 416}, draw::Point{475, 425}}) {
+        EXPECT_EQ(f.surface().pixel(end.x, end.y), clWhite)
+            << "at (" << end.x << ", " << end.y << ")";
     }
 }
 
 // The alternative starts at the splice and ends where the solid trace ends; its gaps are
 // painted in the white brush, also where it runs over the black trace.
-void TestKord6Reflectometry::dashDotAlternativeFromTheSplice() {
+TEST(Kord6Reflectometry, DashDotAlternativeFromTheSplice) {
     Kord6Fixture f;
     f.perform(kExample);
     f.clock.advance(momentOfStep(17));
-    const QImage before = f.picture();
+    const Picture before = f.picture();
     f.clock.advance(momentOfStep(18) - momentOfStep(17));
-    const QImage after = f.picture();
-    QCOMPARE(f.surface().pixel(359, 411), clFuchsia);
+    const Picture after = f.picture();
+    EXPECT_EQ(f.surface().pixel(359, 411), clFuchsia);
     int blackToWhite = 0;
-    const QRect label(390, 380, 12, 16); // the "2" written in this step
+    const Rect label{390, 380, 12, 16}; // the "2" written in this step
     for (int y = 300; y < 475; ++y) {
         for (int x = 355; x < 490; ++x) {
             if (label.contains(x, y)) {
                 continue;
             }
-            const QRgb was = before.pixel(x, y) & 0xFFFFFF;
-            const QRgb now = after.pixel(x, y) & 0xFFFFFF;
+            const Colour was = colourAt(before, x, y);
+            const Colour now = colourAt(after, x, y);
             if (was != now) {
-                QVERIFY(now == clFuchsia || now == clWhite);
+                ASSERT_TRUE(now == clFuchsia || now == clWhite)
+                    << "at (" << x << ", " << y << "): " << chaptertest::colourName(now);
                 blackToWhite += (was == clBlack && now == clWhite) ? 1 : 0;
             }
         }
     }
-    QVERIFY(blackToWhite > 0);
-    QCOMPARE(f.bild->canvas().pen().style, psSolid);
+    EXPECT_GT(blackToWhite, 0);
+    EXPECT_EQ(f.bild->canvas().pen().style, psSolid);
 }
 
-void TestKord6Reflectometry::nextPressAfterTheRunShowsTheFirstPage() {
-    QImage firstPage;
+TEST(Kord6Reflectometry, NextPressAfterTheRunShowsTheFirstPage) {
+    Picture firstPage;
     {
         Kord6Fixture d;
         d.perform(kFirstPage);
@@ -275,11 +275,10 @@ void TestKord6Reflectometry::nextPressAfterTheRunShowsTheFirstPage() {
     }
     Kord6Fixture f;
     f.perform(kExample);
-    QVERIFY(f.playToEnd());
+    ASSERT_TRUE(f.playToEnd());
     f.bild->Button4->click();
-    QCOMPARE(f.picture(), firstPage);
-    QCOMPARE(f.bild->Button4->caption(), QStringLiteral("Fortsetzung"));
+    EXPECT_EQ(f.picture(), firstPage);
+    EXPECT_EQ(f.bild->Button4->caption(), "Fortsetzung");
 }
 
-QTEST_MAIN(TestKord6Reflectometry)
-#include "tst_kord6_reflectometry.moc"
+} // namespace
