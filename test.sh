@@ -12,8 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
-    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten chromium chromium-driver \
-    python3 python3-selenium python3-pyatspi at-spi2-core
+    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten node-typescript chromium \
+    chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

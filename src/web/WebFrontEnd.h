@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "boundary/Boundary.h"
 #include "forms/FrontEnd.h"
 
-#include <emscripten/val.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,7 +33,7 @@ public:
     forms::Control* controlWithId(int id) const;
 
     // What the page script is told through.
-    emscripten::val& page() { return page_; }
+    const boundary::Page& page() const { return page_; }
     // Shows the form the user sees now (the newest visible one) on the stage.
     void showActiveForm();
     // Shows the surfaces' new drawing now rather than with the next frame (after the user's
@@ -51,7 +51,7 @@ private:
     // `form` shows something new, for a screen reader to hear of.
     void readingChanged(const forms::Form& form);
 
-    emscripten::val page_;
+    boundary::Page page_;
     forms::Application* app_ = nullptr;
     int nextId_ = 1;
     std::unordered_map<int, forms::Form*> forms_;
