@@ -53,14 +53,19 @@ screens::ScreenPictures& pictures() {
     return decoded;
 }
 
-// Runs one piece of the user's input on the running program, then shows what it drew.
+// Runs one piece of the user's input on the running program, then shows what it drew: a
+// control whose handler ran has presented its changes itself (a click, a track bar's move, a
+// key that pressed a button), any other input (the focus, a close) is presented here, once.
 template <class Act> void withProgram(Act act) {
     Program* running = program().get();
     if (!running || running->app.terminated()) {
         return;
     }
+    const int presented = running->frontEnd.presentations();
     act(*running);
-    running->app.presentChanges();
+    if (running->frontEnd.presentations() == presented) {
+        running->app.presentChanges();
+    }
     running->frontEnd.showPending();
 }
 

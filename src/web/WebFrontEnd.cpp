@@ -124,7 +124,10 @@ public:
     }
 
     void readingChanged() { reading_.changed(); }
-    void changesPresented() override { reading_.presented(); }
+    void changesPresented() override {
+        ++frontEnd_.presentations_;
+        reading_.presented();
+    }
 
     ~WebFormView() override {
         frontEnd_.page().formRemoved(id_);

@@ -39,6 +39,9 @@ public:
     // Shows the surfaces' new drawing now rather than with the next frame (after the user's
     // input, and on a stepped clock).
     void showPending();
+    // How often the forms' changes were presented (Application::presentChanges) so far, so
+    // that an input that presented its changes itself is not presented again.
+    int presentations() const { return presentations_; }
 
 private:
     friend class WebFormView;
@@ -59,6 +62,7 @@ private:
     std::unordered_map<const forms::Control*, int> controlIds_;
     std::unordered_set<WebControlView*> pending_;
     bool frameRequested_ = false;
+    int presentations_ = 0;
 };
 
 } // namespace kord::web
