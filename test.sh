@@ -11,9 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
-kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
-    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten node-typescript chromium \
-    chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core
+kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
+    openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
+    node-typescript chromium chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

@@ -11,8 +11,8 @@ interface KordalinTestApi {
     firstScreen: number;
     // When a button was last pressed and the surfaces last changed: in the page's time
     // (performance.now()) and in the program's.
-    readonly lastPress: { wall: number; program: number };
-    readonly lastSurfaceChange: { wall: number; program: number };
+    readonly lastPress: {wall: number; program: number};
+    readonly lastSurfaceChange: {wall: number; program: number};
     // Lets `ms` milliseconds pass on the stepped clock (?clock=stepped).
     advance(ms: number): void;
     programTime(): number;
