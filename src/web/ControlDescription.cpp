@@ -35,9 +35,8 @@ FontFamily familyOf(std::string_view programFontName) {
                                                                           : FontFamily::sans;
 }
 
-// The fields every kind has, in the description of `control`'s kind.
-template <class Description> Description describedAs(const forms::Control& control) {
-    Description out;
+// The fields every kind has.
+void describeCommon(const forms::Control& control, ControlCommon& out) {
     out.name = control.name();
     out.left = control.left();
     out.top = control.top();
@@ -47,6 +46,12 @@ template <class Description> Description describedAs(const forms::Control& contr
     out.enabled = control.isEnabled();
     out.focused = control.hasFocus();
     out.accessibleName = control.accessibleName();
+}
+
+// The description of `control`'s kind, with the fields every kind has filled in.
+template <class Description> Description describedAs(const forms::Control& control) {
+    Description out;
+    describeCommon(control, out);
     return out;
 }
 

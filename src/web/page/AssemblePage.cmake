@@ -4,7 +4,7 @@
 #       -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
-# header. single: writes OUT (one HTML file holding the styles, the module with its WebAssembly,
+# header, and none its JSDoc comments. single: writes OUT (one HTML file holding the styles, the module with its WebAssembly,
 # the page script and the icon); folder: writes OUT/index.html beside the styles, the page
 # script (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
 # already there). Either way the page's security policy allows no request beyond its own files.
@@ -19,6 +19,10 @@ foreach(part IN LISTS SCRIPTS)
         string(APPEND script "${header}(function () {\n'use strict';\n")
     endif()
     string(REGEX REPLACE "^(// SPDX-[^\n]*\n)+" "" text "${text}")
+    # The JSDoc comments are the types the build checks; the page runs without them.
+    set(jsdoc "/\\*\\*([^*]|\\*+[^*/])*\\*+/")
+    string(REGEX REPLACE "\n( *${jsdoc}\n)+" "\n" text "${text}")
+    string(REGEX REPLACE "${jsdoc} " "" text "${text}")
     string(APPEND script "${text}")
 endforeach()
 string(APPEND script "})();\n")
