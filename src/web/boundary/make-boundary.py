@@ -36,7 +36,13 @@ class Declaration:
                                *((name, fields) for name, (_, fields) in self.kinds.items())]:
             for field, kind in fields.items():
                 self.check(kind, "%s.%s" % (record, field), towards="record")
+        for name, (_, fields) in self.kinds.items():
+            for field in fields.keys() & self.common.keys():
+                sys.exit("make-boundary: %s.%s is a field every control has" % (name, field))
         for name, (params, answer) in self.page.items():
+            if answer:
+                sys.exit("make-boundary: the page's call %s answers; the page's calls do not"
+                         % name)
             for param, kind in params:
                 self.check(kind, "page %s(%s)" % (name, param), towards="page")
         for name, (params, answer) in self.module.items():
@@ -52,9 +58,9 @@ class Declaration:
             known = towards != "record" and not kind.endswith("[]")
         if not known:
             sys.exit("make-boundary: %s has the unknown type %r" % (where, kind))
-        if towards == "module" and base not in SCALARS and base not in self.enums and base != "bytes":
-            sys.exit("make-boundary: %s: the page gives the module only scalars, enums and "
-                     "bytes" % where)
+        if towards == "module" and not (base in SCALARS or base in self.enums or kind == "bytes"):
+            sys.exit("make-boundary: %s: the page gives the module only scalars, enums and bytes"
+                     % where)
 
 
 def signature(name, spec):
@@ -100,7 +106,8 @@ def header(decl):
     includes = sorted({spec["include"] for spec in decl.enums.values() if "include" in spec})
     out += ['#include "%s"' % include for include in includes]
     out += ["", "#include <emscripten/val.h>", "#include <span>", "#include <string>",
-            "#include <utility>", "#include <variant>", "#include <vector>", "", "namespace kord::web::boundary {", ""]
+            "#include <utility>", "#include <variant>", "#include <vector>", "",
+            "namespace kord::web::boundary {", ""]
     for name, spec in decl.enums.items():
         if "cpp" in spec:
             out.append("using %s = %s;" % (name, spec["cpp"]))
@@ -111,7 +118,8 @@ def header(decl):
     def struct(name, fields, base=None):
         out.append("struct %s%s {" % (name, " : " + base if base else ""))
         for field, kind in fields.items():
-            out.append("    %s %s%s;" % (cpp_type(decl, kind, "field"), field, ZERO.get(kind, "{}")))
+            zero = ZERO.get(kind, "{}")
+            out.append("    %s %s%s;" % (cpp_type(decl, kind, "field"), field, zero))
         out.extend(["};", ""])
 
     for name, fields in decl.records.items():
@@ -171,7 +179,8 @@ def source(decl):
         "    return val::undefined();",
         "}", "",
         "template <class E, std::size_t N>",
-        "std::optional<E> valueIn(const std::pair<const char*, E> (&names)[N], std::string_view name) {",
+        "std::optional<E> valueIn(const std::pair<const char*, E> (&names)[N],",
+        "                         std::string_view name) {",
         "    for (const auto& [known, value] : names) {",
         "        if (known == name) {",
         "            return value;",
@@ -300,7 +309,8 @@ def declarations(decl):
     calls("Module", decl.module, "module", "What the page asks of the module.")
     out += ["    /** What makes the module: the page's calls, and where its faults go. */",
             "    interface ModuleOptions {", "        page: Page;",
-            "        onAbort?: (what: unknown) => void;", "        printErr?: (text: string) => void;",
+            "        onAbort?: (what: unknown) => void;",
+            "        printErr?: (text: string) => void;",
             "    }", "}", "",
             "declare function createKordalin(options: Boundary.ModuleOptions): "
             "Promise<Boundary.Module>;", ""]

@@ -4,10 +4,12 @@
 #       -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
-# header, and none its JSDoc comments. single: writes OUT (one HTML file holding the styles, the module with its WebAssembly,
-# the page script and the icon); folder: writes OUT/index.html beside the styles, the page
-# script (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
-# already there). Either way the page's security policy allows no request beyond its own files.
+# header, and none its JSDoc comments.
+# single: writes OUT (one HTML file holding the styles, the module with its WebAssembly, the page
+#         script and the icon); folder: writes OUT/index.html beside the styles, the page script
+#         (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
+#         already there).
+# Either way the page's security policy allows no request beyond its own files.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/kordalin.css css)
