@@ -23,9 +23,9 @@ if [ "${1:-}" = "--quick" ]; then
     QT_QPA_PLATFORM=offscreen exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" \
         -E '^(tst_soak|screen_reader_client|tst_realwindow|tst_fieldfaults|tst_waylandsession|tst_install|probe_.*)$'
 fi
-kord_ensure_packages clang-format-14 desktop-file-utils appstream man-db xvfb xdotool openbox x11-utils \
-    dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten chromium chromium-driver \
-    python3 python3-selenium python3-pyatspi at-spi2-core
+kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
+    openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
+    node-typescript chromium chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

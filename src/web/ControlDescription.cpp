@@ -19,7 +19,7 @@
 
 namespace kord::web {
 
-using emscripten::val;
+using namespace boundary;
 
 namespace {
 
@@ -30,110 +30,131 @@ std::string cssColour(Colour colour) {
 }
 
 // The page picks the installed fonts of the same metrics as the glyph table's by family.
-const char* familyOf(std::string_view programFontName) {
-    return draw::familyNamed(programFontName) == draw::FontFamily::Symbol ? "symbol" : "sans";
+FontFamily familyOf(std::string_view programFontName) {
+    return draw::familyNamed(programFontName) == draw::FontFamily::Symbol ? FontFamily::symbol
+                                                                          : FontFamily::sans;
 }
 
-void describeLabel(const forms::Label& label, val& out) {
+// The fields every kind has.
+void describeCommon(const forms::Control& control, ControlCommon& out) {
+    out.name = control.name();
+    out.left = control.left();
+    out.top = control.top();
+    out.width = control.width();
+    out.height = control.height();
+    out.visible = control.isVisible();
+    out.enabled = control.isEnabled();
+    out.focused = control.hasFocus();
+    out.accessibleName = control.accessibleName();
+}
+
+// The description of `control`'s kind, with the fields every kind has filled in.
+template <class Description> Description describedAs(const forms::Control& control) {
+    Description out;
+    describeCommon(control, out);
+    return out;
+}
+
+LabelDescription describeLabel(const forms::Label& label) {
     const bool symbol = draw::familyNamed(label.fontName()) == draw::FontFamily::Symbol;
-    val lines = val::array();
+    auto out = describedAs<LabelDescription>(label);
+    out.caption = symbol ? draw::symbolTextToUnicode(label.caption()) : label.caption();
+    out.spoken = forms::withoutLayoutHyphens(out.caption);
     for (const std::string& line : label.lines()) {
-        lines.call<void>("push", symbol ? draw::symbolTextToUnicode(line) : line);
+        out.lines.push_back(symbol ? draw::symbolTextToUnicode(line) : line);
     }
-    out.set("kind", "label");
-    out.set("caption", symbol ? draw::symbolTextToUnicode(label.caption()) : label.caption());
-    out.set("spoken", forms::withoutLayoutHyphens(
-                          symbol ? draw::symbolTextToUnicode(label.caption()) : label.caption()));
-    out.set("lines", lines);
-    out.set("lineHeight", label.layout().lineHeight);
-    out.set("boundsWidth", label.boundsWidth());
-    out.set("fontFamily", familyOf(label.fontName()));
-    out.set("fontSize", label.pixelHeight());
-    out.set("bold", label.bold());
-    out.set("underline", label.underline());
-    out.set("colour", cssColour(label.colour()));
-    out.set("background",
-            label.transparent() ? val::null() : val(cssColour(label.form().colour())));
-    out.set("centred", label.centred());
+    out.lineHeight = label.layout().lineHeight;
+    out.boundsWidth = label.boundsWidth();
+    out.fontFamily = familyOf(label.fontName());
+    out.fontSize = label.pixelHeight();
+    out.bold = label.bold();
+    out.underline = label.underline();
+    out.colour = cssColour(label.colour());
+    out.background = label.transparent() ? "" : cssColour(label.form().colour());
+    out.centred = label.centred();
+    return out;
 }
 
-void describeButton(const forms::Button& button, val& out) {
+ControlDescription describeButton(const forms::Button& button) {
+    if (dynamic_cast<const forms::BitmapButton*>(&button)) {
+        auto out = describedAs<BitmapButtonDescription>(button);
+        out.caption = button.caption();
+        out.isDefault = button.isDefault();
+        return out;
+    }
     const forms::Form& form = button.form();
-    out.set("kind", dynamic_cast<const forms::BitmapButton*>(&button) ? "bitmapbutton" : "button");
-    out.set("caption", button.caption());
-    out.set("isDefault", button.isDefault());
-    out.set("fontFamily", familyOf(form.fontName()));
-    out.set("fontSize", form.fontPixelHeight());
+    auto out = describedAs<ButtonDescription>(button);
+    out.caption = button.caption();
+    out.isDefault = button.isDefault();
+    out.fontFamily = familyOf(form.fontName());
+    out.fontSize = form.fontPixelHeight();
+    return out;
 }
 
-void describeImage(const forms::ImageControl& image, val& out) {
-    out.set("kind", "image");
+ImageDescription describeImage(const forms::ImageControl& image) {
+    auto out = describedAs<ImageDescription>(image);
     const draw::Surface* surface = image.surface();
-    out.set("surfaceWidth", surface ? surface->width() : 0);
-    out.set("surfaceHeight", surface ? surface->height() : 0);
+    out.surfaceWidth = surface ? surface->width() : 0;
+    out.surfaceHeight = surface ? surface->height() : 0;
+    return out;
 }
 
-void describeStaticText(const forms::StaticText& text, val& out) {
+StaticTextDescription describeStaticText(const forms::StaticText& text) {
     const forms::Form& form = text.form();
     const bool ownFont = !text.fontName().empty();
-    out.set("kind", "statictext");
-    out.set("caption", text.caption());
-    out.set("background", text.background() ? val(cssColour(*text.background())) : val::null());
-    out.set("singleBorder", text.singleBorder());
-    out.set("centred", text.centred());
-    out.set("fontFamily", familyOf(ownFont ? text.fontName() : form.fontName()));
-    out.set("fontSize", ownFont ? text.pixelHeight() : form.fontPixelHeight());
+    auto out = describedAs<StaticTextDescription>(text);
+    out.caption = text.caption();
+    out.background = text.background() ? cssColour(*text.background()) : "";
+    out.singleBorder = text.singleBorder();
+    out.centred = text.centred();
+    out.fontFamily = familyOf(ownFont ? text.fontName() : form.fontName());
+    out.fontSize = ownFont ? text.pixelHeight() : form.fontPixelHeight();
+    return out;
 }
 
-void describeTrackBar(const forms::TrackBar& bar, val& out) {
-    out.set("kind", "trackbar");
-    out.set("minimum", bar.minimum());
-    out.set("maximum", bar.maximum());
-    out.set("position", bar.position());
-    out.set("unit", bar.unit());
-    out.set("page", forms::TrackBar::kPage);
+TrackBarDescription describeTrackBar(const forms::TrackBar& bar) {
+    auto out = describedAs<TrackBarDescription>(bar);
+    out.minimum = bar.minimum();
+    out.maximum = bar.maximum();
+    out.position = bar.position();
+    out.unit = bar.unit();
+    out.page = forms::TrackBar::kPage;
+    return out;
 }
 
 } // namespace
 
-val describeForm(const forms::Form& form) {
-    val out = val::object();
-    out.set("caption", form.caption());
-    out.set("colour", cssColour(form.colour()));
-    out.set("clientWidth", form.clientWidth());
-    out.set("clientHeight", form.clientHeight());
-    out.set("closable", form.borderStyle() != forms::BorderStyle::Single);
-    out.set("visible", form.isVisible());
+FormDescription describeForm(const forms::Form& form) {
+    FormDescription out;
+    out.caption = form.caption();
+    out.colour = cssColour(form.colour());
+    out.clientWidth = form.clientWidth();
+    out.clientHeight = form.clientHeight();
+    out.closable = form.borderStyle() != forms::BorderStyle::Single;
+    out.visible = form.isVisible();
     return out;
 }
 
-val describeControl(const forms::Control& control) {
-    val out = val::object();
-    out.set("name", control.name());
-    out.set("left", control.left());
-    out.set("top", control.top());
-    out.set("width", control.width());
-    out.set("height", control.height());
-    out.set("visible", control.isVisible());
-    out.set("enabled", control.isEnabled());
-    out.set("focused", control.hasFocus());
-    out.set("accessibleName", control.accessibleName());
+ControlDescription describeControl(const forms::Control& control) {
     if (const auto* label = dynamic_cast<const forms::Label*>(&control)) {
-        describeLabel(*label, out);
-    } else if (const auto* button = dynamic_cast<const forms::Button*>(&control)) {
-        describeButton(*button, out);
-    } else if (const auto* image = dynamic_cast<const forms::ImageControl*>(&control)) {
-        describeImage(*image, out);
-    } else if (const auto* text = dynamic_cast<const forms::StaticText*>(&control)) {
-        describeStaticText(*text, out);
-    } else if (const auto* bar = dynamic_cast<const forms::TrackBar*>(&control)) {
-        describeTrackBar(*bar, out);
-    } else if (dynamic_cast<const forms::Bevel*>(&control)) {
-        out.set("kind", "bevel");
-    } else {
-        out.set("kind", "other");
+        return describeLabel(*label);
     }
-    return out;
+    if (const auto* button = dynamic_cast<const forms::Button*>(&control)) {
+        return describeButton(*button);
+    }
+    if (const auto* image = dynamic_cast<const forms::ImageControl*>(&control)) {
+        return describeImage(*image);
+    }
+    if (const auto* text = dynamic_cast<const forms::StaticText*>(&control)) {
+        return describeStaticText(*text);
+    }
+    if (const auto* bar = dynamic_cast<const forms::TrackBar*>(&control)) {
+        return describeTrackBar(*bar);
+    }
+    if (dynamic_cast<const forms::Bevel*>(&control)) {
+        return describedAs<BevelDescription>(control);
+    }
+    return describedAs<OtherDescription>(control);
 }
 
 draw::DirtyRect wholeOf(const draw::PixelBuffer& buffer) {

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "boundary/Boundary.h"
 #include "draw/PixelBuffer.h"
 
-#include <emscripten/val.h>
 #include <vector>
 
 namespace kord::forms {
@@ -16,14 +16,14 @@ class Form;
 namespace kord::web {
 
 // What the page needs to show a form: caption, colour, client size, whether it has a close
-// button, its buttons' font, whether it is visible.
-emscripten::val describeForm(const forms::Form& form);
+// button, whether it is visible.
+boundary::FormDescription describeForm(const forms::Form& form);
 
 // What the page needs to show a control: its kind, place, state and name for assistive
 // technology, and what its kind shows (a label's laid-out lines and font, a button's caption,
 // a track bar's range and position, ...). Pictures and surface pixels go separately
 // (copyPixels), as they change rarely or in parts.
-emscripten::val describeControl(const forms::Control& control);
+boundary::ControlDescription describeControl(const forms::Control& control);
 
 // Copies `area` of `buffer` into `rgba`, the whole buffer as red, green, blue and opacity
 // bytes (the order of the page's image data), sized to it if it is not yet.

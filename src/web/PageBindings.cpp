@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the page script calls: the built-in pictures to decode, the start of the program, and
-// the user's input, by the numbers the page knows forms and controls by.
+// What the page script calls (boundary.toml's module calls): the built-in pictures to decode,
+// the start of the program, and the user's input, by the numbers the page knows forms and
+// controls by. The page decides what each of the browser's keys does; here a key is one of the
+// forms' keys.
 
 #include "BrowserClock.h"
 #include "EmbeddedFiles.h"
@@ -18,25 +20,22 @@
 #include "screens/TeachingControls.h"
 
 #include <algorithm>
-#include <array>
-#include <emscripten/bind.h>
 #include <emscripten/eventloop.h>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kord::web {
 namespace {
-
-using emscripten::val;
 
 struct Program {
     explicit Program(BrowserClock::Mode mode, forms::ScreenSize screen)
         : clock(mode), app(clock.clock(), screen, &frontEnd), teaching(app, clock.driver()) {
         frontEnd.setApplication(app);
-        app.setBell([this] { frontEnd.page().call<void>("beep"); });
-        app.setTerminateHandler([this] { frontEnd.page().call<void>("programEnded"); });
+        app.setBell([this] { frontEnd.page().beep(); });
+        app.setTerminateHandler([this] { frontEnd.page().programEnded(); });
     }
     BrowserClock clock;
     WebFrontEnd frontEnd;
@@ -54,32 +53,44 @@ screens::ScreenPictures& pictures() {
     return decoded;
 }
 
-// A built-in file's bytes, as a view the page copies at once; empty for an unknown name.
-val embeddedFile(const std::string& name) {
+// Runs one piece of the user's input on the running program, then shows what it drew: a
+// control whose handler ran has presented its changes itself (a click, a track bar's move, a
+// key that pressed a button), any other input (the focus, a close) is presented here, once.
+template <class Act> void withProgram(Act act) {
+    Program* running = program().get();
+    if (!running || running->app.terminated()) {
+        return;
+    }
+    const int presented = running->frontEnd.presentations();
+    act(*running);
+    if (running->frontEnd.presentations() == presented) {
+        running->app.presentChanges();
+    }
+    running->frontEnd.showPending();
+}
+
+} // namespace
+
+std::span<const unsigned char> calls::embeddedFile(const std::string& name) {
     const std::span<const EmbeddedFile> files = embeddedFiles();
     const auto found = std::find_if(files.begin(), files.end(),
                                     [&](const EmbeddedFile& file) { return file.name == name; });
-    if (found == files.end()) {
-        return val::null();
-    }
-    return val(emscripten::typed_memory_view(found->bytes.size(), found->bytes.data()));
+    return found == files.end() ? std::span<const unsigned char>{} : found->bytes;
 }
 
-// A picture the page decoded: `rgba` holds width × height pixels of red, green, blue and
-// opacity bytes. Returns false where the sizes do not agree.
-bool setPicture(const std::string& name, int width, int height, const val& rgba) {
+// Returns false where the sizes do not agree or the name is not a built-in picture's.
+bool calls::setPicture(const std::string& name, int width, int height,
+                       const std::vector<unsigned char>& rgba) {
     constexpr int kMaxSide = 16384;
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
-        rgba["length"].as<std::size_t>() != static_cast<std::size_t>(width) * height * 4) {
+        rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         return false;
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 4);
-    val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<void>("set", rgba);
     auto picture = std::make_shared<draw::PixelBuffer>(width, height);
     std::uint32_t* out = picture->data();
-    for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        *out++ = 0xFF000000u | (std::uint32_t{bytes[i]} << 16) |
-                 (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        *out++ = 0xFF000000u | (std::uint32_t{rgba[i]} << 16) | (std::uint32_t{rgba[i + 1]} << 8) |
+                 rgba[i + 2];
     }
     if (name == "intro-photo.jpg") {
         pictures().introPhotograph = std::move(picture);
@@ -95,7 +106,8 @@ bool setPicture(const std::string& name, int width, int height, const val& rgba)
 // number from the page's address; any other number starts with the intro), at a speed the
 // address names ("1", "0.5", "0.25"; anything else: 1). `stepped`: the clock moves only by
 // advance() (tests).
-void start(bool stepped, int screenWidth, int screenHeight, int chapter, const std::string& speed) {
+void calls::start(bool stepped, int screenWidth, int screenHeight, int chapter,
+                  const std::string& speed) {
     if (program()) {
         return;
     }
@@ -124,135 +136,92 @@ void start(bool stepped, int screenWidth, int screenHeight, int chapter, const s
     });
 }
 
-// Runs one piece of the user's input on the running program, then shows what it drew.
-template <class Act> void withProgram(Act act) {
-    Program* running = program().get();
-    if (!running || running->app.terminated()) {
-        return;
-    }
-    act(*running);
-    running->app.presentChanges();
-    running->frontEnd.showPending();
-}
-
-void click(int controlId) {
+void calls::click(int control) {
     withProgram([&](Program& running) {
-        auto* button = dynamic_cast<forms::Button*>(running.frontEnd.controlWithId(controlId));
+        auto* button = dynamic_cast<forms::Button*>(running.frontEnd.controlWithId(control));
         if (button && button->isShowing()) {
             button->click();
         }
     });
 }
 
-std::optional<forms::Key> keyNamed(const std::string& name) {
-    static constexpr std::array<std::pair<std::string_view, forms::Key>, 11> kKeys{{
-        {"Enter", forms::Key::Enter},
-        {"Tab", forms::Key::Tab},
-        {" ", forms::Key::Space},
-        {"ArrowLeft", forms::Key::Left},
-        {"ArrowRight", forms::Key::Right},
-        {"ArrowUp", forms::Key::Up},
-        {"ArrowDown", forms::Key::Down},
-        {"PageUp", forms::Key::PageUp},
-        {"PageDown", forms::Key::PageDown},
-        {"Home", forms::Key::Home},
-        {"End", forms::Key::End},
-    }};
-    for (const auto& [key, value] : kKeys) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-// A key for the form the user sees, by the browser's name for it; false where the program
-// has no use for the key (the page then leaves it to the browser).
-bool pressKey(int formId, const std::string& name) {
-    const std::optional<forms::Key> key = keyNamed(name);
+// A key for the form the user sees; false where that form is not the one the user sees.
+bool calls::pressKey(int form, forms::Key key) {
     bool used = false;
     withProgram([&](Program& running) {
-        forms::Form* form = running.frontEnd.formWithId(formId);
-        if (key && form && form == running.app.activeForm()) {
-            form->pressKey(*key);
+        forms::Form* pressed = running.frontEnd.formWithId(form);
+        if (pressed && pressed == running.app.activeForm()) {
+            pressed->pressKey(key);
             used = true;
         }
     });
     return used;
 }
 
-void moveTrackBar(int controlId, int position) {
+void calls::moveTrackBar(int control, int position) {
     withProgram([&](Program& running) {
-        auto* bar = dynamic_cast<forms::TrackBar*>(running.frontEnd.controlWithId(controlId));
+        auto* bar = dynamic_cast<forms::TrackBar*>(running.frontEnd.controlWithId(control));
         if (bar && bar->isShowing() && bar->isEnabled()) {
             bar->setPosition(position);
         }
     });
 }
 
-void focusMovedTo(int controlId) {
+void calls::focusMovedTo(int control) {
     withProgram([&](Program& running) {
-        forms::Control* control = running.frontEnd.controlWithId(controlId);
-        if (control && control->takesFocus()) {
-            control->form().focusMovedTo(control);
+        forms::Control* focused = running.frontEnd.controlWithId(control);
+        if (focused && focused->takesFocus()) {
+            focused->form().focusMovedTo(focused);
         }
     });
 }
 
-void closeRequested(int formId) {
+void calls::closeRequested(int form) {
     withProgram([&](Program& running) {
-        if (forms::Form* form = running.frontEnd.formWithId(formId)) {
-            form->closeRequested();
+        if (forms::Form* closing = running.frontEnd.formWithId(form)) {
+            closing->closeRequested();
         }
     });
 }
 
-void pageHidden(bool hidden) {
+void calls::pageHidden(bool hidden) {
     if (program() && program()->clock.driver()) {
         program()->clock.driver()->hold(timing::RealTimeDriver::Hold::Hidden, hidden);
     }
 }
 
 // The teacher's controls (see screens::TeachingControls).
-void togglePause() {
+void calls::togglePause() {
     withProgram([](Program& running) { running.teaching.togglePause(); });
 }
 
-void step() {
+void calls::step() {
     withProgram([](Program& running) { running.teaching.step(); });
 }
 
-void setSpeed(double speed) {
+void calls::setSpeed(double speed) {
     withProgram([&](Program& running) { running.teaching.setSpeed(speed); });
 }
 
-void restart() {
+void calls::restart() {
     withProgram([](Program& running) { running.teaching.restart(); });
 }
 
-// The speeds the teacher can choose, for the page's keys and menu: factor, name and key.
-val speeds() {
-    val offered = val::array();
+std::vector<boundary::Speed> calls::speeds() {
+    std::vector<boundary::Speed> offered;
     for (const screens::TeachingControls::Speed& speed : screens::TeachingControls::kSpeeds) {
-        val entry = val::object();
-        entry.set("factor", speed.factor);
-        entry.set("name", std::string(speed.name));
-        entry.set("key", std::string(1, speed.key));
-        offered.call<void>("push", entry);
+        offered.push_back({speed.factor, std::string(speed.name), std::string(1, speed.key)});
     }
     return offered;
 }
 
-// What the page's menu shows: whether the animations are paused, and the speed.
-val teachingState() {
-    val state = val::object();
-    state.set("paused", program() && program()->teaching.paused());
-    state.set("speed", program() ? program()->teaching.speed() : 1.0);
-    return state;
+boundary::TeachingState calls::teachingState() {
+    return {program() && program()->teaching.paused(),
+            program() ? program()->teaching.speed() : 1.0};
 }
 
 // Lets `ms` milliseconds pass on a stepped clock.
-void advance(int ms) {
+void calls::advance(int ms) {
     withProgram([&](Program& running) {
         if (!running.clock.driver() && ms >= 0) {
             running.clock.clock().advance(ms);
@@ -260,36 +229,13 @@ void advance(int ms) {
     });
 }
 
-double programTime() {
+double calls::programTime() {
     return program() ? static_cast<double>(program()->clock.clock().now()) : 0;
 }
 
 // Whether any timer is running: an animation has ended when none is.
-bool timersRunning() {
+bool calls::timersRunning() {
     return program() && program()->clock.clock().nextDue() >= 0;
 }
 
-} // namespace
 } // namespace kord::web
-
-EMSCRIPTEN_BINDINGS(kordalin) {
-    using namespace kord::web;
-    emscripten::function("embeddedFile", &embeddedFile);
-    emscripten::function("setPicture", &setPicture);
-    emscripten::function("start", &start);
-    emscripten::function("click", &click);
-    emscripten::function("pressKey", &pressKey);
-    emscripten::function("moveTrackBar", &moveTrackBar);
-    emscripten::function("focusMovedTo", &focusMovedTo);
-    emscripten::function("closeRequested", &closeRequested);
-    emscripten::function("pageHidden", &pageHidden);
-    emscripten::function("togglePause", &togglePause);
-    emscripten::function("step", &step);
-    emscripten::function("setSpeed", &setSpeed);
-    emscripten::function("restart", &restart);
-    emscripten::function("speeds", &speeds);
-    emscripten::function("teachingState", &teachingState);
-    emscripten::function("advance", &advance);
-    emscripten::function("programTime", &programTime);
-    emscripten::function("timersRunning", &timersRunning);
-}

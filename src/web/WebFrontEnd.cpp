@@ -12,25 +12,11 @@
 #include "forms/ScreenReading.h"
 
 #include <emscripten/html5.h>
-#include <optional>
+#include <emscripten/val.h>
 #include <utility>
 #include <vector>
 
 namespace kord::web {
-
-using emscripten::val;
-
-namespace {
-
-val textsOf(const std::vector<std::string>& texts) {
-    val out = val::array();
-    for (const std::string& text : texts) {
-        out.call<void>("push", text);
-    }
-    return out;
-}
-
-} // namespace
 
 // A control's element: described anew after every change; an image control's pictures and
 // surface pixels are sent only when they are new. Its form's screen reading hears of each
@@ -42,19 +28,19 @@ public:
         if (auto* image = dynamic_cast<forms::ImageControl*>(&control)) {
             image_ = image;
         }
-        frontEnd_.page().call<void>("controlAdded", formId, id_, describeControl(control));
+        frontEnd_.page().controlAdded(formId, id_, describeControl(control));
         sendPictures();
     }
 
     ~WebControlView() override {
         frontEnd_.pending_.erase(this);
-        frontEnd_.page().call<void>("controlRemoved", id_);
+        frontEnd_.page().controlRemoved(id_);
         frontEnd_.controls_.erase(id_);
         frontEnd_.controlIds_.erase(&control_);
     }
 
     void controlChanged() override {
-        frontEnd_.page().call<void>("controlChanged", id_, describeControl(control_));
+        frontEnd_.page().controlChanged(id_, describeControl(control_));
         sendPictures();
         frontEnd_.readingChanged(control_.form());
     }
@@ -74,7 +60,7 @@ private:
         if (image_) {
             if (image_->picture() != picture_) {
                 picture_ = image_->picture();
-                sendPicture("picture", picture_.get());
+                sendPicture(&boundary::Page::picture, picture_.get());
             }
             if (image_->surface() && !surfaceShown_) {
                 surfaceShown_ = true;
@@ -83,20 +69,22 @@ private:
         } else if (const auto* button = dynamic_cast<const forms::BitmapButton*>(&control_)) {
             if (button->glyph() != picture_) {
                 picture_ = button->glyph();
-                sendPicture("glyph", picture_.get());
+                sendPicture(&boundary::Page::glyph, picture_.get());
             }
         }
     }
 
-    void sendPicture(const char* what, const draw::PixelBuffer* picture) {
+    // `send` is the page's call for the picture or the glyph.
+    using PictureCall = void (boundary::Page::*)(int, int, int,
+                                                 std::span<const unsigned char>) const;
+    void sendPicture(PictureCall send, const draw::PixelBuffer* picture) {
         if (!picture) {
-            frontEnd_.page().call<void>(what, id_, 0, 0, val::null());
+            (frontEnd_.page().*send)(id_, 0, 0, {});
             return;
         }
         std::vector<unsigned char> rgba;
         copyPixels(*picture, wholeOf(*picture), rgba);
-        frontEnd_.page().call<void>(what, id_, picture->width(), picture->height(),
-                                    val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+        (frontEnd_.page().*send)(id_, picture->width(), picture->height(), rgba);
     }
 
     void sendSurface(const draw::DirtyRect& area) {
@@ -107,10 +95,8 @@ private:
         // an animation makes no garbage for the browser to collect.
         const draw::PixelBuffer& buffer = image_->surface()->buffer();
         copyPixels(buffer, area, mirror_);
-        frontEnd_.page().call<void>(
-            "surfacePixels", id_, buffer.width(), buffer.height(),
-            val(emscripten::typed_memory_view(mirror_.size(), mirror_.data())), area.left, area.top,
-            area.right - area.left, area.bottom - area.top);
+        frontEnd_.page().surfacePixels(id_, buffer.width(), buffer.height(), mirror_, area.left,
+                                       area.top, area.right - area.left, area.bottom - area.top);
     }
 
     WebFrontEnd& frontEnd_;
@@ -134,19 +120,22 @@ public:
         : frontEnd_(frontEnd), form_(form), id_(frontEnd.add(form)),
           reading_(form, &form.application().clock(),
                    [this](const forms::ScreenReading::News& news) { tell(news); }) {
-        frontEnd_.page().call<void>("formAdded", id_, describeForm(form));
+        frontEnd_.page().formAdded(id_, describeForm(form));
     }
 
     void readingChanged() { reading_.changed(); }
-    void changesPresented() override { reading_.presented(); }
+    void changesPresented() override {
+        ++frontEnd_.presentations_;
+        reading_.presented();
+    }
 
     ~WebFormView() override {
-        frontEnd_.page().call<void>("formRemoved", id_);
+        frontEnd_.page().formRemoved(id_);
         frontEnd_.forms_.erase(id_);
     }
 
     void formChanged(bool /*activate*/) override {
-        frontEnd_.page().call<void>("formChanged", id_, describeForm(form_));
+        frontEnd_.page().formChanged(id_, describeForm(form_));
         frontEnd_.showActiveForm();
         if (form_.isVisible() && !shown_) {
             reading_.tellAllAgain();
@@ -160,11 +149,11 @@ public:
     }
 
     void stackingChanged(const forms::Control& /*moved*/) override {
-        val order = val::array();
+        std::vector<int> order;
         for (const forms::Control* control : form_.stackingOrder()) {
-            order.call<void>("push", frontEnd_.controlIds_.at(control));
+            order.push_back(frontEnd_.controlIds_.at(control));
         }
-        frontEnd_.page().call<void>("restack", id_, order);
+        frontEnd_.page().restack(id_, order);
     }
 
 private:
@@ -173,14 +162,14 @@ private:
             for (const auto& control : form_.controls()) {
                 auto* image = dynamic_cast<forms::ImageControl*>(control.get());
                 if (image && image->isShowing() && image->hasCanvas()) {
-                    frontEnd_.page().call<void>(
-                        "surfaceTexts", frontEnd_.controlIds_.at(image),
-                        textsOf(forms::readableLines(image->canvas().visibleTexts())));
+                    frontEnd_.page().surfaceTexts(
+                        frontEnd_.controlIds_.at(image),
+                        forms::readableLines(image->canvas().visibleTexts()));
                 }
             }
         }
         if (!news.text.empty()) {
-            frontEnd_.page().call<void>("announce", id_, news.text);
+            frontEnd_.page().announce(id_, news.text);
         }
     }
 
@@ -197,7 +186,7 @@ void WebFrontEnd::readingChanged(const forms::Form& form) {
     }
 }
 
-WebFrontEnd::WebFrontEnd() : page_(val::module_property("page")) {}
+WebFrontEnd::WebFrontEnd() : page_(emscripten::val::module_property("page")) {}
 
 std::unique_ptr<forms::FormView> WebFrontEnd::viewFor(forms::Form& form) {
     return std::make_unique<WebFormView>(*this, form);
@@ -255,7 +244,7 @@ void WebFrontEnd::showPending() {
 
 void WebFrontEnd::showActiveForm() {
     const forms::Form* active = app_ && !app_->terminated() ? app_->activeForm() : nullptr;
-    page_.call<void>("showForm", idOf(active));
+    page_.showForm(idOf(active));
 }
 
 } // namespace kord::web

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "boundary/Boundary.h"
 #include "forms/FrontEnd.h"
 
-#include <emscripten/val.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,12 +33,15 @@ public:
     forms::Control* controlWithId(int id) const;
 
     // What the page script is told through.
-    emscripten::val& page() { return page_; }
+    const boundary::Page& page() const { return page_; }
     // Shows the form the user sees now (the newest visible one) on the stage.
     void showActiveForm();
     // Shows the surfaces' new drawing now rather than with the next frame (after the user's
     // input, and on a stepped clock).
     void showPending();
+    // How often the forms' changes were presented (Application::presentChanges) so far, so
+    // that an input that presented its changes itself is not presented again.
+    int presentations() const { return presentations_; }
 
 private:
     friend class WebFormView;
@@ -51,7 +54,7 @@ private:
     // `form` shows something new, for a screen reader to hear of.
     void readingChanged(const forms::Form& form);
 
-    emscripten::val page_;
+    boundary::Page page_;
     forms::Application* app_ = nullptr;
     int nextId_ = 1;
     std::unordered_map<int, forms::Form*> forms_;
@@ -59,6 +62,7 @@ private:
     std::unordered_map<const forms::Control*, int> controlIds_;
     std::unordered_set<WebControlView*> pending_;
     bool frameRequested_ = false;
+    int presentations_ = 0;
 };
 
 } // namespace kord::web

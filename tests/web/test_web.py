@@ -503,6 +503,20 @@ class AccessibleNames(BrowserTest):
         self.assertNoConsoleErrors()
 
 
+    def test_a_screen_shown_by_a_close_is_told(self):
+        """Closing a chapter shows the menu, whose caption and page the live region says a
+        second of the program's time later, though nothing on the menu ticks."""
+        browser = self.start(SINGLE_URL + "?clock=stepped")
+        browser.key("Enter")
+        browser.key("Enter")
+        browser.press("BitBtn3")
+        browser.close_window()
+        browser.advance(1000)
+        told = browser.js("return document.getElementById('announcer').textContent")
+        self.assertEqual(told.split("\n")[0], MENU)
+        self.assertNoConsoleErrors()
+
+
 # The pixels of the picture the browser shows on its own (a PNG file opened as the page;
 # lossless), as [width, height, RGBA values].
 PICTURE_PIXELS = """

@@ -1,15 +1,33 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DPAGE=dir -DMODULE=kordalin.js -DICON=icon.svg -DOUT=path -DEDITION=single|folder
-#       -P AssemblePage.cmake
+# cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DOUT=path
+#       -DEDITION=single|folder -P AssemblePage.cmake
+# The page script is SCRIPTS joined in their order into one script, in a function of its own so
+# that nothing of it but what it sets on `window` is global; only the first keeps its licence
+# header, and none its JSDoc comments.
 # single: writes OUT (one HTML file holding the styles, the module with its WebAssembly, the page
 #         script and the icon); folder: writes OUT/index.html beside the styles, the page script
-#         and the icon as files of their own (the module and its .wasm are already there).
+#         (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
+#         already there).
 # Either way the page's security policy allows no request beyond its own files.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/kordalin.css css)
-file(READ ${PAGE}/kordalin-page.js script)
+set(script "")
+foreach(part IN LISTS SCRIPTS)
+    file(READ ${part} text)
+    if(script STREQUAL "")
+        string(REGEX MATCH "^(// SPDX-[^\n]*\n)+" header "${text}")
+        string(APPEND script "${header}(function () {\n'use strict';\n")
+    endif()
+    string(REGEX REPLACE "^(// SPDX-[^\n]*\n)+" "" text "${text}")
+    # The JSDoc comments are the types the build checks; the page runs without them.
+    set(jsdoc "/\\*\\*([^*]|\\*+[^*/])*\\*+/")
+    string(REGEX REPLACE "\n( *${jsdoc}\n)+" "\n" text "${text}")
+    string(REGEX REPLACE "${jsdoc} " "" text "${text}")
+    string(APPEND script "${text}")
+endforeach()
+string(APPEND script "})();\n")
 
 # The page's own licence notice stays in the source; the page shows none.
 string(REGEX REPLACE "<!--[^>]*-->\n" "" html "${html}")
@@ -46,6 +64,6 @@ else()
     string(REPLACE "@POLICY@" "${policy}" html "${html}")
     file(WRITE ${OUT}/index.html "${html}")
     file(COPY_FILE ${PAGE}/kordalin.css ${OUT}/kordalin.css ONLY_IF_DIFFERENT)
-    file(COPY_FILE ${PAGE}/kordalin-page.js ${OUT}/kordalin-page.js ONLY_IF_DIFFERENT)
+    file(WRITE ${OUT}/kordalin-page.js "${script}")
     file(COPY_FILE ${ICON} ${OUT}/kordalin.svg ONLY_IF_DIFFERENT)
 endif()
