@@ -63,6 +63,10 @@ constexpr PartLabel kFirstPageParts[] = {
     {{50, 460, "Epoxydharz-Kleber"}, true, 160, 470, 252, 432},
 };
 
+// The chamfer at the front of the ferrule, above and below the fibre.
+constexpr draw::Point kUpperChamfer[] = {{500, 410}, {530, 410}, {530, 419}, {500, 410}};
+constexpr draw::Point kLowerChamfer[] = {{500, 440}, {530, 431}, {530, 440}, {500, 440}};
+
 } // namespace
 
 void TBild4::Button3Click() {
@@ -115,13 +119,13 @@ void TBild4::drawFirstConnectorPage() {
     c.Pixels(530, 418, clWhite);
     c.Pixels(529, 418, clWhite);
     c.Pixels(530, 419, clWhite);
-    c.Polygon({{500, 410}, {530, 410}, {530, 419}, {500, 410}});
+    c.Polygon(kUpperChamfer);
     c.FillRect(200, 437, 530, 443);
     c.FillRect(340, 442, 345, 460);
     c.Pixels(530, 442, clWhite);
     c.Pixels(529, 442, clWhite);
     c.Pixels(530, 441, clWhite);
-    c.Polygon({{500, 440}, {530, 431}, {530, 440}, {500, 440}});
+    c.Polygon(kLowerChamfer);
 
     // Mounting sleeve with its thread.
     c.setPenColour(clBlack);
