@@ -7,6 +7,9 @@
 #include "Kord4Joining.h"
 #include "UnitKord4.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/ShapeTransforms.h"
+
+#include <array>
 
 namespace kord::chapters {
 
@@ -14,7 +17,18 @@ using namespace UnitKord4;
 
 namespace {
 
+using framework::drawEllipse;
+using framework::drawSegment;
+using framework::drawSegments;
+using framework::fillRectangle;
+using framework::fillRectangles;
+using framework::Mirror;
+using framework::mirrored;
+using framework::MirrorLine;
+using framework::Segment;
+using framework::shifted;
 using framework::TextLine;
+using framework::withMirrorImage;
 
 // clang-format off
 constexpr TextLine kFirstPageText[] = {
@@ -51,21 +65,80 @@ constexpr TextLine kSecondPagePartNames[] = {
 struct PartLabel {
     TextLine name;
     bool hasLeader;
-    int x1, y1, x2, y2;
+    Segment leader;
 };
 constexpr PartLabel kFirstPageParts[] = {
-    {{50, 350, "Befestigungshülse"}, true, 160, 360, 235, 380},
-    {{575, 350, "Ferule (Hülse) aus Keramik"}, true, 532, 408, 570, 360},
-    {{50, 390, "Schraubenfeder"}, true, 145, 398, 252, 398},
-    {{575, 365, "bzw. gehärtetem Metall"}, false, 0, 0, 0, 0},
-    {{575, 415, "Lichtein- bzw. -austritt"}, true, 533, 425, 570, 425},
-    {{50, 415, "LWL mit Coating"}, true, 150, 425, 185, 425},
-    {{50, 460, "Epoxydharz-Kleber"}, true, 160, 470, 252, 432},
+    {{50, 350, "Befestigungshülse"}, true, {160, 360, 235, 380}},
+    {{575, 350, "Ferule (Hülse) aus Keramik"}, true, {532, 408, 570, 360}},
+    {{50, 390, "Schraubenfeder"}, true, {145, 398, 252, 398}},
+    {{575, 365, "bzw. gehärtetem Metall"}, false, {}},
+    {{575, 415, "Lichtein- bzw. -austritt"}, true, {533, 425, 570, 425}},
+    {{50, 415, "LWL mit Coating"}, true, {150, 425, 185, 425}},
+    {{50, 460, "Epoxydharz-Kleber"}, true, {160, 470, 252, 432}},
 };
 
-// The chamfer at the front of the ferrule, above and below the fibre.
-constexpr draw::Point kUpperChamfer[] = {{500, 410}, {530, 410}, {530, 419}, {500, 410}};
-constexpr draw::Point kLowerChamfer[] = {{500, 440}, {530, 431}, {530, 440}, {500, 440}};
+// The FSMA connector lies along the fibre's axis, between rows 424 and 425: the fibre, the epoxy,
+// the ferrule's collar and the spring below the axis are mirror images of those above it. The
+// ferrule's wall and chamfer and the mounting sleeve lie one row further out below: mirror
+// images across row 425.
+constexpr Mirror kAcrossFibreAxis{MirrorLine::Horizontal, 849};
+constexpr Mirror kAcrossRow425{MirrorLine::Horizontal, 850};
+
+// The fibre with its grey coating, entering from the left; stripped of it, the cladding and the
+// core run through the ferrule to its front face, bedded in epoxy.
+constexpr draw::Box kCoating{190, 414, 240, 435};
+constexpr auto kCoatingEdges = withMirrorImage(Segment{190, 414, 240, 414}, kAcrossFibreAxis);
+constexpr draw::Box kCladding{190, 420, 531, 430};
+constexpr draw::Box kCore{190, 424, 531, 426};
+constexpr auto kEpoxy = withMirrorImage(draw::Box{240, 415, 530, 419}, kAcrossFibreAxis);
+
+// A half of the ferrule: its wall along the fibre, the collar the spring rests on, the white
+// notch at its front end and the chamfer of its front face. Above the fibre the notch cuts the
+// chamfer's point off, below it the wall's outer corner.
+struct FerruleHalf {
+    draw::Box wall;
+    draw::Box collar;
+    std::array<draw::Point, 3> notch;
+    std::array<draw::Point, 4> chamfer;
+};
+constexpr FerruleHalf kUpperFerrule{
+    {200, 408, 530, 414},
+    {340, 390, 345, 408},
+    {{{530, 418}, {529, 418}, {530, 419}}},
+    {{{500, 410}, {530, 410}, {530, 419}, {500, 410}}},
+};
+constexpr FerruleHalf kLowerFerrule{
+    mirrored(kUpperFerrule.wall, kAcrossRow425),
+    mirrored(kUpperFerrule.collar, kAcrossFibreAxis),
+    {{{530, 442}, {529, 442}, {530, 441}}},
+    mirrored(kUpperFerrule.chamfer, kAcrossRow425),
+};
+
+// The mounting sleeve in section: its back wall (both halves drawn downwards), the bar along its
+// outside, the stop inside it, and its thread of six teeth 7 columns apart.
+constexpr Segment kSleeveBack[] = {{240, 380, 240, 405}, {240, 445, 240, 470}};
+constexpr auto kSleeveBar = withMirrorImage(draw::Box{240, 380, 395, 385}, kAcrossRow425);
+constexpr auto kSleeveStop = withMirrorImage(Segment{347, 385, 347, 395}, kAcrossRow425);
+constexpr Segment kFirstTooth{352, 385, 352, 387};
+constexpr int kTeeth = 6;
+constexpr int kToothPitch = 7;
+
+// The spring's four coils in section, 22 columns apart.
+constexpr draw::Box kFirstCoil{245, 391, 259, 405};
+constexpr int kCoils = 4;
+constexpr int kCoilPitch = 22;
+
+// Thread and spring wind on: below the fibre, each tooth and coil is the mirror image of the one
+// above it, moved on along the fibre.
+constexpr int kLowerToothShift = 4;
+constexpr int kLowerCoilShift = 10;
+
+void drawFerruleHalf(draw::Surface& c, const FerruleHalf& half) {
+    framework::fillRectangle(c, half.wall);
+    framework::fillRectangle(c, half.collar);
+    framework::drawPixels(c, half.notch, clWhite);
+    c.Polygon(half.chamfer);
+}
 
 } // namespace
 
@@ -95,59 +168,44 @@ void TBild4::drawFirstConnectorPage() {
     c.setFontColour(clBlue);
     c.TextOut(50, 310, "Beispiel: FSMA-Steckverbinder im Längsschnitt:");
 
-    // The fibre with its grey coating, entering from the left.
+    // The fibre.
     c.setBrushColour(clGray);
-    c.FillRect(190, 414, 240, 435);
+    fillRectangle(c, kCoating);
     c.setPenColour(clGray);
-    Linie(190, 414, 240, 414);
-    Linie(190, 435, 240, 435);
-    // Stripped cladding and core running through the ferrule to its front face.
+    drawSegments(c, kCoatingEdges);
     c.setBrushColour(clTeal);
-    c.FillRect(190, 420, 531, 430);
+    fillRectangle(c, kCladding);
     c.setBrushColour(clAqua);
-    c.FillRect(190, 424, 531, 426);
-    // Epoxy between fibre and ferrule.
+    fillRectangle(c, kCore);
     c.setBrushColour(clYellow);
-    c.FillRect(240, 415, 530, 419);
-    c.FillRect(240, 431, 530, 435);
+    fillRectangles(c, kEpoxy);
 
-    // Ferrule: wall, collar and the chamfer at the front, upper then lower half.
+    // The ferrule, upper then lower half.
     c.setBrushColour(clMaroon);
     c.setPenColour(clMaroon);
-    c.FillRect(200, 408, 530, 414);
-    c.FillRect(340, 390, 345, 408);
-    c.Pixels(530, 418, clWhite);
-    c.Pixels(529, 418, clWhite);
-    c.Pixels(530, 419, clWhite);
-    c.Polygon(kUpperChamfer);
-    c.FillRect(200, 437, 530, 443);
-    c.FillRect(340, 442, 345, 460);
-    c.Pixels(530, 442, clWhite);
-    c.Pixels(529, 442, clWhite);
-    c.Pixels(530, 441, clWhite);
-    c.Polygon(kLowerChamfer);
+    drawFerruleHalf(c, kUpperFerrule);
+    drawFerruleHalf(c, kLowerFerrule);
 
-    // Mounting sleeve with its thread.
+    // The mounting sleeve, in a 3-pixel pen.
     c.setPenColour(clBlack);
     c.setBrushColour(clBlack);
     c.setPenWidth(3);
-    Linie(240, 380, 240, 405);
-    Linie(240, 445, 240, 470);
-    c.FillRect(240, 380, 395, 385);
-    c.FillRect(240, 466, 395, 471);
-    Linie(347, 385, 347, 395);
-    Linie(347, 465, 347, 455);
-    for (int i = 0; i <= 5; ++i) {
-        Linie(352 + 7 * i, 385, 352 + 7 * i, 387);
-        Linie(356 + 7 * i, 465, 356 + 7 * i, 463);
+    drawSegments(c, kSleeveBack);
+    fillRectangles(c, kSleeveBar);
+    drawSegments(c, kSleeveStop);
+    for (int i = 0; i < kTeeth; ++i) {
+        const Segment tooth = shifted(kFirstTooth, kToothPitch * i, 0);
+        drawSegment(c, tooth);
+        drawSegment(c, shifted(mirrored(tooth, kAcrossRow425), kLowerToothShift, 0));
     }
 
-    // The spring's coils in section.
+    // The spring.
     c.setPenWidth(1);
     c.setBrushColour(clSilver);
-    for (int i = 0; i <= 3; ++i) {
-        c.Ellipse(245 + 22 * i, 391, 259 + 22 * i, 405);
-        c.Ellipse(255 + 22 * i, 445, 269 + 22 * i, 459);
+    for (int i = 0; i < kCoils; ++i) {
+        const draw::Box coil = shifted(kFirstCoil, kCoilPitch * i, 0);
+        drawEllipse(c, coil);
+        drawEllipse(c, shifted(mirrored(coil, kAcrossFibreAxis), kLowerCoilShift, 0));
     }
 
     // Part names with dotted leaders; the leaders' gaps take the white of the panel.
@@ -159,7 +217,7 @@ void TBild4::drawFirstConnectorPage() {
     for (const PartLabel& part : kFirstPageParts) {
         c.TextOut(part.name.x, part.name.y, part.name.text);
         if (part.hasLeader) {
-            Linie(part.x1, part.y1, part.x2, part.y2);
+            drawSegment(c, part.leader);
         }
     }
     c.setPenStyle(psSolid);
