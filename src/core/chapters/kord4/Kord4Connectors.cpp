@@ -10,6 +10,7 @@
 #include "chapters/framework/ShapeTransforms.h"
 
 #include <array>
+#include <span>
 
 namespace kord::chapters {
 
@@ -140,6 +141,83 @@ void drawFerruleHalf(draw::Surface& c, const FerruleHalf& half) {
     c.Polygon(half.chamfer);
 }
 
+// The second page's two connectors meet at the joint, column 400, and lie along the coupled
+// fibres' axis, between rows 397 and 398. Where the picture is symmetric, the right connector is
+// drawn as the mirror image of the left across the joint, and lower halves as the mirror images
+// of upper ones across the axis.
+constexpr Mirror kAcrossJoint{MirrorLine::Vertical, 800};
+constexpr Mirror kAcrossCoupledAxis{MirrorLine::Horizontal, 795};
+
+// The threads of the coupling nuts, in a 2-pixel pen: five pairs of teeth 9 columns apart along
+// each nut, a grey tooth beside a black one above and below the fibres. These are the left nut's
+// first teeth.
+constexpr Segment kGreyTeeth[] = {{289, 378, 289, 380}, {284, 416, 284, 418}};
+constexpr Segment kBlackTeeth[] = {{284, 378, 284, 376}, {289, 418, 289, 420}};
+constexpr int kNutTeeth = 5;
+constexpr int kNutToothPitch = 9;
+
+// The nuts' outlines: their top and bottom edges (the right nut's lie one column nearer the joint
+// than mirror images would), then their outer ends.
+constexpr Segment kLeftNutEnd[] = {{255, 375, 255, 383}, {255, 412, 255, 421}};
+constexpr Segment kNutOutlines[] = {
+    {255, 375, 340, 375},
+    {460, 375, 545, 375},
+    {255, 421, 340, 421},
+    {460, 421, 545, 421},
+    kLeftNutEnd[0],
+    kLeftNutEnd[1],
+    mirrored(kLeftNutEnd[0], kAcrossJoint),
+    mirrored(kLeftNutEnd[1], kAcrossJoint),
+};
+
+// The knurls of the nuts, three 6 columns apart at each nut's outer end, above and below; these
+// are the first ones.
+constexpr draw::Box kFirstKnurls[] = {
+    {258, 380, 262, 384},
+    {258, 411, 262, 415},
+    {526, 380, 530, 384},
+    {526, 411, 530, 415},
+};
+constexpr int kKnurls = 3;
+constexpr int kKnurlPitch = 6;
+
+// The cable ends and their black edges (the right cable's begin one column nearer the joint than
+// mirror images would).
+constexpr auto kCables = withMirrorImage(draw::Box{180, 386, 230, 410}, kAcrossJoint);
+constexpr Segment kLeftCableTop{180, 386, 229, 386};
+constexpr Segment kRightCableTop{571, 386, 620, 386};
+constexpr Segment kCableEdges[] = {
+    kLeftCableTop,
+    mirrored(kLeftCableTop, kAcrossCoupledAxis),
+    kRightCableTop,
+    mirrored(kRightCableTop, kAcrossCoupledAxis),
+};
+
+// The ferrules, their front faces one column apart at the joint, and their collars (the right
+// ones one column nearer the joint than mirror images would be); the faces' corners at the
+// joint are white.
+constexpr auto kCoupledFerrules = withMirrorImage(draw::Box{230, 386, 400, 410}, kAcrossJoint);
+constexpr draw::Box kLeftCollar{275, 378, 278, 386};
+constexpr draw::Box kRightCollar{522, 378, 525, 386};
+constexpr draw::Box kCollars[] = {
+    kLeftCollar,
+    mirrored(kLeftCollar, kAcrossCoupledAxis),
+    kRightCollar,
+    mirrored(kRightCollar, kAcrossCoupledAxis),
+};
+constexpr draw::Point kJointCorners[] = {{399, 386}, {401, 386}, {399, 409}, {401, 409}};
+
+// The two fibres, meeting at the joint.
+constexpr auto kCoupledCladdings = withMirrorImage(draw::Box{180, 394, 400, 402}, kAcrossJoint);
+constexpr auto kCoupledCores = withMirrorImage(draw::Box{180, 397, 400, 399}, kAcrossJoint);
+
+// The teeth of the left nut moved along by `shift`, each followed by its image on the right nut.
+void drawNutTeeth(draw::Surface& c, std::span<const Segment> teeth, int shift) {
+    for (const Segment& tooth : teeth) {
+        drawSegments(c, withMirrorImage(shifted(tooth, shift, 0), kAcrossJoint));
+    }
+}
+
 } // namespace
 
 void TBild4::Button3Click() {
@@ -241,81 +319,51 @@ void TBild4::drawSecondConnectorPage() {
     c.setFontSize(10);
     framework::writeLines(canvas(), kSecondPagePartNames);
 
-    // Threads of the two coupling nuts, grey and black teeth interleaved.
+    // The coupling nuts.
     c.setPenWidth(2);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 0; i < kNutTeeth; ++i) {
         c.setPenColour(clGray);
-        Linie(280 + 9 * i, 378, 280 + 9 * i, 380);
-        Linie(520 - 9 * i, 378, 520 - 9 * i, 380);
-        Linie(275 + 9 * i, 416, 275 + 9 * i, 418);
-        Linie(525 - 9 * i, 416, 525 - 9 * i, 418);
+        drawNutTeeth(c, kGreyTeeth, kNutToothPitch * i);
         c.setPenColour(clBlack);
-        Linie(275 + 9 * i, 378, 275 + 9 * i, 376);
-        Linie(525 - 9 * i, 378, 525 - 9 * i, 376);
-        Linie(280 + 9 * i, 418, 280 + 9 * i, 420);
-        Linie(520 - 9 * i, 418, 520 - 9 * i, 420);
+        drawNutTeeth(c, kBlackTeeth, kNutToothPitch * i);
     }
-    // Outlines of the nuts.
-    Linie(255, 375, 340, 375);
-    Linie(460, 375, 545, 375);
-    Linie(255, 421, 340, 421);
-    Linie(460, 421, 545, 421);
-    Linie(255, 375, 255, 383);
-    Linie(255, 412, 255, 421);
-    Linie(545, 375, 545, 383);
-    Linie(545, 412, 545, 421);
+    drawSegments(c, kNutOutlines);
 
-    // The connecting sleeve, its walls narrowing towards the middle.
+    // The connecting sleeve, its wall above the fibres narrowing towards them, and its image
+    // below; the knurls of the nuts.
     c.setPenWidth(1);
     c.setPenColour(clGray);
     for (int i = 0; i <= 5; ++i) {
-        Linie(280 + i, 380 + i, 520 - i, 380 + i);
-        Linie(280 + i, 415 - i, 520 - i, 415 - i);
+        const Segment row{280 + i, 380 + i, 520 - i, 380 + i};
+        drawSegments(c, withMirrorImage(row, kAcrossCoupledAxis));
     }
-    // Knurls of the nuts.
     c.setBrushColour(clSilver);
-    for (int i = 0; i <= 2; ++i) {
-        c.Ellipse(258 + 6 * i, 380, 262 + 6 * i, 384);
-        c.Ellipse(258 + 6 * i, 411, 262 + 6 * i, 415);
-        c.Ellipse(526 + 6 * i, 380, 530 + 6 * i, 384);
-        c.Ellipse(526 + 6 * i, 411, 530 + 6 * i, 415);
+    for (int i = 0; i < kKnurls; ++i) {
+        for (const draw::Box& knurl : kFirstKnurls) {
+            drawEllipse(c, shifted(knurl, kKnurlPitch * i, 0));
+        }
     }
-    // Cable ends.
+
+    // The connectors.
     c.setBrushColour(clGray);
-    c.FillRect(180, 386, 230, 410);
-    c.FillRect(571, 386, 621, 410);
+    fillRectangles(c, kCables);
     c.setPenColour(clBlack);
-    Linie(180, 386, 229, 386);
-    Linie(180, 409, 229, 409);
-    Linie(571, 386, 620, 386);
-    Linie(571, 409, 620, 409);
-    // Ferrules with their collars; column 400 between them stays white.
+    drawSegments(c, kCableEdges);
     c.setBrushColour(clMaroon);
-    c.FillRect(230, 386, 400, 410);
-    c.FillRect(401, 386, 571, 410);
-    c.FillRect(275, 378, 278, 386);
-    c.FillRect(275, 410, 278, 418);
-    c.FillRect(522, 378, 525, 386);
-    c.FillRect(522, 410, 525, 418);
-    c.Pixels(399, 386, clWhite);
-    c.Pixels(401, 386, clWhite);
-    c.Pixels(399, 409, clWhite);
-    c.Pixels(401, 409, clWhite);
-    // Epoxy, tapering towards the front faces.
+    fillRectangles(c, kCoupledFerrules);
+    fillRectangles(c, kCollars);
+    framework::drawPixels(c, kJointCorners, clWhite);
+    // The epoxy, tapering towards the front faces: the upper left rows, and their images.
     c.setPenColour(clYellow);
     for (int i = 0; i <= 3; ++i) {
-        Linie(230, 390 + i, 392 + 2 * i, 390 + i);
-        Linie(230, 405 - i, 392 + 2 * i, 405 - i);
-        Linie(570, 390 + i, 408 - 2 * i, 390 + i);
-        Linie(570, 405 - i, 408 - 2 * i, 405 - i);
+        const Segment row{230, 390 + i, 392 + 2 * i, 390 + i};
+        drawSegments(c, withMirrorImage(row, kAcrossCoupledAxis));
+        drawSegments(c, withMirrorImage(mirrored(row, kAcrossJoint), kAcrossCoupledAxis));
     }
-    // The two fibres, meeting at x 400/401.
     c.setBrushColour(clTeal);
-    c.FillRect(180, 394, 400, 402);
-    c.FillRect(401, 394, 621, 402);
+    fillRectangles(c, kCoupledCladdings);
     c.setBrushColour(clAqua);
-    c.FillRect(180, 397, 400, 399);
-    c.FillRect(401, 397, 621, 399);
+    fillRectangles(c, kCoupledCores);
 }
 
 } // namespace kord::chapters
