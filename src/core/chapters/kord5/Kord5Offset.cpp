@@ -48,6 +48,24 @@ constexpr framework::StyledText kOffsetFormula[] = {
     {472, 510, "dB", clRed, kArial, 10},
     {570, 515, "k", clRed, kArial, 10},
 };
+// The introduction, and the index k of the d_k in the gap of its last line.
+constexpr framework::TextLine kOffsetIntro[] = {
+    {30, 50,
+     "Neben den Oberflächenbeschädigungen und den Verschmutzungen hat der axiale Versatz den "
+     "größten Einfluss"},
+    {30, 70, "auf die Zusatzdämpfung an Koppelstellen von LWL."},
+    {30, 90,
+     "Er entsteht, wenn die Achsen der zu koppelnden LWL zueinander verschoben bzw. versetzt "
+     "sind. Ursachen dafür"},
+    {30, 110,
+     "können ungenaue Justage bei der Anfertigung von Steckverbindern oder Spleißverbindungen "
+     "aber auch abgenutzte"},
+    {30, 130,
+     "bzw. verschlissene Stecker oder Hülsen sein (bei Versatz um den Kerndurchmesser gilt:   "
+     "d/d    = 1 ; a         )"},
+    {640, 135, "k"},
+};
+
 constexpr kord5::ExampleAndFormula kOffsetExample{
     "den axialen Versatz", kOffsetRatio, kOffsetFormula, {560, 510, 580, 510}, 610};
 
@@ -93,22 +111,9 @@ void TBild5::drawOffsetSetup() {
     drawHeading("5.1. Axialer Versatz", 250);
 
     c.setFontSize(11);
-    c.TextOut(30, 50,
-              "Neben den Oberflächenbeschädigungen und den Verschmutzungen hat der axiale Versatz "
-              "den größten Einfluss");
-    c.TextOut(30, 70, "auf die Zusatzdämpfung an Koppelstellen von LWL.");
-    c.TextOut(30, 90,
-              "Er entsteht, wenn die Achsen der zu koppelnden LWL zueinander verschoben bzw. "
-              "versetzt sind. Ursachen dafür");
-    c.TextOut(30, 110,
-              "können ungenaue Justage bei der Anfertigung von Steckverbindern oder "
-              "Spleißverbindungen aber auch abgenutzte");
-    c.TextOut(30, 130,
-              "bzw. verschlissene Stecker oder Hülsen sein (bei Versatz um den Kerndurchmesser "
-              "gilt:   d/d    = 1 ; a         )");
-    // Δd/d_k = 1 ; a → ∞ in the gaps of that line: the arrow and the infinity sign in the
+    framework::writeLines(c, kOffsetIntro);
+    // Δd/d_k = 1 ; a → ∞ in the gaps of its last line: the arrow and the infinity sign in the
     // navy pen, the circles filled silver.
-    c.TextOut(640, 135, "k");
     c.setFontName("symbol");
     c.TextOut(605, 129, "D");
     Linie(697, 139, 710, 139);
