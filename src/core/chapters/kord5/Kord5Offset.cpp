@@ -69,6 +69,14 @@ constexpr framework::TextLine kOffsetIntro[] = {
 constexpr kord5::ExampleAndFormula kOffsetExample{
     "den axialen Versatz", kOffsetRatio, kOffsetFormula, {560, 510, 580, 510}, 610};
 
+// The headings of the picture panel that the offset and the gap page share.
+constexpr framework::TextLine kPicturePanelHeadings[] = {
+    {50, 225, "Kern im Längsschnitt"},
+    {300, 225, "Kern im Querschnitt"},
+    {325, 245, "(Nahtstelle)"},
+    {550, 225, "Einfügedämpfung"},
+};
+
 } // namespace
 
 void TBild5::Button1Click() {
@@ -100,10 +108,7 @@ void TBild5::drawPicturePanel() {
     c.setBrushColour(clWhite);
     c.FillRect(5, 220, 788, 490);
     c.setFontColour(clBlack);
-    c.TextOut(50, 225, "Kern im Längsschnitt");
-    c.TextOut(300, 225, "Kern im Querschnitt");
-    c.TextOut(325, 245, "(Nahtstelle)");
-    c.TextOut(550, 225, "Einfügedämpfung");
+    framework::writeLines(c, kPicturePanelHeadings);
 }
 
 void TBild5::drawOffsetSetup() {
