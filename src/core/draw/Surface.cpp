@@ -8,7 +8,6 @@
 #include "Utf8.h"
 
 #include <utility>
-#include <vector>
 
 namespace kord::draw {
 
@@ -58,9 +57,8 @@ void Surface::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     rasteriser_.arc(x1, y1, x2, y2, x3, y3, x4, y4, pen_, brush_);
 }
 
-void Surface::Polygon(std::initializer_list<Point> points) {
-    const std::vector<Point> corners(points);
-    rasteriser_.polygon(corners, pen_, brush_);
+void Surface::Polygon(std::span<const Point> points) {
+    rasteriser_.polygon(points, pen_, brush_);
 }
 
 void Surface::LineTo(int x, int y) {

@@ -9,7 +9,7 @@
 #include "PixelBuffer.h"
 #include "Rasteriser.h"
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +53,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    void Polygon(std::initializer_list<Point> points);
+    void Polygon(std::span<const Point> points);
     void MoveTo(int x, int y) { position_ = {x, y}; }
     void LineTo(int x, int y);
     void Linie(int x1, int y1, int x2, int y2);

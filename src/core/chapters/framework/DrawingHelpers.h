@@ -58,9 +58,13 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
+inline void drawSegment(draw::Surface& c, const Segment& s) {
+    c.Linie(s.x1, s.y1, s.x2, s.y2);
+}
+
 inline void drawSegments(draw::Surface& c, std::span<const Segment> segments) {
     for (const Segment& s : segments) {
-        c.Linie(s.x1, s.y1, s.x2, s.y2);
+        drawSegment(c, s);
     }
 }
 
@@ -69,6 +73,35 @@ inline void drawSegments(draw::Surface& c, std::span<const Segment> segments) {
 inline void drawRectangles(draw::Surface& c, std::span<const draw::Box> boxes) {
     for (const draw::Box& b : boxes) {
         c.Rectangle(b.left, b.top, b.right, b.bottom);
+    }
+}
+
+// Rectangles filled with the brush then in force, without an outline.
+inline void fillRectangle(draw::Surface& c, const draw::Box& b) {
+    c.FillRect(b.left, b.top, b.right, b.bottom);
+}
+
+inline void fillRectangles(draw::Surface& c, std::span<const draw::Box> boxes) {
+    for (const draw::Box& b : boxes) {
+        fillRectangle(c, b);
+    }
+}
+
+// Ellipses in their boxes, outlined in the pen and filled with the brush then in force.
+inline void drawEllipse(draw::Surface& c, const draw::Box& b) {
+    c.Ellipse(b.left, b.top, b.right, b.bottom);
+}
+
+inline void drawEllipses(draw::Surface& c, std::span<const draw::Box> boxes) {
+    for (const draw::Box& b : boxes) {
+        drawEllipse(c, b);
+    }
+}
+
+// Single pixels in one colour.
+inline void drawPixels(draw::Surface& c, std::span<const draw::Point> pixels, Colour colour) {
+    for (const draw::Point& p : pixels) {
+        c.Pixels(p.x, p.y, colour);
     }
 }
 

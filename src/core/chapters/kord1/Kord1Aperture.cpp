@@ -11,6 +11,7 @@
 #include "Kord1Drawing.h"
 #include "UnitKord1.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/ShapeTransforms.h"
 #include "draw/Rounding.h"
 
 namespace kord::chapters {
@@ -26,12 +27,11 @@ using kord1::segment;
 
 namespace {
 
+// The fibre piece is symmetric about its axis, row 350.
+constexpr framework::Mirror kAcrossAxis{framework::MirrorLine::Horizontal, 700};
+
 // The two rays at the acceptance angle, one pixel across per step (Timer10). The fuchsia ray
-// is the red one mirrored at the axis y = 350.
-constexpr int kAxis = 350;
-Point mirrored(Point p) {
-    return {p.x, 2 * kAxis - p.y};
-}
+// is the red one mirrored at the axis.
 // From (250, 300) to the upper edge of the core on the end face, (300, 320): P 1 ... 50.
 Point redEntering(int p) {
     return {p + 250, R(2.0 * p / 5) + 300};
@@ -50,17 +50,29 @@ Point redContinued(int p) {
     return {p + 250, R(2.0 * (p - 50) / 5) + 320};
 }
 Point fuchsiaEntering(int p) {
-    return mirrored(redEntering(p));
+    return framework::mirrored(redEntering(p), kAcrossAxis);
 }
 Point fuchsiaInCore(int p) {
-    return mirrored(redInCore(p));
+    return framework::mirrored(redInCore(p), kAcrossAxis);
 }
 Point fuchsiaReflected(int p) {
-    return mirrored(redReflected(p));
+    return framework::mirrored(redReflected(p), kAcrossAxis);
 }
 Point fuchsiaContinued(int p) {
-    return mirrored(redContinued(p));
+    return framework::mirrored(redContinued(p), kAcrossAxis);
 }
+
+// The fibre piece's outline: the edges of cladding and core above the axis, their images below
+// it, and the end face.
+constexpr framework::Segment kCladdingTop{300, 310, 630, 310};
+constexpr framework::Segment kCoreTop{300, 320, 630, 320};
+constexpr framework::Segment kFibrePieceOutline[] = {
+    kCladdingTop,
+    kCoreTop,
+    framework::mirrored(kCoreTop, kAcrossAxis),
+    framework::mirrored(kCladdingTop, kAcrossAxis),
+    {300, 310, 300, 390},
+};
 
 // Last steps of each part of Timer10.
 constexpr int kEnteringEnd = 50;
@@ -175,11 +187,7 @@ void TBild1::drawFibreEnd() {
     c.setPenStyle(psDashDot);
     Linie(300, 350, 635, 350); // axis, its gaps aqua
     c.setPenStyle(psSolid);
-    Linie(300, 310, 630, 310);
-    Linie(300, 320, 630, 320);
-    Linie(300, 380, 630, 380);
-    Linie(300, 390, 630, 390);
-    Linie(300, 310, 300, 390); // the end face
+    framework::drawSegments(c, kFibrePieceOutline);
     c.setBrushColour(clSilver);
     c.setPenStyle(psDashDot);
     Linie(265, 350, 300, 350); // the axis in front of the end face, its gaps silver

@@ -14,6 +14,7 @@
 #include "Kord1Drawing.h"
 #include "UnitKord1.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/ShapeTransforms.h"
 #include "draw/Rounding.h"
 
 namespace kord::chapters {
@@ -64,6 +65,14 @@ constexpr int kRefractedIntoCladdingEnd = 270;
 constexpr int kWriteCladdingModes = 271;
 constexpr int kReflectedInCladdingEnd = 382;
 constexpr int kTimer8End = 383;
+
+// The fibre is symmetric about its axis, row 200: the outer edges of the cladding and the core
+// boundary, each above and below it.
+constexpr framework::Mirror kAcrossAxis{framework::MirrorLine::Horizontal, 400};
+constexpr auto kCladdingEdges =
+    framework::withMirrorImage(framework::Segment{15, 150, 780, 150}, kAcrossAxis);
+constexpr auto kCoreBoundary =
+    framework::withMirrorImage(framework::Segment{15, 165, 780, 165}, kAcrossAxis);
 
 // The headings of the two cases, "n. Der Einfallswinkel α ist ... als der Grenzwinkel φg :":
 // the sentence in black Arial 10 pt on silver, then φg in green and α in the colour of the
@@ -144,12 +153,10 @@ void TBild1::startPropagation() {
     c.setPenStyle(psDash);
     Linie(15, 200, 780, 200);
     c.setPenStyle(psSolid);
-    c.setPenWidth(2); // the outer edges of the cladding
-    Linie(15, 150, 780, 150);
-    Linie(15, 250, 780, 250);
-    c.setPenWidth(1); // the core boundary
-    Linie(15, 165, 780, 165);
-    Linie(15, 235, 780, 235);
+    c.setPenWidth(2);
+    framework::drawSegments(c, kCladdingEdges);
+    c.setPenWidth(1);
+    framework::drawSegments(c, kCoreBoundary);
 
     writeCaseHeading(c, kFirstCase);
 

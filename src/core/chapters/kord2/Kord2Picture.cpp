@@ -12,88 +12,155 @@ namespace kord::chapters {
 
 namespace {
 
+using framework::kArial;
+using framework::Segment;
+using framework::StyledText;
 using framework::TextLine;
 using kord2::FibrePicture;
 
 // clang-format off
 
 // A_N: the same subscripts serve the step-index and graded-index examples.
-constexpr TextLine kApertureQ[] = {
+constexpr TextLine kApertureSubscripts[] = {
     {157, 480, "Mantel"}, {302, 480, "Kern"}, {440, 480, "N"},
     {157, 505, "Mantel"}, {302, 505, "Kern"}, {440, 505, "N"},
 };
-constexpr TextLine kStepIndexU2[] = {
+constexpr TextLine kStepIndexMicroSigns[] = {
     {238, 473, "m"}, {371, 473, "m"},
     {239, 498, "m"}, {371, 498, "m"},
 };
-constexpr TextLine kGradedU2[] = {
+constexpr TextLine kGradedMicroSigns[] = {
     {238, 473, "m"}, {374, 473, "m"},
     {238, 498, "m"}, {374, 498, "m"},
 };
-constexpr TextLine kMonomodeQ[] = {
+constexpr TextLine kMonomodeSubscripts[] = {
     {157, 480, "Mantel"}, {302, 480, "Kern"}, {440, 480, "k"},
     {157, 505, "Mantel"}, {302, 505, "Kern"},
 };
 // The first micro sign completes "1.55 µm" in the paragraph.
-constexpr TextLine kMonomodeU2[] = {
+constexpr TextLine kMonomodeMicroSigns[] = {
     {691, 378, "m"},
     {237, 473, "m"}, {373, 473, "m"},
     {237, 498, "m"}, {374, 498, "m"},
 };
 
-// The runs of blanks in the example lines are exact: the subscripts Q and the micro signs U2
-// are written into them.
+// The runs of blanks in the example lines are exact: the subscripts and the micro signs are
+// written into them.
 const std::array<FibrePicture, 3> kPictures{{
     {
-        "2.1. Multimode-Stufenindex-Lichtwellenleiter", 450,
-        170, 230, 377,
-        {55, 230, 85, 170}, {415, 230, 445, 170},
-        151, 153, 180, 183,
-        {"125", 522, {522, 164, "100"}, {522, 224, "100"}}, 655, {false, 595, 638, 203},
-        {"Stufenindex-LWL waren ursprünglich der Prototyp der Glasfasern und wurden hauptsächlich im 1. Fenster,",
-         "bei 820 nm Wellenlänge angewandt. Im Fernverkehr werden sie allerdings selten verwendet, da sie sowohl",
-         "eine relativ hohe Dämpfung als auch eine große Modendispersion aufweisen. Im Nahbereich und als Poly-",
-         "merfasern (POF) sind sie allerdings häufig anzutreffen."},
-        "Beispielwerte für Stufenindex-LWL sind:",
-        "S 250/200:    d/           : 250   m,      d/        : 200   m,       A    : 0.37;",
-        "S 140/100:    d/           : 140   m,      d/        : 100   m,       A    : 0.26;",
-        kApertureQ, kStepIndexU2,
+        .heading = "2.1. Multimode-Stufenindex-Lichtwellenleiter", .underlineEnd = 450,
+        .coreTop = 170, .coreEnd = 377,
+        .coreLeftFace = {55, 230, 85, 170}, .coreRightFace = {415, 230, 445, 170},
+        .claddingNameY = 151, .claddingIndexY = 153, .coreNameY = 180, .coreIndexY = 183,
+        .radiusMarks = {.cladding = "125", .claddingX = 522, .coreTop = {522, 164, "100"}, .coreBottom = {522, 224, "100"}},
+        .indexMark15X = 655,
+        .profile = {.graded = false, .claddingLabelX = 595, .coreLabelX = 638, .tickEnd = 203},
+        .paragraph = {
+            "Stufenindex-LWL waren ursprünglich der Prototyp der Glasfasern und wurden hauptsächlich im 1. Fenster,",
+            "bei 820 nm Wellenlänge angewandt. Im Fernverkehr werden sie allerdings selten verwendet, da sie sowohl",
+            "eine relativ hohe Dämpfung als auch eine große Modendispersion aufweisen. Im Nahbereich und als Poly-",
+            "merfasern (POF) sind sie allerdings häufig anzutreffen."},
+        .examplesHeading = "Beispielwerte für Stufenindex-LWL sind:",
+        .examples = {
+            "S 250/200:    d/           : 250   m,      d/        : 200   m,       A    : 0.37;",
+            "S 140/100:    d/           : 140   m,      d/        : 100   m,       A    : 0.26;"},
+        .exampleSubscripts = kApertureSubscripts, .microSigns = kStepIndexMicroSigns,
     },
     {
-        "2.2.Multimode-Gradientenindex-Lichtwellenleiter", 480,
-        180, 220, 377,
-        {58, 220, 82, 180}, {418, 220, 442, 180},
-        154, 157, 181, 184,
-        {"62.5", 520, {525, 174, "25"}, {525, 214, "25"}}, 657, {true, 595, 636, 203},
-        {"Gradientenindex-LWL werden vorrangig für kurze Strecken, z.B. in lokalen Netzen (LAN) bzw. im Orts-",
-         "netzbereich verwendet. Die Kernbrechzahl nimmt nach außen meistens nach einer quadratischen Funk-",
-         "tion ab. Durch geschickte Wahl dieser Funktion können besonders dispersionsarme LWL hergestellt",
-         "werden."},
-        "Beispielwerte für Gradientenindex-LWL sind:",
-        "G 125/62.5:   d/           : 125   m,      d/        : 62.5   m,      A    : 0.2;",
-        "G 125/50   :   d/           : 125   m,      d/        :  50     m,       A    : 0.2;",
-        kApertureQ, kGradedU2,
+        .heading = "2.2.Multimode-Gradientenindex-Lichtwellenleiter", .underlineEnd = 480,
+        .coreTop = 180, .coreEnd = 377,
+        .coreLeftFace = {58, 220, 82, 180}, .coreRightFace = {418, 220, 442, 180},
+        .claddingNameY = 154, .claddingIndexY = 157, .coreNameY = 181, .coreIndexY = 184,
+        .radiusMarks = {.cladding = "62.5", .claddingX = 520, .coreTop = {525, 174, "25"}, .coreBottom = {525, 214, "25"}},
+        .indexMark15X = 657,
+        .profile = {.graded = true, .claddingLabelX = 595, .coreLabelX = 636, .tickEnd = 203},
+        .paragraph = {
+            "Gradientenindex-LWL werden vorrangig für kurze Strecken, z.B. in lokalen Netzen (LAN) bzw. im Orts-",
+            "netzbereich verwendet. Die Kernbrechzahl nimmt nach außen meistens nach einer quadratischen Funk-",
+            "tion ab. Durch geschickte Wahl dieser Funktion können besonders dispersionsarme LWL hergestellt",
+            "werden."},
+        .examplesHeading = "Beispielwerte für Gradientenindex-LWL sind:",
+        .examples = {
+            "G 125/62.5:   d/           : 125   m,      d/        : 62.5   m,      A    : 0.2;",
+            "G 125/50   :   d/           : 125   m,      d/        :  50     m,       A    : 0.2;"},
+        .exampleSubscripts = kApertureSubscripts, .microSigns = kGradedMicroSigns,
     },
     {
-        "2.3. Monomode-Lichtwellenleiter", 350,
-        197, 203, 375,
-        {68, 204, 72, 196}, {428, 204, 432, 196},
-        154, 157, 178, 181,
-        {"62.5", 522, {535, 183, "5"}, {535, 207, "5"}}, 655, {false, 602, 635, 202},
-        {"Monomode-LWL sind in der Regel als Stufenindexfaser ausgeführt. Ob nur ein Modus ausbreitungsfähig",
-         "ist, hängt vom Verhältnis Kerndurchmesser-Wellenlänge ab. Da vorrangig im 3. Fenster (1.55    m) gear-",
-         "beitet wird, ist auch die Dämpfung sehr gering. Deshalb werden Monomode-LWL vorrangig für Weit-",
-         "verbindungen verwendet (Repeaterabstände bis ca. 200 km sind möglich)."},
-        "Beispielwerte für Monomode-LWL sind:",
-        "E 125/10   :   d/           : 125   m,      d/        :  10     m,       n    : 1.488;",
-        "G 125/9     :   d/           : 125   m,      d/        :    9      m.",
-        kMonomodeQ, kMonomodeU2,
+        .heading = "2.3. Monomode-Lichtwellenleiter", .underlineEnd = 350,
+        .coreTop = 197, .coreEnd = 375,
+        .coreLeftFace = {68, 204, 72, 196}, .coreRightFace = {428, 204, 432, 196},
+        .claddingNameY = 154, .claddingIndexY = 157, .coreNameY = 178, .coreIndexY = 181,
+        .radiusMarks = {.cladding = "62.5", .claddingX = 522, .coreTop = {535, 183, "5"}, .coreBottom = {535, 207, "5"}},
+        .indexMark15X = 655,
+        .profile = {.graded = false, .claddingLabelX = 602, .coreLabelX = 635, .tickEnd = 202},
+        .paragraph = {
+            "Monomode-LWL sind in der Regel als Stufenindexfaser ausgeführt. Ob nur ein Modus ausbreitungsfähig",
+            "ist, hängt vom Verhältnis Kerndurchmesser-Wellenlänge ab. Da vorrangig im 3. Fenster (1.55    m) gear-",
+            "beitet wird, ist auch die Dämpfung sehr gering. Deshalb werden Monomode-LWL vorrangig für Weit-",
+            "verbindungen verwendet (Repeaterabstände bis ca. 200 km sind möglich)."},
+        .examplesHeading = "Beispielwerte für Monomode-LWL sind:",
+        .examples = {
+            "E 125/10   :   d/           : 125   m,      d/        :  10     m,       n    : 1.488;",
+            "G 125/9     :   d/           : 125   m,      d/        :    9      m."},
+        .exampleSubscripts = kMonomodeSubscripts, .microSigns = kMonomodeMicroSigns,
     },
 }};
 // clang-format on
 
-// Rows of the four paragraph lines.
+// Rows of the four paragraph lines and of the two examples.
 constexpr int kParagraphRows[4] = {360, 380, 400, 420};
+constexpr int kExampleRows[2] = {475, 500};
+
+// A layer of the fibre: its colour, its upper edge (the lower one is the mirror image across the
+// axis) and its end faces, ellipses seen at a slant: the left one whole, the right one where the
+// layer is cut back.
+struct FibreLayer {
+    Colour colour;
+    Segment upperEdge;
+    draw::Box leftFace, rightFace;
+};
+constexpr FibreLayer kSecondaryCoating{
+    clOlive, {70, 90, 430, 90}, {15, 310, 125, 90}, {375, 310, 485, 90}};
+constexpr FibreLayer kPrimaryCoating{
+    clGreen, {70, 120, 390, 120}, {30, 280, 110, 120}, {390, 280, 470, 120}};
+constexpr FibreLayer kCladding{
+    clBlue, {70, 150, 382, 150}, {45, 250, 95, 150}, {405, 250, 455, 150}};
+
+// The profile's frame: the radius axis upwards and the index axis to the right, each with its
+// arrowhead.
+constexpr Segment kProfileAxes[] = {
+    {550, 320, 550, 100}, {550, 100, 545, 105}, {555, 105, 550, 100},
+    {548, 200, 700, 200}, {700, 200, 695, 205}, {695, 195, 700, 200},
+};
+
+void drawEdges(draw::Surface& c, const FibreLayer& layer) {
+    framework::drawSegments(c,
+                            framework::withMirrorImage(layer.upperEdge, kord2::kAcrossFibreAxis));
+}
+
+// The outermost layer is seen from outside: its edges and faces solid, then the far half of
+// its left face, hidden, dotted over from the face's lowest point to its highest.
+void drawOuterLayer(draw::Surface& c, const FibreLayer& layer) {
+    c.setPenColour(layer.colour);
+    drawEdges(c, layer);
+    framework::drawEllipse(c, layer.leftFace);
+    framework::drawEllipse(c, layer.rightFace);
+    c.setPenStyle(psDot);
+    const draw::Box& f = layer.leftFace;
+    const int middle = (f.left + f.right) / 2;
+    c.Arc(f.left, f.top, f.right, f.bottom, middle, f.top, middle, f.bottom);
+}
+
+// An inner layer is hidden behind the outer ones up to the right end, where it is cut back: its
+// edges and left face dotted, its right face solid. The solid pen stays in force.
+void drawInnerLayer(draw::Surface& c, const FibreLayer& layer) {
+    c.setPenColour(layer.colour);
+    c.setPenStyle(psDot);
+    drawEdges(c, layer);
+    framework::drawEllipse(c, layer.leftFace);
+    c.setPenStyle(psSolid);
+    framework::drawEllipse(c, layer.rightFace);
+}
 
 } // namespace
 
@@ -105,12 +172,12 @@ const std::array<FibrePicture, 3>& kord2::pictures() {
 // ticks at its edges, and 0 at the axis.
 void TBild2::drawRadiusMarks(const FibrePicture& p) {
     draw::Surface& c = canvas();
-    const kord2::RadiusMarks& m = p.T;
+    const kord2::RadiusMarks& m = p.radiusMarks;
     c.TextOut(m.claddingX, 144, m.cladding);
-    Linie(548, p.C1, 550, p.C1);
+    Linie(548, p.coreTop, 550, p.coreTop);
     c.TextOut(m.coreTop.x, m.coreTop.y, m.coreTop.text);
     c.TextOut(535, 195, "0");
-    Linie(548, p.C2, 550, p.C2);
+    Linie(548, p.coreBottom(), 550, p.coreBottom());
     c.TextOut(m.coreBottom.x, m.coreBottom.y, m.coreBottom.text);
     c.TextOut(m.claddingX, 244, m.cladding);
 }
@@ -122,12 +189,14 @@ void TBild2::drawRadiusMarks(const FibrePicture& p) {
 // n_m, so there the labels come first and the arc stays visible over them.
 void TBild2::drawIndexProfile(const FibrePicture& p) {
     draw::Surface& c = canvas();
-    const kord2::Profile& f = p.P;
+    const kord2::Profile& f = p.profile;
+    const int top = p.coreTop;
+    const int bottom = p.coreBottom();
     const TextLine labels[] = {
-        {f.nm, 205, "n"},
-        {f.nk, 205, "n"},
-        {f.nm + 9, 210, "m"},
-        {f.nk + 9, 210, "k"},
+        {f.claddingLabelX, 205, "n"},
+        {f.coreLabelX, 205, "n"},
+        {f.claddingLabelX + 9, 210, "m"},
+        {f.coreLabelX + 9, 210, "k"},
     };
     if (f.graded) {
         framework::writeLines(c, labels);
@@ -135,17 +204,17 @@ void TBild2::drawIndexProfile(const FibrePicture& p) {
     c.setPenStyle(psDot);
     Linie(547, 150, 600, 150);
     c.setPenStyle(psSolid);
-    c.LineTo(600, p.C1);
+    c.LineTo(600, top);
     if (f.graded) {
-        c.Arc(565, p.C2, 635, p.C1, 600, p.C2, 600, p.C1);
-        Linie(600, p.C2, 600, 250);
+        c.Arc(565, bottom, 635, top, 600, bottom, 600, top);
+        Linie(600, bottom, 600, 250);
     } else {
         c.setPenStyle(psDot);
-        c.LineTo(635, p.C1);
+        c.LineTo(635, top);
         c.setPenStyle(psSolid);
-        c.LineTo(635, p.C2);
+        c.LineTo(635, bottom);
         c.setPenStyle(psDot);
-        c.LineTo(600, p.C2);
+        c.LineTo(600, bottom);
         c.setPenStyle(psSolid);
         c.LineTo(600, 250);
     }
@@ -167,48 +236,22 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setFontColour(clNavy);
     c.setFontName("Arial");
     c.setFontSize(16);
-    c.TextOut(30, 15, p.H);
+    c.TextOut(30, 15, p.heading);
     c.setPenColour(clNavy);
-    Linie(30, 40, p.U, 40);
+    Linie(30, 40, p.underlineEnd, 40);
 
     // The white panel that holds the fibre and its profile.
     c.setBrushColour(clWhite);
     c.Rectangle(5, 50, 787, 349);
 
-    // The fibre lies along y = 200. Its left end face is an ellipse whose far half is hidden
-    // (dotted); the right end is cut back layer by layer. Each white-filled ellipse covers
-    // what the larger one before it drew inside, so the layers nest.
-    // Secondary coating.
-    c.setPenColour(clOlive);
-    Linie(70, 90, 430, 90);
-    Linie(70, 310, 430, 310);
-    c.Ellipse(15, 310, 125, 90);
-    c.Ellipse(375, 310, 485, 90);
-    c.setPenStyle(psDot);
-    c.Arc(15, 310, 125, 90, 70, 310, 70, 90);
-    // Primary coating: its edges are hidden behind the secondary coating, hence still dotted.
-    c.setPenColour(clGreen);
-    Linie(70, 120, 390, 120);
-    Linie(70, 280, 390, 280);
-    c.Ellipse(30, 280, 110, 120);
-    c.setPenStyle(psSolid);
-    c.Ellipse(390, 280, 470, 120);
-    // Cladding.
-    c.setPenColour(clBlue);
-    c.setPenStyle(psDot);
-    Linie(70, 150, 382, 150);
-    Linie(70, 250, 382, 250);
-    c.Ellipse(45, 250, 95, 150);
-    c.setPenStyle(psSolid);
-    c.Ellipse(405, 250, 455, 150);
-    // Core.
-    c.setPenColour(clMaroon);
-    c.setPenStyle(psDot);
-    Linie(70, p.C1, p.E, p.C1);
-    Linie(70, p.C2, p.E, p.C2);
-    c.Ellipse(p.L.left, p.L.top, p.L.right, p.L.bottom);
-    c.setPenStyle(psSolid);
-    c.Ellipse(p.R.left, p.R.top, p.R.right, p.R.bottom);
+    // The fibre: its left end face is an ellipse whose far half is hidden; the right end is cut
+    // back layer by layer. Each white-filled ellipse covers what the larger one before it drew
+    // inside, so the layers nest.
+    drawOuterLayer(c, kSecondaryCoating);
+    drawInnerLayer(c, kPrimaryCoating);
+    drawInnerLayer(c, kCladding);
+    drawInnerLayer(
+        c, {clMaroon, {70, p.coreTop, p.coreEnd, p.coreTop}, p.coreLeftFace, p.coreRightFace});
     // Axis: dashed inside the fibre, solid where it leaves the right end face.
     c.setPenStyle(psDash);
     c.setPenColour(clRed);
@@ -216,35 +259,23 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setPenStyle(psSolid);
     Linie(430, 200, 500, 200);
 
-    // Layer names; "Mantel n_m" and "Kern n_k" with their subscripts written into the blanks.
-    c.setFontName("Arial");
-    c.setFontSize(11);
-    c.setFontColour(clOlive);
-    c.TextOut(130, 95, "Sekundärbeschichtung (Schutzschicht)");
-    c.setFontColour(clGreen);
-    c.TextOut(130, 125, "Primärbeschichtung (Coating)");
-    c.setFontColour(clBlue);
-    c.TextOut(130, p.M1, "Mantel  n");
-    c.setFontSize(10);
-    c.TextOut(189, p.M2, "m");
-    c.setFontColour(clMaroon);
-    c.setFontSize(11);
-    c.TextOut(130, p.K1, "Kern    n");
-    c.setFontSize(10);
-    c.TextOut(189, p.K2, "k");
+    // Layer names; "Mantel n_m" and "Kern n_k" with their indices written into the blanks.
+    const StyledText layerNames[] = {
+        {130, 95, "Sekundärbeschichtung (Schutzschicht)", clOlive, kArial, 11},
+        {130, 125, "Primärbeschichtung (Coating)", clGreen, kArial, 11},
+        {130, p.claddingNameY, "Mantel  n", clBlue, kArial, 11},
+        {189, p.claddingIndexY, "m", clBlue, kArial, 10},
+        {130, p.coreNameY, "Kern    n", clMaroon, kArial, 11},
+        {189, p.coreIndexY, "k", clMaroon, kArial, 10},
+    };
+    framework::writeStyled(c, layerNames);
 
-    // The profile's frame: radius axis upwards, index axis to the right, both with arrowheads.
-    c.setFontColour(clBlack);
-    c.setFontSize(11);
+    // The profile's frame.
+    framework::useFont(c, clBlack, kArial, 11);
     c.TextOut(550, 75, "Brechzahlprofil:");
     c.setPenColour(clBlack);
     c.setPenStyle(psSolid);
-    Linie(550, 320, 550, 100);
-    c.LineTo(545, 105);
-    Linie(555, 105, 550, 100);
-    Linie(548, 200, 700, 200);
-    c.LineTo(695, 205);
-    Linie(695, 195, 700, 200);
+    framework::drawSegments(c, kProfileAxes);
     // The radius unit r / µm: "m" in the normal font after a Symbol "m" (µ).
     c.setFontSize(10);
     c.TextOut(533, 98, "r");
@@ -258,7 +289,7 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     Linie(565, 200, 565, 203);
     c.TextOut(555, 205, "1.45");
     Linie(665, 200, 665, 203);
-    c.TextOut(p.X15, 205, "1.5");
+    c.TextOut(p.indexMark15X, 205, "1.5");
     c.TextOut(685, 205, "n");
 
     drawIndexProfile(p);
@@ -267,17 +298,18 @@ void TBild2::drawFibrePicture(const FibrePicture& p) {
     c.setFontSize(12);
     c.setFontColour(clNavy);
     c.setBrushColour(clSilver);
-    for (std::size_t i = 0; i < p.A.size(); ++i) {
-        c.TextOut(50, kParagraphRows[i], p.A[i]);
+    for (std::size_t i = 0; i < p.paragraph.size(); ++i) {
+        c.TextOut(50, kParagraphRows[i], p.paragraph[i]);
     }
-    c.TextOut(50, 450, p.B);
-    c.TextOut(50, 475, p.S1);
-    c.TextOut(50, 500, p.S2);
+    c.TextOut(50, 450, p.examplesHeading);
+    for (std::size_t i = 0; i < p.examples.size(); ++i) {
+        c.TextOut(50, kExampleRows[i], p.examples[i]);
+    }
     c.setFontSize(10);
-    framework::writeLines(c, p.Q);
+    framework::writeLines(c, p.exampleSubscripts);
     c.setFontSize(13);
     c.setFontName("Symbol");
-    framework::writeLines(c, p.U2);
+    framework::writeLines(c, p.microSigns);
 }
 
 } // namespace kord::chapters

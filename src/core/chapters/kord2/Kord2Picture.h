@@ -6,11 +6,16 @@
 // The picture table of chapter 2: what differs between the three fibre pictures.
 
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/ShapeTransforms.h"
 
 #include <array>
 #include <span>
 
 namespace kord::chapters::kord2 {
+
+// The fibre lies along its axis, row 200: the lower edge of each of its layers is the mirror
+// image of the upper.
+inline constexpr framework::Mirror kAcrossFibreAxis{framework::MirrorLine::Horizontal, 400};
 
 // The labels of the profile's radius axis: the cladding's radius at its top and bottom, and
 // the core's radius beside the ticks at the core's edges.
@@ -25,28 +30,32 @@ struct RadiusMarks {
 // of the tick on the axis at x 600.
 struct Profile {
     bool graded;
-    int nm, nk;
+    int claddingLabelX, coreLabelX;
     int tickEnd;
 };
 
-// The values of one picture. The field names are the letters the picture's drawing steps
-// refer to (see drawFibrePicture).
+// The values of one picture.
 struct FibrePicture {
-    const char* H;                           // heading
-    int U;                                   // right end of the heading's underline
-    int C1, C2;                              // rows of the core's edges
-    int E;                                   // where the core's edges end
-    draw::Box L, R;                          // left and right core end faces
-    int M1, M2, K1, K2;                      // rows of "Mantel n_m" and "Kern n_k"
-    RadiusMarks T;                           // radius marks of the profile
-    int X15;                                 // x of the index mark "1.5"
-    Profile P;                               // the index profile and its labels
-    std::array<const char*, 4> A;            // the paragraph on the fibre's use
-    const char* B;                           // "Beispielwerte ..."
-    const char* S1;                          // first example line
-    const char* S2;                          // second example line
-    std::span<const framework::TextLine> Q;  // subscripts of the example lines
-    std::span<const framework::TextLine> U2; // micro signs
+    const char* heading;
+    int underlineEnd;
+    int coreTop; // the row of the core's upper edge
+    int coreEnd; // where the core's edges end, at the right end face
+    draw::Box coreLeftFace, coreRightFace;
+    int claddingNameY, claddingIndexY; // rows of "Mantel  n" and of its index m
+    int coreNameY, coreIndexY;         // rows of "Kern    n" and of its index k
+    RadiusMarks radiusMarks;
+    int indexMark15X; // x of the index mark "1.5"
+    Profile profile;
+    std::array<const char*, 4> paragraph; // on the fibre's use
+    const char* examplesHeading;          // "Beispielwerte ..."
+    std::array<const char*, 2> examples;
+    // Written into the runs of blanks of the examples.
+    std::span<const framework::TextLine> exampleSubscripts;
+    std::span<const framework::TextLine> microSigns;
+
+    int coreBottom() const {
+        return framework::mirrored(draw::Point{0, coreTop}, kAcrossFibreAxis).y;
+    }
 };
 
 // Step-index, graded-index, monomode: the pictures of Button1, Button2, Button3.

@@ -10,8 +10,18 @@
 
 #include "UnitKord3.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/ShapeTransforms.h"
 
 namespace kord::chapters {
+
+namespace {
+
+using framework::Segment;
+
+// The fibre is symmetric about its axis, row 200.
+constexpr framework::Mirror kAcrossAxis{framework::MirrorLine::Horizontal, 400};
+
+} // namespace
 
 void TBild3::drawFibre(const DiagramFrame& frame) {
     draw::Surface& c = canvas();
@@ -39,10 +49,15 @@ void TBild3::drawFibre(const DiagramFrame& frame) {
     Linie(100, 150, 100, 250); // sending end face
     Linie(625, 150, 625, 250); // receiving end face
     c.setPenStyle(psSolid);
-    Linie(100, 150, 625, 150); // cladding
-    Linie(100, frame.coreTop, 625, frame.coreTop);
-    Linie(100, frame.coreBottom, 625, frame.coreBottom);
-    Linie(100, 250, 625, 250); // cladding
+    const Segment claddingTop{100, 150, 625, 150};
+    const Segment coreTop{100, frame.coreTop, 625, frame.coreTop};
+    const Segment edges[] = {
+        claddingTop,
+        coreTop,
+        framework::mirrored(coreTop, kAcrossAxis),
+        framework::mirrored(claddingTop, kAcrossAxis),
+    };
+    framework::drawSegments(c, edges);
 
     c.setFontSize(11); // still blue
     c.TextOut(50, 265, "Sendeort");

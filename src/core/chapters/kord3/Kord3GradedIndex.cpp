@@ -28,7 +28,7 @@ using UnitKord4::Zaehler;
 namespace {
 
 constexpr TBild3::DiagramFrame kGradedIndexFrame{
-    "3.2. Ausbreitung der Lichtstrahlen in Gradientenindexfasern", 535, 45, 515, true, 175, 225};
+    "3.2. Ausbreitung der Lichtstrahlen in Gradientenindexfasern", 535, 45, 515, true, 175};
 
 constexpr std::array<framework::TextLine, 4> kGradedIndexIntroduction{{
     {50, 50,

@@ -19,7 +19,7 @@ using UnitKord4::Zaehler;
 namespace {
 
 constexpr TBild3::DiagramFrame kMonomodeFrame{
-    "3.3. Ausbreitung der Lichtstrahlen in Monomodefasern", 500, 45, 525, false, 199, 201};
+    "3.3. Ausbreitung der Lichtstrahlen in Monomodefasern", 500, 45, 525, false, 199};
 
 // The blanks before the two "m" of the second line take the Greek mu: 6 µm, 10 µm.
 constexpr std::array<framework::TextLine, 3> kMonomodeIntroduction{{

@@ -26,7 +26,7 @@ using UnitKord4::Zaehler;
 namespace {
 
 constexpr TBild3::DiagramFrame kStepIndexFrame{
-    "3.1. Ausbreitung der Lichtstrahlen in Stufenindexfasern", 500, 40, 515, true, 165, 235};
+    "3.1. Ausbreitung der Lichtstrahlen in Stufenindexfasern", 500, 40, 515, true, 165};
 
 constexpr std::array<framework::TextLine, 4> kModeDispersion{{
     {50, 60,

@@ -60,7 +60,9 @@ public:
         // In the monomode fibre the core is the axis itself: there the dash-dotted axis is
         // drawn only outside the fibre.
         bool axisThroughFibre;
-        int coreTop, coreBottom;
+        // The row of the upper core boundary; the lower one is its mirror image across the
+        // axis.
+        int coreTop;
     };
 
 protected:

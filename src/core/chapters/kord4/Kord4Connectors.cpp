@@ -7,6 +7,10 @@
 #include "Kord4Joining.h"
 #include "UnitKord4.h"
 #include "chapters/framework/DrawingHelpers.h"
+#include "chapters/framework/ShapeTransforms.h"
+
+#include <array>
+#include <span>
 
 namespace kord::chapters {
 
@@ -14,7 +18,18 @@ using namespace UnitKord4;
 
 namespace {
 
+using framework::drawEllipse;
+using framework::drawSegment;
+using framework::drawSegments;
+using framework::fillRectangle;
+using framework::fillRectangles;
+using framework::Mirror;
+using framework::mirrored;
+using framework::MirrorLine;
+using framework::Segment;
+using framework::shifted;
 using framework::TextLine;
+using framework::withMirrorImage;
 
 // clang-format off
 constexpr TextLine kFirstPageText[] = {
@@ -51,17 +66,157 @@ constexpr TextLine kSecondPagePartNames[] = {
 struct PartLabel {
     TextLine name;
     bool hasLeader;
-    int x1, y1, x2, y2;
+    Segment leader;
 };
 constexpr PartLabel kFirstPageParts[] = {
-    {{50, 350, "Befestigungshülse"}, true, 160, 360, 235, 380},
-    {{575, 350, "Ferule (Hülse) aus Keramik"}, true, 532, 408, 570, 360},
-    {{50, 390, "Schraubenfeder"}, true, 145, 398, 252, 398},
-    {{575, 365, "bzw. gehärtetem Metall"}, false, 0, 0, 0, 0},
-    {{575, 415, "Lichtein- bzw. -austritt"}, true, 533, 425, 570, 425},
-    {{50, 415, "LWL mit Coating"}, true, 150, 425, 185, 425},
-    {{50, 460, "Epoxydharz-Kleber"}, true, 160, 470, 252, 432},
+    {{50, 350, "Befestigungshülse"}, true, {160, 360, 235, 380}},
+    {{575, 350, "Ferule (Hülse) aus Keramik"}, true, {532, 408, 570, 360}},
+    {{50, 390, "Schraubenfeder"}, true, {145, 398, 252, 398}},
+    {{575, 365, "bzw. gehärtetem Metall"}, false, {}},
+    {{575, 415, "Lichtein- bzw. -austritt"}, true, {533, 425, 570, 425}},
+    {{50, 415, "LWL mit Coating"}, true, {150, 425, 185, 425}},
+    {{50, 460, "Epoxydharz-Kleber"}, true, {160, 470, 252, 432}},
 };
+
+// The FSMA connector lies along the fibre's axis, between rows 424 and 425: the fibre, the epoxy,
+// the ferrule's collar and the spring below the axis are mirror images of those above it. The
+// ferrule's wall and chamfer and the mounting sleeve lie one row further out below: mirror
+// images across row 425.
+constexpr Mirror kAcrossFibreAxis{MirrorLine::Horizontal, 849};
+constexpr Mirror kAcrossRow425{MirrorLine::Horizontal, 850};
+
+// The fibre with its grey coating, entering from the left; stripped of it, the cladding and the
+// core run through the ferrule to its front face, bedded in epoxy.
+constexpr draw::Box kCoating{190, 414, 240, 435};
+constexpr auto kCoatingEdges = withMirrorImage(Segment{190, 414, 240, 414}, kAcrossFibreAxis);
+constexpr draw::Box kCladding{190, 420, 531, 430};
+constexpr draw::Box kCore{190, 424, 531, 426};
+constexpr auto kEpoxy = withMirrorImage(draw::Box{240, 415, 530, 419}, kAcrossFibreAxis);
+
+// A half of the ferrule: its wall along the fibre, the collar the spring rests on, the white
+// notch at its front end and the chamfer of its front face. Above the fibre the notch cuts the
+// chamfer's point off, below it the wall's outer corner.
+struct FerruleHalf {
+    draw::Box wall;
+    draw::Box collar;
+    std::array<draw::Point, 3> notch;
+    std::array<draw::Point, 4> chamfer;
+};
+constexpr FerruleHalf kUpperFerrule{
+    {200, 408, 530, 414},
+    {340, 390, 345, 408},
+    {{{530, 418}, {529, 418}, {530, 419}}},
+    {{{500, 410}, {530, 410}, {530, 419}, {500, 410}}},
+};
+constexpr FerruleHalf kLowerFerrule{
+    mirrored(kUpperFerrule.wall, kAcrossRow425),
+    mirrored(kUpperFerrule.collar, kAcrossFibreAxis),
+    {{{530, 442}, {529, 442}, {530, 441}}},
+    mirrored(kUpperFerrule.chamfer, kAcrossRow425),
+};
+
+// The mounting sleeve in section: its back wall (both halves drawn downwards), the bar along its
+// outside, the stop inside it, and its thread of six teeth 7 columns apart.
+constexpr Segment kSleeveBack[] = {{240, 380, 240, 405}, {240, 445, 240, 470}};
+constexpr auto kSleeveBar = withMirrorImage(draw::Box{240, 380, 395, 385}, kAcrossRow425);
+constexpr auto kSleeveStop = withMirrorImage(Segment{347, 385, 347, 395}, kAcrossRow425);
+constexpr Segment kFirstTooth{352, 385, 352, 387};
+constexpr int kTeeth = 6;
+constexpr int kToothPitch = 7;
+
+// The spring's four coils in section, 22 columns apart.
+constexpr draw::Box kFirstCoil{245, 391, 259, 405};
+constexpr int kCoils = 4;
+constexpr int kCoilPitch = 22;
+
+// Thread and spring wind on: below the fibre, each tooth and coil is the mirror image of the one
+// above it, moved on along the fibre.
+constexpr int kLowerToothShift = 4;
+constexpr int kLowerCoilShift = 10;
+
+void drawFerruleHalf(draw::Surface& c, const FerruleHalf& half) {
+    framework::fillRectangle(c, half.wall);
+    framework::fillRectangle(c, half.collar);
+    framework::drawPixels(c, half.notch, clWhite);
+    c.Polygon(half.chamfer);
+}
+
+// The second page's two connectors meet at the joint, column 400, and lie along the coupled
+// fibres' axis, between rows 397 and 398. Where the picture is symmetric, the right connector is
+// drawn as the mirror image of the left across the joint, and lower halves as the mirror images
+// of upper ones across the axis.
+constexpr Mirror kAcrossJoint{MirrorLine::Vertical, 800};
+constexpr Mirror kAcrossCoupledAxis{MirrorLine::Horizontal, 795};
+
+// The threads of the coupling nuts, in a 2-pixel pen: five pairs of teeth 9 columns apart along
+// each nut, a grey tooth beside a black one above and below the fibres. These are the left nut's
+// first teeth.
+constexpr Segment kGreyTeeth[] = {{289, 378, 289, 380}, {284, 416, 284, 418}};
+constexpr Segment kBlackTeeth[] = {{284, 378, 284, 376}, {289, 418, 289, 420}};
+constexpr int kNutTeeth = 5;
+constexpr int kNutToothPitch = 9;
+
+// The nuts' outlines: their top and bottom edges (the right nut's lie one column nearer the joint
+// than mirror images would), then their outer ends.
+constexpr Segment kLeftNutEnd[] = {{255, 375, 255, 383}, {255, 412, 255, 421}};
+constexpr Segment kNutOutlines[] = {
+    {255, 375, 340, 375},
+    {460, 375, 545, 375},
+    {255, 421, 340, 421},
+    {460, 421, 545, 421},
+    kLeftNutEnd[0],
+    kLeftNutEnd[1],
+    mirrored(kLeftNutEnd[0], kAcrossJoint),
+    mirrored(kLeftNutEnd[1], kAcrossJoint),
+};
+
+// The knurls of the nuts, three 6 columns apart at each nut's outer end, above and below; these
+// are the first ones.
+constexpr draw::Box kFirstKnurls[] = {
+    {258, 380, 262, 384},
+    {258, 411, 262, 415},
+    {526, 380, 530, 384},
+    {526, 411, 530, 415},
+};
+constexpr int kKnurls = 3;
+constexpr int kKnurlPitch = 6;
+
+// The cable ends and their black edges (the right cable's begin one column nearer the joint than
+// mirror images would).
+constexpr auto kCables = withMirrorImage(draw::Box{180, 386, 230, 410}, kAcrossJoint);
+constexpr Segment kLeftCableTop{180, 386, 229, 386};
+constexpr Segment kRightCableTop{571, 386, 620, 386};
+constexpr Segment kCableEdges[] = {
+    kLeftCableTop,
+    mirrored(kLeftCableTop, kAcrossCoupledAxis),
+    kRightCableTop,
+    mirrored(kRightCableTop, kAcrossCoupledAxis),
+};
+
+// The ferrules, their front faces one column apart at the joint, and their collars (the right
+// ones one column nearer the joint than mirror images would be); the faces' corners at the
+// joint are white.
+constexpr auto kCoupledFerrules = withMirrorImage(draw::Box{230, 386, 400, 410}, kAcrossJoint);
+constexpr draw::Box kLeftCollar{275, 378, 278, 386};
+constexpr draw::Box kRightCollar{522, 378, 525, 386};
+constexpr draw::Box kCollars[] = {
+    kLeftCollar,
+    mirrored(kLeftCollar, kAcrossCoupledAxis),
+    kRightCollar,
+    mirrored(kRightCollar, kAcrossCoupledAxis),
+};
+constexpr draw::Point kJointCorners[] = {{399, 386}, {401, 386}, {399, 409}, {401, 409}};
+
+// The two fibres, meeting at the joint.
+constexpr auto kCoupledCladdings = withMirrorImage(draw::Box{180, 394, 400, 402}, kAcrossJoint);
+constexpr auto kCoupledCores = withMirrorImage(draw::Box{180, 397, 400, 399}, kAcrossJoint);
+
+// The teeth of the left nut moved along by `shift`, each followed by its image on the right nut.
+void drawNutTeeth(draw::Surface& c, std::span<const Segment> teeth, int shift) {
+    for (const Segment& tooth : teeth) {
+        drawSegments(c, withMirrorImage(shifted(tooth, shift, 0), kAcrossJoint));
+    }
+}
 
 } // namespace
 
@@ -91,59 +246,44 @@ void TBild4::drawFirstConnectorPage() {
     c.setFontColour(clBlue);
     c.TextOut(50, 310, "Beispiel: FSMA-Steckverbinder im Längsschnitt:");
 
-    // The fibre with its grey coating, entering from the left.
+    // The fibre.
     c.setBrushColour(clGray);
-    c.FillRect(190, 414, 240, 435);
+    fillRectangle(c, kCoating);
     c.setPenColour(clGray);
-    Linie(190, 414, 240, 414);
-    Linie(190, 435, 240, 435);
-    // Stripped cladding and core running through the ferrule to its front face.
+    drawSegments(c, kCoatingEdges);
     c.setBrushColour(clTeal);
-    c.FillRect(190, 420, 531, 430);
+    fillRectangle(c, kCladding);
     c.setBrushColour(clAqua);
-    c.FillRect(190, 424, 531, 426);
-    // Epoxy between fibre and ferrule.
+    fillRectangle(c, kCore);
     c.setBrushColour(clYellow);
-    c.FillRect(240, 415, 530, 419);
-    c.FillRect(240, 431, 530, 435);
+    fillRectangles(c, kEpoxy);
 
-    // Ferrule: wall, collar and the chamfer at the front, upper then lower half.
+    // The ferrule, upper then lower half.
     c.setBrushColour(clMaroon);
     c.setPenColour(clMaroon);
-    c.FillRect(200, 408, 530, 414);
-    c.FillRect(340, 390, 345, 408);
-    c.Pixels(530, 418, clWhite);
-    c.Pixels(529, 418, clWhite);
-    c.Pixels(530, 419, clWhite);
-    c.Polygon({{500, 410}, {530, 410}, {530, 419}, {500, 410}});
-    c.FillRect(200, 437, 530, 443);
-    c.FillRect(340, 442, 345, 460);
-    c.Pixels(530, 442, clWhite);
-    c.Pixels(529, 442, clWhite);
-    c.Pixels(530, 441, clWhite);
-    c.Polygon({{500, 440}, {530, 431}, {530, 440}, {500, 440}});
+    drawFerruleHalf(c, kUpperFerrule);
+    drawFerruleHalf(c, kLowerFerrule);
 
-    // Mounting sleeve with its thread.
+    // The mounting sleeve, in a 3-pixel pen.
     c.setPenColour(clBlack);
     c.setBrushColour(clBlack);
     c.setPenWidth(3);
-    Linie(240, 380, 240, 405);
-    Linie(240, 445, 240, 470);
-    c.FillRect(240, 380, 395, 385);
-    c.FillRect(240, 466, 395, 471);
-    Linie(347, 385, 347, 395);
-    Linie(347, 465, 347, 455);
-    for (int i = 0; i <= 5; ++i) {
-        Linie(352 + 7 * i, 385, 352 + 7 * i, 387);
-        Linie(356 + 7 * i, 465, 356 + 7 * i, 463);
+    drawSegments(c, kSleeveBack);
+    fillRectangles(c, kSleeveBar);
+    drawSegments(c, kSleeveStop);
+    for (int i = 0; i < kTeeth; ++i) {
+        const Segment tooth = shifted(kFirstTooth, kToothPitch * i, 0);
+        drawSegment(c, tooth);
+        drawSegment(c, shifted(mirrored(tooth, kAcrossRow425), kLowerToothShift, 0));
     }
 
-    // The spring's coils in section.
+    // The spring.
     c.setPenWidth(1);
     c.setBrushColour(clSilver);
-    for (int i = 0; i <= 3; ++i) {
-        c.Ellipse(245 + 22 * i, 391, 259 + 22 * i, 405);
-        c.Ellipse(255 + 22 * i, 445, 269 + 22 * i, 459);
+    for (int i = 0; i < kCoils; ++i) {
+        const draw::Box coil = shifted(kFirstCoil, kCoilPitch * i, 0);
+        drawEllipse(c, coil);
+        drawEllipse(c, shifted(mirrored(coil, kAcrossFibreAxis), kLowerCoilShift, 0));
     }
 
     // Part names with dotted leaders; the leaders' gaps take the white of the panel.
@@ -155,7 +295,7 @@ void TBild4::drawFirstConnectorPage() {
     for (const PartLabel& part : kFirstPageParts) {
         c.TextOut(part.name.x, part.name.y, part.name.text);
         if (part.hasLeader) {
-            Linie(part.x1, part.y1, part.x2, part.y2);
+            drawSegment(c, part.leader);
         }
     }
     c.setPenStyle(psSolid);
@@ -179,81 +319,51 @@ void TBild4::drawSecondConnectorPage() {
     c.setFontSize(10);
     framework::writeLines(canvas(), kSecondPagePartNames);
 
-    // Threads of the two coupling nuts, grey and black teeth interleaved.
+    // The coupling nuts.
     c.setPenWidth(2);
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 0; i < kNutTeeth; ++i) {
         c.setPenColour(clGray);
-        Linie(280 + 9 * i, 378, 280 + 9 * i, 380);
-        Linie(520 - 9 * i, 378, 520 - 9 * i, 380);
-        Linie(275 + 9 * i, 416, 275 + 9 * i, 418);
-        Linie(525 - 9 * i, 416, 525 - 9 * i, 418);
+        drawNutTeeth(c, kGreyTeeth, kNutToothPitch * i);
         c.setPenColour(clBlack);
-        Linie(275 + 9 * i, 378, 275 + 9 * i, 376);
-        Linie(525 - 9 * i, 378, 525 - 9 * i, 376);
-        Linie(280 + 9 * i, 418, 280 + 9 * i, 420);
-        Linie(520 - 9 * i, 418, 520 - 9 * i, 420);
+        drawNutTeeth(c, kBlackTeeth, kNutToothPitch * i);
     }
-    // Outlines of the nuts.
-    Linie(255, 375, 340, 375);
-    Linie(460, 375, 545, 375);
-    Linie(255, 421, 340, 421);
-    Linie(460, 421, 545, 421);
-    Linie(255, 375, 255, 383);
-    Linie(255, 412, 255, 421);
-    Linie(545, 375, 545, 383);
-    Linie(545, 412, 545, 421);
+    drawSegments(c, kNutOutlines);
 
-    // The connecting sleeve, its walls narrowing towards the middle.
+    // The connecting sleeve, its wall above the fibres narrowing towards them, and its image
+    // below; the knurls of the nuts.
     c.setPenWidth(1);
     c.setPenColour(clGray);
     for (int i = 0; i <= 5; ++i) {
-        Linie(280 + i, 380 + i, 520 - i, 380 + i);
-        Linie(280 + i, 415 - i, 520 - i, 415 - i);
+        const Segment row{280 + i, 380 + i, 520 - i, 380 + i};
+        drawSegments(c, withMirrorImage(row, kAcrossCoupledAxis));
     }
-    // Knurls of the nuts.
     c.setBrushColour(clSilver);
-    for (int i = 0; i <= 2; ++i) {
-        c.Ellipse(258 + 6 * i, 380, 262 + 6 * i, 384);
-        c.Ellipse(258 + 6 * i, 411, 262 + 6 * i, 415);
-        c.Ellipse(526 + 6 * i, 380, 530 + 6 * i, 384);
-        c.Ellipse(526 + 6 * i, 411, 530 + 6 * i, 415);
+    for (int i = 0; i < kKnurls; ++i) {
+        for (const draw::Box& knurl : kFirstKnurls) {
+            drawEllipse(c, shifted(knurl, kKnurlPitch * i, 0));
+        }
     }
-    // Cable ends.
+
+    // The connectors.
     c.setBrushColour(clGray);
-    c.FillRect(180, 386, 230, 410);
-    c.FillRect(571, 386, 621, 410);
+    fillRectangles(c, kCables);
     c.setPenColour(clBlack);
-    Linie(180, 386, 229, 386);
-    Linie(180, 409, 229, 409);
-    Linie(571, 386, 620, 386);
-    Linie(571, 409, 620, 409);
-    // Ferrules with their collars; column 400 between them stays white.
+    drawSegments(c, kCableEdges);
     c.setBrushColour(clMaroon);
-    c.FillRect(230, 386, 400, 410);
-    c.FillRect(401, 386, 571, 410);
-    c.FillRect(275, 378, 278, 386);
-    c.FillRect(275, 410, 278, 418);
-    c.FillRect(522, 378, 525, 386);
-    c.FillRect(522, 410, 525, 418);
-    c.Pixels(399, 386, clWhite);
-    c.Pixels(401, 386, clWhite);
-    c.Pixels(399, 409, clWhite);
-    c.Pixels(401, 409, clWhite);
-    // Epoxy, tapering towards the front faces.
+    fillRectangles(c, kCoupledFerrules);
+    fillRectangles(c, kCollars);
+    framework::drawPixels(c, kJointCorners, clWhite);
+    // The epoxy, tapering towards the front faces: the upper left rows, and their images.
     c.setPenColour(clYellow);
     for (int i = 0; i <= 3; ++i) {
-        Linie(230, 390 + i, 392 + 2 * i, 390 + i);
-        Linie(230, 405 - i, 392 + 2 * i, 405 - i);
-        Linie(570, 390 + i, 408 - 2 * i, 390 + i);
-        Linie(570, 405 - i, 408 - 2 * i, 405 - i);
+        const Segment row{230, 390 + i, 392 + 2 * i, 390 + i};
+        drawSegments(c, withMirrorImage(row, kAcrossCoupledAxis));
+        drawSegments(c, withMirrorImage(mirrored(row, kAcrossJoint), kAcrossCoupledAxis));
     }
-    // The two fibres, meeting at x 400/401.
     c.setBrushColour(clTeal);
-    c.FillRect(180, 394, 400, 402);
-    c.FillRect(401, 394, 621, 402);
+    fillRectangles(c, kCoupledCladdings);
     c.setBrushColour(clAqua);
-    c.FillRect(180, 397, 400, 399);
-    c.FillRect(401, 397, 621, 399);
+    fillRectangles(c, kCoupledCores);
 }
 
 } // namespace kord::chapters

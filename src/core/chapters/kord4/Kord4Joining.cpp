@@ -33,6 +33,12 @@ constexpr SetupText kWeldingSetup{"4.2. Schweißen von Lichtwellenleitern", 415,
                                   "Auch beim Schweißen befreit man die Enden der Glasfasern zuerst "
                                   "vom Coating."};
 
+// The two fibres of the set-up, the left one and the right one five rows lower: their coatings,
+// claddings and cores.
+constexpr draw::Box kCoatings[] = {{10, 370, 380, 430}, {420, 375, 785, 435}};
+constexpr draw::Box kCladdings[] = {{10, 380, 380, 420}, {420, 385, 785, 425}};
+constexpr draw::Box kCores[] = {{10, 390, 380, 410}, {420, 395, 785, 415}};
+
 } // namespace
 
 // Two fibres in longitudinal section on a white panel: the left one with its coating in rows
@@ -46,11 +52,9 @@ void TBild4::drawFibreSetup(kord4::Joint joint) {
     drawDiagramFrame(0, clNavy, t.heading, t.underlineEnd);
     // Coating, then cladding over it.
     c.setBrushColour(clSilver);
-    c.FillRect(10, 370, 380, 430);
-    c.FillRect(420, 375, 785, 435);
+    framework::fillRectangles(c, kCoatings);
     c.setBrushColour(clTeal);
-    c.FillRect(10, 380, 380, 420);
-    c.FillRect(420, 385, 785, 425);
+    framework::fillRectangles(c, kCladdings);
     // The rough ends as broken off: teal splinters of cladding and aqua ones of the core.
     for (int i = 1; i <= 5; ++i) {
         c.setPenColour(clTeal);
@@ -62,8 +66,7 @@ void TBild4::drawFibreSetup(kord4::Joint joint) {
     }
     // Core.
     c.setBrushColour(clAqua);
-    c.FillRect(10, 390, 380, 410);
-    c.FillRect(420, 395, 785, 415);
+    framework::fillRectangles(c, kCores);
 
     // Navy Arial 12 pt stays in force for every sentence of the sequence; each sentence stands
     // on a silver box.

@@ -48,12 +48,12 @@ constexpr kord4::JoiningTexts kWeldingTexts{kCleaving, kClamping, kArc, kSecurin
 // The arc as concentric filled ellipses around the joint, outermost first.
 struct ArcRing {
     Colour colour;
-    int x1, y1, x2, y2;
+    draw::Box box;
 };
 constexpr ArcRing kArcRings[] = {
-    {clFuchsia, 385, 355, 415, 445},
-    {clRed, 388, 357, 412, 443},
-    {clYellow, 390, 360, 410, 440},
+    {clFuchsia, {385, 355, 415, 445}},
+    {clRed, {388, 357, 412, 443}},
+    {clYellow, {390, 360, 410, 440}},
 };
 
 } // namespace
@@ -101,7 +101,7 @@ void TBild4::Timer10Timer() {
         for (const ArcRing& ring : kArcRings) {
             c.setPenColour(ring.colour);
             c.setBrushColour(ring.colour);
-            c.Ellipse(ring.x1, ring.y1, ring.x2, ring.y2);
+            framework::drawEllipse(c, ring.box);
         }
         c.setBrushColour(clWhite); // the white-hot centre, in the yellow pen
         c.Ellipse(395, 365, 405, 435);
@@ -110,7 +110,7 @@ void TBild4::Timer10Timer() {
         // and mend the electrode tips the erasing clipped.
         c.setPenColour(clWhite);
         c.setBrushColour(clWhite);
-        c.Ellipse(385, 355, 415, 445);
+        framework::drawEllipse(c, kArcRings[0].box);
         c.setBrushColour(clTeal);
         c.FillRect(380, 380, 420, 420);
         c.setBrushColour(clAqua);

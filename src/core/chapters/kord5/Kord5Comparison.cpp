@@ -107,10 +107,6 @@ constexpr StyledText kLegend[] = {
     {66, 407, "K", clNavy, kArial, 8},
 };
 
-void polygon(draw::Surface& c, const std::array<draw::Point, 4>& p) {
-    c.Polygon({p[0], p[1], p[2], p[3]});
-}
-
 } // namespace
 
 void TBild5::drawTiltComparison() {
@@ -176,11 +172,11 @@ void TBild5::drawTiltComparison() {
     c.setBrushColour(clTeal);
     c.setPenColour(clBlack);
     for (const auto& corners : kTiltedCladdings) {
-        polygon(c, corners);
+        c.Polygon(corners);
     }
     c.setBrushColour(clAqua);
     for (const auto& corners : kTiltedCores) {
-        polygon(c, corners);
+        c.Polygon(corners);
     }
 
     // The legend's hatch sample follows the texts, on yellow.

@@ -24,8 +24,7 @@ void writeExampleAndFormula(draw::Surface& c, const ExampleAndFormula& example) 
     framework::writeStyled(c, example.formula);
     // The fraction bar is drawn after its numerator and denominator, over their descenders.
     c.setPenColour(clRed);
-    const framework::Segment& bar = example.fractionBar;
-    c.Linie(bar.x1, bar.y1, bar.x2, bar.y2);
+    framework::drawSegment(c, example.fractionBar);
     useFont(c, clNavy, kArial, 11);
     c.TextOut(example.closingX, 500, "berechnet werden.");
 }

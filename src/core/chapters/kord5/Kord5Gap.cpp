@@ -61,6 +61,32 @@ constexpr framework::StyledText kGapFormula[] = {
     {575, 515, "K", clRed, kArial, 8},
     {618, 512, "A", clRed, kArial, 8},
 };
+// The introduction, its last line partly in red, and the index k of the d_k in the gap of
+// that line.
+constexpr framework::StyledText kGapIntro[] = {
+    {30, 50,
+     "Eine weitere Ursache für eine erhöhte Einfügedämpfung an Koppelstellen von LWL ist der "
+     "Abstand zwischen den",
+     clNavy, kArial, 11},
+    {30, 70,
+     "Stirnflächen der zu koppelnden Fasern. Die Ursache der dadurch entstehenden "
+     "Einfügedämpfung ist einmal auf ",
+     clNavy, kArial, 11},
+    {30, 90,
+     "das Verhältnis Kernoberfläche zu Strahlenkegel und zum anderen auf die Reflexion an den "
+     "Glas-Luft-Übergängen",
+     clNavy, kArial, 11},
+    {30, 110,
+     "zurückzuführen. Wie zu sehen ist, ist jedoch der Einfluss des Faserabstandes geringer als "
+     "der des Versatzes",
+     clNavy, kArial, 11},
+    {30, 130, "und vom Öffnungswinkel", clRed, kArial, 11},
+    {200, 130, "abhängig.", clNavy, kArial, 11},
+    {300, 130, " Für den Faserabstand gilt : a             erst bei    z/d              !", clRed,
+     kArial, 11},
+    {627, 136, "k", clRed, kArial, 11},
+};
+
 constexpr kord5::ExampleAndFormula kGapExample{
     "den Faserabstand", kGapRatio, kGapFormula, {558, 510, 580, 510}, 640};
 
@@ -132,29 +158,10 @@ void TBild5::drawGapSetup() {
     draw::Surface& c = canvas();
     drawHeading("5.2. Faserabstand", 250);
 
-    c.setFontSize(11);
-    c.TextOut(30, 50,
-              "Eine weitere Ursache für eine erhöhte Einfügedämpfung an Koppelstellen von LWL ist "
-              "der Abstand zwischen den");
-    c.TextOut(30, 70,
-              "Stirnflächen der zu koppelnden Fasern. Die Ursache der dadurch entstehenden "
-              "Einfügedämpfung ist einmal auf ");
-    c.TextOut(30, 90,
-              "das Verhältnis Kernoberfläche zu Strahlenkegel und zum anderen auf die Reflexion an "
-              "den Glas-Luft-Übergängen");
-    c.TextOut(30, 110,
-              "zurückzuführen. Wie zu sehen ist, ist jedoch der Einfluss des Faserabstandes "
-              "geringer als der des Versatzes");
-    c.setFontColour(clRed);
-    c.TextOut(30, 130, "und vom Öffnungswinkel");
-    c.setFontColour(clNavy);
-    c.TextOut(200, 130, "abhängig.");
-    c.setFontColour(clRed);
+    framework::writeStyled(c, kGapIntro);
+    // a → ∞ only when Δz/d_k → ∞ in the gaps of its last line: arrows and infinity signs in
+    // red, the circles silver.
     c.setPenColour(clRed);
-    c.TextOut(300, 130,
-              " Für den Faserabstand gilt : a             erst bei    z/d              !");
-    c.TextOut(627, 136, "k");
-    // a → ∞ only when Δz/d_k → ∞: arrows and infinity signs in red, the circles silver.
     Linie(495, 140, 515, 140);
     Pfeil(515, 140, 1);
     unendlich(522, 144);

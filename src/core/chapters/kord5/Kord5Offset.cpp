@@ -48,8 +48,34 @@ constexpr framework::StyledText kOffsetFormula[] = {
     {472, 510, "dB", clRed, kArial, 10},
     {570, 515, "k", clRed, kArial, 10},
 };
+// The introduction, and the index k of the d_k in the gap of its last line.
+constexpr framework::TextLine kOffsetIntro[] = {
+    {30, 50,
+     "Neben den Oberflächenbeschädigungen und den Verschmutzungen hat der axiale Versatz den "
+     "größten Einfluss"},
+    {30, 70, "auf die Zusatzdämpfung an Koppelstellen von LWL."},
+    {30, 90,
+     "Er entsteht, wenn die Achsen der zu koppelnden LWL zueinander verschoben bzw. versetzt "
+     "sind. Ursachen dafür"},
+    {30, 110,
+     "können ungenaue Justage bei der Anfertigung von Steckverbindern oder Spleißverbindungen "
+     "aber auch abgenutzte"},
+    {30, 130,
+     "bzw. verschlissene Stecker oder Hülsen sein (bei Versatz um den Kerndurchmesser gilt:   "
+     "d/d    = 1 ; a         )"},
+    {640, 135, "k"},
+};
+
 constexpr kord5::ExampleAndFormula kOffsetExample{
     "den axialen Versatz", kOffsetRatio, kOffsetFormula, {560, 510, 580, 510}, 610};
+
+// The headings of the picture panel that the offset and the gap page share.
+constexpr framework::TextLine kPicturePanelHeadings[] = {
+    {50, 225, "Kern im Längsschnitt"},
+    {300, 225, "Kern im Querschnitt"},
+    {325, 245, "(Nahtstelle)"},
+    {550, 225, "Einfügedämpfung"},
+};
 
 } // namespace
 
@@ -82,10 +108,7 @@ void TBild5::drawPicturePanel() {
     c.setBrushColour(clWhite);
     c.FillRect(5, 220, 788, 490);
     c.setFontColour(clBlack);
-    c.TextOut(50, 225, "Kern im Längsschnitt");
-    c.TextOut(300, 225, "Kern im Querschnitt");
-    c.TextOut(325, 245, "(Nahtstelle)");
-    c.TextOut(550, 225, "Einfügedämpfung");
+    framework::writeLines(c, kPicturePanelHeadings);
 }
 
 void TBild5::drawOffsetSetup() {
@@ -93,22 +116,9 @@ void TBild5::drawOffsetSetup() {
     drawHeading("5.1. Axialer Versatz", 250);
 
     c.setFontSize(11);
-    c.TextOut(30, 50,
-              "Neben den Oberflächenbeschädigungen und den Verschmutzungen hat der axiale Versatz "
-              "den größten Einfluss");
-    c.TextOut(30, 70, "auf die Zusatzdämpfung an Koppelstellen von LWL.");
-    c.TextOut(30, 90,
-              "Er entsteht, wenn die Achsen der zu koppelnden LWL zueinander verschoben bzw. "
-              "versetzt sind. Ursachen dafür");
-    c.TextOut(30, 110,
-              "können ungenaue Justage bei der Anfertigung von Steckverbindern oder "
-              "Spleißverbindungen aber auch abgenutzte");
-    c.TextOut(30, 130,
-              "bzw. verschlissene Stecker oder Hülsen sein (bei Versatz um den Kerndurchmesser "
-              "gilt:   d/d    = 1 ; a         )");
-    // Δd/d_k = 1 ; a → ∞ in the gaps of that line: the arrow and the infinity sign in the
+    framework::writeLines(c, kOffsetIntro);
+    // Δd/d_k = 1 ; a → ∞ in the gaps of its last line: the arrow and the infinity sign in the
     // navy pen, the circles filled silver.
-    c.TextOut(640, 135, "k");
     c.setFontName("symbol");
     c.TextOut(605, 129, "D");
     Linie(697, 139, 710, 139);

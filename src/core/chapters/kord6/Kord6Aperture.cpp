@@ -77,6 +77,21 @@ constexpr StyledText kPictureHeadings[] = {
     {50, 220, "   Messanordnung:", clBlue, kArial, 11},
     {500, 220, "   Messergebnis:", clBlue, kArial, 11},
 };
+// The optical sender and the measuring receiver.
+constexpr draw::Box kSenderAndReceiver[] = {{80, 350, 121, 381}, {380, 350, 421, 381}};
+// The angle axis, the power axis with its tick at 1, and the fraction bar of P / P_max, its
+// name.
+constexpr framework::Segment kResultAxes[] = {
+    {500, 400, 680, 400},
+    {590, 400, 590, 270},
+    {588, 300, 592, 300},
+    {568, 286, 583, 286},
+};
+constexpr StyledText kPowerAxisName[] = {
+    {570, 272, "P", clBlack, kArial, 8},
+    {562, 285, "P", clBlack, kArial, 8},
+    {568, 289, "max", clBlack, kArial, 7},
+};
 constexpr TextLine kApertureLabels[] = {
     {580, 300, "1"},
     {588, 401, "0°"},
@@ -138,23 +153,13 @@ void TBild6::drawApertureSetup() {
     c.setBrushColour(clWhite);
     framework::writeStyled(c, kPictureHeadings);
 
-    // Sender and measuring receiver.
     c.setPenColour(clBlack);
     c.setBrushColour(clWhite);
-    c.Rectangle(80, 350, 121, 381);
-    c.Rectangle(380, 350, 421, 381);
+    framework::drawRectangles(c, kSenderAndReceiver);
 
     // The result axes: angle φ across, P / P_max up.
-    Linie(500, 400, 680, 400);
-    Linie(590, 400, 590, 270);
-    Linie(588, 300, 592, 300);
-    Linie(568, 286, 583, 286);
-    c.setFontColour(clBlack);
-    c.setFontSize(8);
-    c.TextOut(570, 272, "P");
-    c.TextOut(562, 285, "P");
-    c.setFontSize(7);
-    c.TextOut(568, 289, "max");
+    framework::drawSegments(c, kResultAxes);
+    framework::writeStyled(c, kPowerAxisName);
     Pfeil(500, 400, 2);
     Pfeil(680, 400, 1);
     Pfeil(590, 270, 3);

@@ -108,12 +108,17 @@ constexpr Segment kFibreWalls[] = {
     {150, 349, 700, 349},
     {150, 352, 700, 352},
 };
+// The mark of the inhomogeneity across the fibre at x 350: a short line either side of it and
+// the bar across it, which the passing pulses wipe out and the example mends.
+constexpr Segment kInhomogeneityBar{350, 347, 350, 353};
 // The cable from the oscillograph, the line between the locator's electrical and optical
-// halves, and the mark of the inhomogeneity across the fibre at x 350.
+// halves, and the mark of the inhomogeneity.
 constexpr Segment kExampleWiring[] = {
     {80, 350, 100, 350},  {100, 369, 150, 330}, {348, 347, 352, 347},
-    {348, 353, 352, 353}, {350, 347, 350, 353},
+    {348, 353, 352, 353}, kInhomogeneityBar,
 };
+// The locator's optical port, white, or fuchsia while the laser fires.
+constexpr draw::Box kOpticalPort{146, 353, 151, 348};
 // Beside the oscillograph: pale while a pulse travels, navy when an echo is recorded.
 constexpr TextLine kRecordingCaption[] = {
     {5, 380, "Aufzeichnung des"},
@@ -266,7 +271,7 @@ void TBild6::drawFaultLocationExample() {
     framework::drawSegments(c, kFibreWalls);
     c.setPenColour(clBlack);
     framework::drawSegments(c, kExampleWiring);
-    c.Ellipse(146, 353, 151, 348); // the optical port
+    framework::drawEllipse(c, kOpticalPort);
 
     faultLocation_->moveTo(2, "Stop");
     Timer1->setInterval(200);
@@ -304,13 +309,13 @@ void TBild6::faultLocationTick(int z) {
         c.setFontColour(clFuchsia);
         c.TextOut(125, 390, "Laserimpuls");
         c.setBrushColour(clFuchsia);
-        c.Ellipse(146, 353, 151, 348); // the port lights up
+        framework::drawEllipse(c, kOpticalPort); // the port lights up
         c.setPenColour(clBlack);
         Linie(32, 360, 32, 335); // the launch pulse on the screen
         Timer1->setInterval(10);
     } else if (z == kDeparture) {
         c.setBrushColour(clWhite);
-        c.Ellipse(146, 353, 151, 348);
+        framework::drawEllipse(c, kOpticalPort);
         c.setFontColour(clSilver);
         c.TextOut(125, 390, "Laserimpuls");
         framework::writeLines(c, kRecordingCaption);
@@ -335,7 +340,7 @@ void TBild6::faultLocationTick(int z) {
         recordingDot(z);
         if (z == kAtInhomogeneity) {
             // The outgoing pulse has crossed the mark; mend it and relabel.
-            Linie(350, 347, 350, 353);
+            framework::drawSegment(c, kInhomogeneityBar);
             c.setFontColour(clFuchsia);
             c.TextOut(250, 390, "reflektierter Impuls");
             c.TextOut(500, 390, "hinlaufender Impuls");
@@ -349,7 +354,7 @@ void TBild6::faultLocationTick(int z) {
         pulse(erasedAt(kOutgoing, z), clWhite);
         c.setPenColour(clBlack);
         Linie(48, 360, 48, 345); // the first echo on the screen
-        c.Ellipse(146, 353, 151, 348);
+        framework::drawEllipse(c, kOpticalPort);
     } else if (z > kFirstEchoBack && z < kAtFibreEnd) {
         pulse(drawnAt(kOutgoing, z), clFuchsia);
         pulse(erasedAt(kOutgoing, z), clWhite);
@@ -364,14 +369,14 @@ void TBild6::faultLocationTick(int z) {
         pulse(erasedAt(kFibreEndEcho, z), clWhite);
         recordingDot(z);
         if (z == kPastInhomogeneity) {
-            Linie(350, 347, 350, 353);
+            framework::drawSegment(c, kInhomogeneityBar);
         }
     } else if (z == kSecondEchoBack) {
         c.TextOut(300, 390, blanks(56));
         pulse(erasedAt(kFibreEndEcho, z), clWhite);
         c.setPenColour(clBlack);
         Linie(76, 360, 76, 350); // the second echo on the screen
-        c.Ellipse(146, 353, 151, 348);
+        framework::drawEllipse(c, kOpticalPort);
     } else if (z == kFade) {
         Timer1->setInterval(500);
         c.setFontColour(clSilver);
