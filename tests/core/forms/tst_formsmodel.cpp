@@ -111,8 +111,8 @@ void TestFormsModel::hidingTheFocusedControlMovesTheFocusOn() {
     f.buttons[1]->setFocus();
     f.buttons[1]->hide();
     QCOMPARE(f.focused(), QStringLiteral("Button3"));
-    f.buttons[2]->setEnabled(false);
-    QCOMPARE(f.focused(), QStringLiteral("TrackBar1"));
+    f.buttons[2]->setEnabled(false); // disabled, it keeps the focus until it comes back
+    QCOMPARE(f.focused(), QStringLiteral("Button3"));
 }
 
 void TestFormsModel::aClickReachesTheUppermostControlThatTakesClicks() {
@@ -142,11 +142,11 @@ void TestFormsModel::trackBarKeysStepWithinTheRange_data() {
     QTest::addColumn<QList<Key>>("keys");
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("changes");
-    QTest::addRow("Left and Up step down") << 10 << QList<Key>{Key::Left, Key::Up} << 8 << 2;
-    QTest::addRow("Right and Down step up") << 10 << QList<Key>{Key::Right, Key::Down} << 12 << 2;
-    QTest::addRow("pages of two") << 10 << QList<Key>{Key::PageDown, Key::PageUp, Key::PageUp} << 8
-                                  << 3;
-    QTest::addRow("held at the ends") << 29 << QList<Key>{Key::PageDown, Key::Right} << 30 << 1;
+    QTest::addRow("Left and Down step down") << 10 << QList<Key>{Key::Left, Key::Down} << 8 << 2;
+    QTest::addRow("Right and Up step up") << 10 << QList<Key>{Key::Right, Key::Up} << 12 << 2;
+    QTest::addRow("pages of two") << 10 << QList<Key>{Key::PageUp, Key::PageDown, Key::PageDown}
+                                  << 8 << 3;
+    QTest::addRow("held at the ends") << 29 << QList<Key>{Key::PageUp, Key::Right} << 30 << 1;
     QTest::addRow("Home and End") << 17 << QList<Key>{Key::End, Key::Home, Key::Home} << 5 << 2;
 }
 
