@@ -3,6 +3,7 @@
 
 #include "TeachingShortcuts.h"
 
+#include "KeyboardHelpDialog.h"
 #include "desktop/frontend/FormWindow.h"
 #include "desktop/frontend/FullScreenView.h"
 #include "forms/Application.h"
@@ -73,6 +74,9 @@ bool TeachingShortcuts::act(int key) {
     case Qt::Key_F11:
         setFullScreen(!fullScreen());
         return true;
+    case Qt::Key_F1:
+        showKeyboardHelp();
+        return true;
     case Qt::Key_Escape:
         if (!fullScreen()) {
             return false;
@@ -115,7 +119,30 @@ void TeachingShortcuts::showMenu(QPoint at) {
     menu.addAction(fullScreen() ? QStringLiteral("Vollbild beenden\tF11")
                                 : QStringLiteral("Vollbild\tF11"),
                    [this] { setFullScreen(!fullScreen()); });
+    menu.addSeparator();
+    // Screen readers take "?" for themselves: the list of keys has a word and F1.
+    menu.addAction(QStringLiteral("Tastatur\tF1"), [this] { showKeyboardHelp(); });
     menu.exec(at);
+}
+
+void TeachingShortcuts::showMenuAtFocus(const QWidget& window) {
+    const QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+    showMenu(focus->mapToGlobal(focus->rect().center()));
+}
+
+void TeachingShortcuts::showKeyboardHelp() {
+    if (keyboardHelp_) {
+        keyboardHelp_->activateWindow();
+        return;
+    }
+    const forms::Form* form = app_.activeForm();
+    FormWindow* window = form ? windowOf(*form) : nullptr;
+    if (!window) {
+        return;
+    }
+    auto* dialog = new KeyboardHelpDialog(*form, window);
+    keyboardHelp_ = dialog;
+    dialog->open();
 }
 
 bool TeachingShortcuts::eventFilter(QObject* watched, QEvent* event) {
@@ -129,6 +156,10 @@ bool TeachingShortcuts::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            showMenuAtFocus(*window);
+            return true;
+        }
         if (key->isAutoRepeat() ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             return false;
