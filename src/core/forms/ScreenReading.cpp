@@ -60,6 +60,8 @@ namespace {
 struct PageParts {
     std::vector<std::string> labels;
     std::vector<std::string> picture;
+    // What the drawing surfaces say, whether or not a description reads in their place.
+    std::vector<std::string> drawn;
 };
 
 PageParts pageParts(const Form& form) {
@@ -86,19 +88,21 @@ PageParts pageParts(const Form& form) {
     for (const Label* label : labels) {
         parts.labels.push_back(label->caption());
     }
+    for (ImageControl* image : images) {
+        const std::vector<std::string> texts = image->canvas().visibleTexts();
+        parts.drawn.insert(parts.drawn.end(), texts.begin(), texts.end());
+    }
+    parts.labels = readableLines(parts.labels);
+    parts.drawn = readableLines(parts.drawn);
     const Narration::Description& description = form.narration().description();
-    if (!description.empty()) {
+    if (description.empty()) {
+        parts.picture = parts.drawn;
+    } else {
         parts.picture.push_back(description.title);
         parts.picture.insert(parts.picture.end(), description.lines.begin(),
                              description.lines.end());
-    } else {
-        for (ImageControl* image : images) {
-            const std::vector<std::string> texts = image->canvas().visibleTexts();
-            parts.picture.insert(parts.picture.end(), texts.begin(), texts.end());
-        }
+        parts.picture = readableLines(parts.picture);
     }
-    parts.labels = readableLines(parts.labels);
-    parts.picture = readableLines(parts.picture);
     return parts;
 }
 
@@ -122,13 +126,10 @@ ScreenReading::ScreenReading(const Form& form, timing::Clock* clock, Listener to
 ScreenReading::Sight ScreenReading::lookAt() const {
     PageParts parts = pageParts(form_);
     const bool described = !form_.narration().description().empty();
-    Sight sight{form_.caption(),
-                form_.focusedControl(),
-                false,
-                {},
-                parts.labels,
-                described ? parts.labels : std::vector<std::string>{},
-                form_.narration().lastSerial()};
+    Sight sight{form_.caption(), form_.focusedControl(),
+                false,           {},
+                parts.labels,    described ? parts.labels : std::vector<std::string>{},
+                parts.drawn,     form_.narration().lastSerial()};
     sight.lines.insert(sight.lines.end(), parts.picture.begin(), parts.picture.end());
     if (!described) {
         sight.newsLines = sight.lines;
@@ -147,7 +148,8 @@ void ScreenReading::tellNews() {
         return;
     }
     Sight now = lookAt();
-    News news{{}, now.caption != told_.caption, now.lines != told_.lines};
+    News news{
+        {}, now.caption != told_.caption, now.lines != told_.lines || now.drawn != told_.drawn};
     std::vector<std::string> said;
     if (news.captionChanged) {
         said.push_back(now.caption);

@@ -37,7 +37,8 @@ class ScreenReading {
 public:
     static constexpr timing::Clock::Ms kQuietTime = 1000;
     // What a look found: the new things to say, one a line (may be empty), and whether the
-    // caption or the page changed at all (a line that went away is a change with nothing to say).
+    // caption, the page or the texts drawn on a surface changed at all (a line that went away
+    // is a change with nothing to say).
     struct News {
         std::string text;
         bool captionChanged = false;
@@ -74,6 +75,9 @@ private:
         // The page's lines that are news when new: the labels' of a described form, all of
         // them otherwise.
         std::vector<std::string> newsLines;
+        // What the drawing surfaces say: a described surface's texts still change its name
+        // where a front end names it by them.
+        std::vector<std::string> drawn;
         std::uint64_t announced = 0;
     };
     Sight lookAt() const;
