@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace kord::app {
 
@@ -95,7 +96,7 @@ bool TeachingShortcuts::act(int key) {
     }
 }
 
-void TeachingShortcuts::showMenu(QPoint at) {
+void TeachingShortcuts::showMenu(QPoint at, bool byKeyboard) {
     QMenu menu;
     menu.addAction(controls_.paused() ? QStringLiteral("Fortsetzen\tP")
                                       : QStringLiteral("Anhalten\tP"),
@@ -122,12 +123,17 @@ void TeachingShortcuts::showMenu(QPoint at) {
     menu.addSeparator();
     // Screen readers take "?" for themselves: the list of keys has a word and F1.
     menu.addAction(QStringLiteral("Tastatur\tF1"), [this] { showKeyboardHelp(); });
+    if (byKeyboard) {
+        // Opened by a key, the menu starts on its first item, which a screen reader then says
+        // with the menu; a click leaves the choice to the pointer.
+        QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().front()); });
+    }
     menu.exec(at);
 }
 
 void TeachingShortcuts::showMenuAtFocus(const QWidget& window) {
     const QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
-    showMenu(focus->mapToGlobal(focus->rect().center()));
+    showMenu(focus->mapToGlobal(focus->rect().center()), true);
 }
 
 void TeachingShortcuts::showKeyboardHelp() {
@@ -167,7 +173,8 @@ bool TeachingShortcuts::eventFilter(QObject* watched, QEvent* event) {
         return act(key->key());
     }
     if (event->type() == QEvent::ContextMenu) {
-        showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        showMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
     }
     return false;

@@ -40,7 +40,8 @@ protected:
 private:
     // Runs the action of `key`; false where the key has none.
     bool act(int key);
-    void showMenu(QPoint at);
+    // The context menu at `at`; opened by a key, it starts on its first item.
+    void showMenu(QPoint at, bool byKeyboard);
     // The menu where the keyboard's focus is, as the Menu key opens it.
     void showMenuAtFocus(const QWidget& window);
     void showKeyboardHelp();

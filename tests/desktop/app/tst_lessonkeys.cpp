@@ -134,12 +134,16 @@ void TestLessonKeys::shiftF10OpensTheTeachingMenuWithTheListOfKeys() {
     program.window().activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(start->hasFocus(), kPatience);
     QStringList items;
+    QString startedOn;
     bool chose = false;
     // The menu runs its own event loop; what it shows is looked at from within.
     QTimer::singleShot(0, [&] {
         QVERIFY(QTest::qWaitFor(
             [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, kPatience));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // Opened by a key, it starts on its first item, which a screen reader says.
+        QVERIFY(QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, kPatience));
+        startedOn = menu->activeAction()->text();
         for (QAction* action : menu->actions()) {
             items << action->text();
             if (action->text().startsWith(QStringLiteral("Tastatur"))) {
@@ -151,7 +155,7 @@ void TestLessonKeys::shiftF10OpensTheTeachingMenuWithTheListOfKeys() {
     });
     QTest::keyClick(start, Qt::Key_F10, Qt::ShiftModifier);
     QVERIFY2(items.contains(QStringLiteral("Tastatur\tF1")), qPrintable(items.join(", ")));
-    QVERIFY(items.contains(QStringLiteral("Anhalten\tP")));
+    QCOMPARE(startedOn, QStringLiteral("Anhalten\tP"));
     QVERIFY(chose);
     QTRY_VERIFY_WITH_TIMEOUT(shownHelp(), kPatience);
     QTest::keyClick(&helpList(*shownHelp()), Qt::Key_Escape);
