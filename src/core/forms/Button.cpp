@@ -31,6 +31,7 @@ void Button::click() {
         return;
     }
     // The handler may close the form; the application outlives it.
+    form().learnerActed();
     Application& app = form().application();
     if (onClick) {
         onClick();

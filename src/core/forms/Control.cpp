@@ -48,9 +48,6 @@ void Control::setEnabled(bool enabled) {
     }
     enabled_ = enabled;
     changed();
-    if (!enabled) {
-        form_.focusLeaves(*this);
-    }
 }
 
 void Control::setFocus() {

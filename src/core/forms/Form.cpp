@@ -116,6 +116,26 @@ void Form::closeRequested() {
     }
 }
 
+void Form::describe(Narration::Description description) {
+    if (description == narration_.description()) {
+        return;
+    }
+    narration_.describe(std::move(description));
+    changed();
+}
+
+void Form::announce(std::string text) {
+    narration_.announce(std::move(text));
+    changed();
+}
+
+void Form::focusMovedTo(Control* control) {
+    if (control != focused_) {
+        focused_ = control;
+        learnerActed();
+    }
+}
+
 void Form::setDefaultButton(Button* button) {
     Button* previous = std::exchange(defaultButton_, button);
     for (Button* affected : {previous, button}) {
@@ -134,6 +154,7 @@ void Form::pressEnter() {
 }
 
 void Form::pressKey(Key key) {
+    learnerActed();
     switch (key) {
     case Key::Enter:
         pressEnter();

@@ -5,6 +5,7 @@
 
 #include "Control.h"
 #include "FrontEnd.h"
+#include "Narration.h"
 #include "draw/Colour.h"
 
 #include <memory>
@@ -105,7 +106,7 @@ public:
     // Moves the focus to the next control that takes it, after the focused one.
     void focusNext();
     // The front end moved the focus (the user clicked a control): the form follows.
-    void focusMovedTo(Control* control) { focused_ = control; }
+    void focusMovedTo(Control* control);
 
     // A control by its name ("Button1", "Label7", "Image1"), or null.
     Control* control(std::string_view name) const;
@@ -126,6 +127,14 @@ public:
     // The controls in the order they were made: the focus order.
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
+    // What the form says in words (see Narration): a description of what it shows now, and
+    // announcements. Both tell the front end that the form changed.
+    const Narration& narration() const { return narration_; }
+    void describe(Narration::Description description);
+    void announce(std::string text);
+    // The learner acted on the form: a press, a key, the focus moved by hand.
+    void learnerActed() { narration_.learnerActed(); }
+
     FormView* view() const { return view_.get(); }
 
     // True while the form lives, false once it is freed (see FormPointer).
@@ -138,7 +147,9 @@ private:
     void changed(bool activate = false);
     void restack(Control& control, std::size_t position);
     void setFocusedControl(Control* control);
-    // A control that lost its visibility or enabling gives up the focus to the next one.
+    // A control that was hidden gives up the focus to the next one. One that was disabled
+    // keeps it: the focus waits there, taking no press, until the program enables it again (a
+    // stage button that comes back with the caption of its next stage) or the learner moves on.
     void focusLeaves(Control& control);
 
     Application& app_;
@@ -158,6 +169,7 @@ private:
     Control* focused_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<Control*> stacked_;
+    Narration narration_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Last, so that it goes first: no view outlives the controls it shows.
     std::unique_ptr<FormView> view_;

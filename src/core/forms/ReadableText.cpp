@@ -5,6 +5,7 @@
 
 #include "draw/Utf8.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kord::forms {
@@ -39,7 +40,57 @@ bool isCompoundJoin(std::u32string_view word) {
     return false;
 }
 
+// An arrow drawn from characters: shaft characters and a head, nothing else, at least three
+// characters long ("====>", "<-->", "<-------->"); "=", ">" and "<=" stay, as formulas use them.
+bool isDrawnArrow(std::u32string_view word) {
+    const bool onlyArrow = word.find_first_not_of(U"<>=-") == std::u32string_view::npos;
+    return onlyArrow && word.size() >= 3 &&
+           word.find_first_of(U"<>") != std::u32string_view::npos &&
+           word.find_first_of(U"=-") != std::u32string_view::npos;
+}
+
+bool isQuote(char32_t letter) {
+    return letter == U'"' || letter == U'„' || letter == U'“' || letter == U'”';
+}
+
+// Letters, digits, Greek letters and the digits and letters of indices: what makes a line say
+// something.
+bool isLetterOrDigit(char32_t letter) {
+    return isLetter(letter) || (letter >= U'0' && letter <= U'9') ||
+           (letter >= U'\u0370' && letter <= U'\u03ff') ||
+           (letter >= U'\u2070' && letter <= U'\u209f') || letter == U'²' || letter == U'³' ||
+           letter == U'¹';
+}
+
+bool hasLetterOrDigit(std::string_view text) {
+    const std::u32string letters = draw::decodeUtf8(text);
+    return std::any_of(letters.begin(), letters.end(), isLetterOrDigit);
+}
+
 } // namespace
+
+std::string withoutDrawnMarks(std::string_view text) {
+    const std::u32string letters = draw::decodeUtf8(text);
+    std::u32string result;
+    std::size_t start = 0;
+    while (start < letters.size()) {
+        std::size_t end = letters.find(U' ', start);
+        if (end == std::u32string::npos) {
+            end = letters.size();
+        }
+        std::u32string word = letters.substr(start, end - start);
+        std::erase_if(word, isQuote);
+        if (!word.empty() && !isDrawnArrow(word)) {
+            result += result.empty() ? word : U' ' + word;
+        }
+        start = end + 1;
+    }
+    return draw::encodeUtf8(result);
+}
+
+std::string readableText(std::string_view text) {
+    return withoutDrawnMarks(withoutLayoutHyphens(text));
+}
 
 std::string withoutLayoutHyphens(std::string_view text) {
     const std::u32string letters = draw::decodeUtf8(text);
@@ -78,10 +129,13 @@ std::vector<std::string> readableLines(const std::vector<std::string>& lines) {
         runsOn =
             letters.size() >= 2 && letters.back() == U'-' && isLetter(letters[letters.size() - 2]);
     }
-    for (std::string& line : joined) {
-        line = withoutLayoutHyphens(line);
+    std::vector<std::string> readable;
+    for (const std::string& line : joined) {
+        if (std::string text = readableText(line); hasLetterOrDigit(text)) {
+            readable.push_back(std::move(text));
+        }
     }
-    return joined;
+    return readable;
 }
 
 } // namespace kord::forms

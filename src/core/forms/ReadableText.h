@@ -15,8 +15,17 @@ namespace kord::forms {
 // ("LWL- Kerns" reads "LWL-Kerns").
 std::string withoutLayoutHyphens(std::string_view text);
 
-// Lines as they read aloud: a line that ends on a broken word runs on into the next one, and
-// each line is without layout hyphens.
+// A text without the marks that a screen reader would read out as symbols, or drop and leave a
+// gap: arrows drawn from characters ("====> Entstehung", "<-------->") and double quotes,
+// straight or typographic, around a word ("\"Totalreflexion\"." reads "Totalreflexion.").
+// Blanks are collapsed.
+std::string withoutDrawnMarks(std::string_view text);
+
+// A text as it reads aloud: without layout hyphens and without drawn marks.
+std::string readableText(std::string_view text);
+
+// Lines as they read aloud: a line that ends on a broken word runs on into the next one, each
+// line is a readable text, and a line left with no letter or digit goes.
 std::vector<std::string> readableLines(const std::vector<std::string>& lines);
 
 } // namespace kord::forms

@@ -8,6 +8,7 @@
 #include "ImageControl.h"
 #include "Label.h"
 #include "ReadableText.h"
+#include "draw/Utf8.h"
 
 #include <algorithm>
 #include <set>
@@ -54,7 +55,16 @@ std::string spokenName(const Control& control) {
     return {};
 }
 
-std::vector<std::string> pageLines(const Form& form) {
+namespace {
+
+struct PageParts {
+    std::vector<std::string> labels;
+    std::vector<std::string> picture;
+    // What the drawing surfaces say, whether or not a description reads in their place.
+    std::vector<std::string> drawn;
+};
+
+PageParts pageParts(const Form& form) {
     const std::set<std::string> named = buttonNames(form);
     std::vector<const Label*> labels;
     std::vector<ImageControl*> images;
@@ -74,22 +84,57 @@ std::vector<std::string> pageLines(const Form& form) {
     std::stable_sort(labels.begin(), labels.end(), [](const Label* a, const Label* b) {
         return a->top() != b->top() ? a->top() < b->top() : a->left() < b->left();
     });
-    std::vector<std::string> lines;
+    PageParts parts;
     for (const Label* label : labels) {
-        lines.push_back(label->caption());
+        parts.labels.push_back(label->caption());
     }
     for (ImageControl* image : images) {
         const std::vector<std::string> texts = image->canvas().visibleTexts();
-        lines.insert(lines.end(), texts.begin(), texts.end());
+        parts.drawn.insert(parts.drawn.end(), texts.begin(), texts.end());
     }
-    return readableLines(lines);
+    parts.labels = readableLines(parts.labels);
+    parts.drawn = readableLines(parts.drawn);
+    const Narration::Description& description = form.narration().description();
+    if (description.empty()) {
+        parts.picture = parts.drawn;
+    } else {
+        parts.picture.push_back(description.title);
+        parts.picture.insert(parts.picture.end(), description.lines.begin(),
+                             description.lines.end());
+        parts.picture = readableLines(parts.picture);
+    }
+    return parts;
+}
+
+} // namespace
+
+std::vector<std::string> pageLines(const Form& form) {
+    PageParts parts = pageParts(form);
+    parts.labels.insert(parts.labels.end(), parts.picture.begin(), parts.picture.end());
+    return parts.labels;
+}
+
+timing::Clock::Ms speakingTime(std::string_view text) {
+    constexpr timing::Clock::Ms kCharactersPerSecond = 14;
+    const auto characters = static_cast<timing::Clock::Ms>(draw::decodeUtf8(text).size());
+    return characters * 1000 / kCharactersPerSecond;
 }
 
 ScreenReading::ScreenReading(const Form& form, timing::Clock* clock, Listener told)
     : form_(form), tell_(std::move(told)), throttle_(clock, kQuietTime, [this] { tellNews(); }) {}
 
 ScreenReading::Sight ScreenReading::lookAt() const {
-    Sight sight{form_.caption(), form_.focusedControl(), {}, pageLines(form_)};
+    PageParts parts = pageParts(form_);
+    const bool described = !form_.narration().description().empty();
+    Sight sight{form_.caption(), form_.focusedControl(),
+                false,           {},
+                parts.labels,    described ? parts.labels : std::vector<std::string>{},
+                parts.drawn,     form_.narration().lastSerial()};
+    sight.lines.insert(sight.lines.end(), parts.picture.begin(), parts.picture.end());
+    if (!described) {
+        sight.newsLines = sight.lines;
+    }
+    sight.focusedEnabled = sight.focused && sight.focused->isEnabled();
     for (const auto& control : form_.controls()) {
         if (control->takesFocus()) {
             sight.names[control.get()] = spokenName(*control);
@@ -103,21 +148,36 @@ void ScreenReading::tellNews() {
         return;
     }
     Sight now = lookAt();
-    News news{{}, now.caption != told_.caption, now.lines != told_.lines};
+    News news{
+        {}, now.caption != told_.caption, now.lines != told_.lines || now.drawn != told_.drawn};
     std::vector<std::string> said;
     if (news.captionChanged) {
         said.push_back(now.caption);
     }
     const auto toldName = now.focused ? told_.names.find(now.focused) : told_.names.end();
+    // A focused button that was disabled at the last look gets the focus anew as it comes back.
+    const bool focusReturned = now.focused == told_.focused && !told_.focusedEnabled;
     if (toldName != told_.names.end() && toldName->second != now.names[now.focused] &&
-        !now.names[now.focused].empty()) {
+        now.focusedEnabled && !focusReturned) {
         said.push_back(now.names[now.focused]);
     }
-    for (std::string& line : newLines(told_.lines, now.lines)) {
+    for (const Narration::Announcement& announcement : form_.narration().announcements()) {
+        if (announcement.serial > told_.announced) {
+            said.push_back(readableText(announcement.text));
+        }
+    }
+    for (std::string& line : newLines(told_.newsLines, now.newsLines)) {
         said.push_back(std::move(line));
     }
     told_ = std::move(now);
+    if (form_.narration().learnerActions() != actions_) {
+        actions_ = form_.narration().learnerActions();
+        toldSinceAction_.clear();
+    }
     for (const std::string& line : said) {
+        if (readableLines({line}).empty() || !toldSinceAction_.insert(line).second) {
+            continue;
+        }
         news.text += news.text.empty() ? line : '\n' + line;
     }
     if (!news.text.empty() || news.captionChanged || news.pageChanged) {

@@ -36,20 +36,21 @@ void TrackBar::stepBy(long long delta) {
 }
 
 void TrackBar::keyPressed(Key key) {
+    form().learnerActed();
     switch (key) {
-    case Key::Left:
-    case Key::Up:
-        stepBy(-1);
-        break;
     case Key::Right:
-    case Key::Down:
+    case Key::Up:
         stepBy(1);
         break;
+    case Key::Left:
+    case Key::Down:
+        stepBy(-1);
+        break;
     case Key::PageUp:
-        stepBy(-kPage);
+        stepBy(kPage);
         break;
     case Key::PageDown:
-        stepBy(kPage);
+        stepBy(-kPage);
         break;
     case Key::Home:
         setPosition(min_);

@@ -13,8 +13,9 @@ namespace kord::forms {
 // A horizontal track bar with a tick mark per value. onChange runs whenever the position
 // changes, also when the program sets it. The user moves it with the mouse (dragging the
 // slider, or clicking the channel to move a page towards the click), which the front end
-// turns into positions, and with the keys: Left and Up one step towards the minimum, Right and
-// Down one step towards the maximum, Page Up and Page Down a page, Home and End to the ends.
+// turns into positions, and with the keys as a screen reader's user expects of a slider: Right
+// and Up one step towards the maximum, Left and Down one step towards the minimum, Page Up and
+// Page Down a page up or down, Home and End to the ends.
 class TrackBar : public Control {
 public:
     static constexpr int kPage = 2; // the classic track bar's page

@@ -3,7 +3,9 @@
 
 #include "AccessibleImageControl.h"
 
+#include "ScreenAnnouncer.h"
 #include "desktop/frontend/ImageControlWidget.h"
+#include "forms/Form.h"
 #include "forms/ReadableText.h"
 
 #include <algorithm>
@@ -28,10 +30,19 @@ ImageControlWidget* AccessibleImageControl::control() const {
 }
 
 QString AccessibleImageControl::text(QAccessible::Text t) const {
+    forms::ImageControl& image = control()->image();
+    const forms::Narration::Description& description = image.form().narration().description();
+    if (image.hasCanvas() && !description.empty() && widget()->accessibleName().isEmpty()) {
+        if (t == QAccessible::Name) {
+            return QString::fromStdString(description.title);
+        }
+        if (t == QAccessible::Description) {
+            return pageOf(image.form());
+        }
+    }
     if (t != QAccessible::Name || !widget()->accessibleName().isEmpty()) {
         return QAccessibleWidget::text(t);
     }
-    forms::ImageControl& image = control()->image();
     if (!image.hasCanvas()) {
         return image.picture() ? QString() : QStringLiteral("Leere Bildfläche");
     }

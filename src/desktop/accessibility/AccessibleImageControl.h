@@ -10,8 +10,11 @@ namespace kord::desktop {
 class ImageControlWidget;
 
 // What assistive technology learns about an image control: a graphic named by its own name
-// where the program gave it one (a photograph), else by what its drawing surface says, one line
-// a line in reading order, or as an empty picture or one without words.
+// where the program gave it one (a photograph); a drawing surface whose picture the program
+// describes (forms::Narration) by the description's title, and described by the page with the
+// description, one line a line, for a screen reader's reading keys to walk; any other drawing
+// surface by what it says, one line a line in reading order, or as an empty picture or one
+// without words.
 class AccessibleImageControl : public QAccessibleWidget {
 public:
     explicit AccessibleImageControl(ImageControlWidget* control);

@@ -43,6 +43,7 @@ void ScreenAnnouncer::tell(const forms::ScreenReading::News& news) {
         for (auto* image : window_.findChildren<ImageControlWidget*>()) {
             if (image->isVisible()) {
                 send(image, QAccessible::NameChanged);
+                send(image, QAccessible::DescriptionChanged);
             }
         }
         send(&window_, QAccessible::DescriptionChanged);

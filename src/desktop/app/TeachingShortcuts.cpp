@@ -3,6 +3,7 @@
 
 #include "TeachingShortcuts.h"
 
+#include "KeyboardHelpDialog.h"
 #include "desktop/frontend/FormWindow.h"
 #include "desktop/frontend/FullScreenView.h"
 #include "forms/Application.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace kord::app {
 
@@ -73,6 +75,9 @@ bool TeachingShortcuts::act(int key) {
     case Qt::Key_F11:
         setFullScreen(!fullScreen());
         return true;
+    case Qt::Key_F1:
+        showKeyboardHelp();
+        return true;
     case Qt::Key_Escape:
         if (!fullScreen()) {
             return false;
@@ -91,7 +96,7 @@ bool TeachingShortcuts::act(int key) {
     }
 }
 
-void TeachingShortcuts::showMenu(QPoint at) {
+void TeachingShortcuts::showMenu(QPoint at, bool byKeyboard) {
     QMenu menu;
     menu.addAction(controls_.paused() ? QStringLiteral("Fortsetzen\tP")
                                       : QStringLiteral("Anhalten\tP"),
@@ -115,7 +120,35 @@ void TeachingShortcuts::showMenu(QPoint at) {
     menu.addAction(fullScreen() ? QStringLiteral("Vollbild beenden\tF11")
                                 : QStringLiteral("Vollbild\tF11"),
                    [this] { setFullScreen(!fullScreen()); });
+    menu.addSeparator();
+    // Screen readers take "?" for themselves: the list of keys has a word and F1.
+    menu.addAction(QStringLiteral("Tastatur\tF1"), [this] { showKeyboardHelp(); });
+    if (byKeyboard) {
+        // Opened by a key, the menu starts on its first item, which a screen reader then says
+        // with the menu; a click leaves the choice to the pointer.
+        QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().front()); });
+    }
     menu.exec(at);
+}
+
+void TeachingShortcuts::showMenuAtFocus(const QWidget& window) {
+    const QWidget* focus = window.focusWidget() ? window.focusWidget() : &window;
+    showMenu(focus->mapToGlobal(focus->rect().center()), true);
+}
+
+void TeachingShortcuts::showKeyboardHelp() {
+    if (keyboardHelp_) {
+        keyboardHelp_->activateWindow();
+        return;
+    }
+    const forms::Form* form = app_.activeForm();
+    FormWindow* window = form ? windowOf(*form) : nullptr;
+    if (!window) {
+        return;
+    }
+    auto* dialog = new KeyboardHelpDialog(*form, window);
+    keyboardHelp_ = dialog;
+    dialog->open();
 }
 
 bool TeachingShortcuts::eventFilter(QObject* watched, QEvent* event) {
@@ -129,6 +162,10 @@ bool TeachingShortcuts::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            showMenuAtFocus(*window);
+            return true;
+        }
         if (key->isAutoRepeat() ||
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             return false;
@@ -136,7 +173,8 @@ bool TeachingShortcuts::eventFilter(QObject* watched, QEvent* event) {
         return act(key->key());
     }
     if (event->type() == QEvent::ContextMenu) {
-        showMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        showMenu(menuEvent->globalPos(), menuEvent->reason() == QContextMenuEvent::Keyboard);
         return true;
     }
     return false;

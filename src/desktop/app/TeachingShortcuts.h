@@ -22,8 +22,9 @@ class FullScreenView;
 namespace kord::app {
 
 // The teacher's controls on the desktop: keys that no screen uses (P or Pause, N, 1, 2, 4, W,
-// F or F11, and Escape to leave full screen) and a context menu on every window that lists
-// them with the speed in force. Watches every window of the running QApplication.
+// F or F11, and Escape to leave full screen), F1 for the list of keys (KeyboardHelpDialog), and
+// a context menu on every window that lists them with the speed in force, opened by a right
+// click, the Menu key or Shift+F10. Watches every window of the running QApplication.
 class TeachingShortcuts : public QObject {
     Q_OBJECT
 public:
@@ -39,12 +40,17 @@ protected:
 private:
     // Runs the action of `key`; false where the key has none.
     bool act(int key);
-    void showMenu(QPoint at);
+    // The context menu at `at`; opened by a key, it starts on its first item.
+    void showMenu(QPoint at, bool byKeyboard);
+    // The menu where the keyboard's focus is, as the Menu key opens it.
+    void showMenuAtFocus(const QWidget& window);
+    void showKeyboardHelp();
 
     forms::Application& app_;
     screens::TeachingControls& controls_;
     // Shown while full screen; left, it goes once the event that left it is handled.
     QPointer<desktop::FullScreenView> fullScreen_;
+    QPointer<QWidget> keyboardHelp_;
 };
 
 } // namespace kord::app

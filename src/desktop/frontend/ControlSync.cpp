@@ -16,13 +16,18 @@ void syncControl(QWidget& widget, const forms::Control& control, int width) {
         widget.setVisible(control.isVisible());
     }
     if (widget.isEnabled() != control.isEnabled()) {
+        // A control disabled with the focus keeps it in the form until it comes back: Qt would
+        // hand it to the next widget, so the window holds it meanwhile, on no widget at all.
+        if (!control.isEnabled() && control.hasFocus() && widget.hasFocus()) {
+            widget.clearFocus();
+        }
         widget.setEnabled(control.isEnabled());
     }
     const QString accessibleName = QString::fromStdString(control.accessibleName());
     if (widget.accessibleName() != accessibleName) {
         widget.setAccessibleName(accessibleName);
     }
-    if (control.hasFocus() && widget.window()->focusWidget() != &widget) {
+    if (control.hasFocus() && control.isEnabled() && widget.window()->focusWidget() != &widget) {
         widget.setFocus();
     }
     announceChange(widget);

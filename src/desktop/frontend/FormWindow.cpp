@@ -158,6 +158,16 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+    const forms::Control* waiting = form_.focusedControl();
+    if (next && waiting && !waiting->isEnabled() && !focusWidget()) {
+        form_.learnerActed();
+        form_.focusNext();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(form_.colour())));

@@ -193,8 +193,10 @@ class ScreenReaderClient(unittest.TestCase):
         cls.session.close()
 
     def test_a_running_diagram_is_told_as_it_grows(self):
-        """Chapter 1's refraction diagram: a notification about once a second with what is new,
-        the formulas readable, the focused button's new caption and the window's new title."""
+        """Chapter 1's refraction diagram: a notification about once a second at most, each
+        with what is new in words a screen reader says with punctuation off, the formulas
+        among them; the focused button's new caption and the window's new title; and the
+        diagram's description, line by line, as the drawing surface's description."""
         session = self.session
         window = session.start("--chapter", "1")
         page = window.description
@@ -202,33 +204,41 @@ class ScreenReaderClient(unittest.TestCase):
         self.assertIn("Brechzahl von 1 besitzt", page)
         session.events.clear()
         session.press(window, "Start")
-        # The fourth notification, about nine seconds into the diagram, tells the last formula.
-        session.wait_for(lambda: len(session.notifications()) >= 4 and
-                         any("sin β = 1 bzw. β = 90°" in text for _, text in session.notifications()),
-                         "the last formula was not told")
+        # The refraction's law is told in words within the diagram's first seconds.
+        law = "sinus alpha geteilt durch sinus beta gleich n zwei geteilt durch n eins"
+        session.wait_for(lambda: len(session.notifications()) >= 2 and
+                         any(law in text for _, text in session.notifications()),
+                         "the law of refraction was not told")
 
         # At most once a second of the program's clock: seen from outside, a slow handler may
-        # bring two a little closer, never together, and on average they are a second apart.
+        # bring two a little closer, never together.
         told = session.notifications()
-        self.assertGreaterEqual(len(told), 4, told)
+        self.assertGreaterEqual(len(told), 2, told)
         for (before, _), (after, _) in zip(told, told[1:]):
             self.assertGreaterEqual(after - before, 0.5, told)
-        self.assertGreaterEqual((told[-1][0] - told[0][0]) / (len(told) - 1), 0.95, told)
         first = told[0][1].split("\n")
         self.assertIn("Brechung und Reflexion an den Grenzen optischer Medien.", first)
         self.assertIn("Weiter", first)
         lines = [line for _, text in told for line in text.split("\n")]
         self.assertEqual(len(lines), len(set(lines)), "a line was told twice: %r" % lines)
+        for line in lines:
+            self.assertRegex(line, r"\w\w", "empty news: %r" % lines)
+            self.assertNotRegex(line, r"[=<>/*°√∞⟶α-ωΘϕ₀-₉²]|\d\.\d",
+                                "a symbol a screen reader drops: %r" % line)
         heard = "\n".join(lines)
-        for before, after in [("Voraussetzung: n₁ > n₂", "sin α / sin β = n₂ / n₁"),
-                              ("sin α / sin β = n₂ / n₁", "sin β = 1 bzw. β = 90°")]:
-            self.assertIn(before, heard)
-            self.assertIn(after, heard)
-            self.assertLess(heard.index(before), heard.index(after))
+        self.assertIn(law, heard)
         renamed = [name for _, kind, _, role, name, source in session.events
                    if kind == "object:property-change:accessible-name"
                    and role != self.session.pyatspi.ROLE_IMAGE]
         self.assertIn("Brechung und Reflexion an den Grenzen optischer Medien.", renamed)
+        surfaces = [node for node in session.descendants(session.active_window())
+                    if node.getRole() == self.session.pyatspi.ROLE_IMAGE]
+        self.assertEqual(len(surfaces), 1)
+        self.assertEqual(surfaces[0].name, "Brechung und Reflexion an der Grenze zweier Medien")
+        description = surfaces[0].description.split("\n")
+        self.assertGreater(len(description), 5, description)
+        self.assertIn("Dabei gilt das Brechungsgesetz von Snellius: sinus alpha geteilt durch "
+                      "sinus beta gleich n zwei geteilt durch n eins.", description)
         self.assertEqual(session.unnamed(session.active_window()), [])
 
     def test_every_control_has_a_name(self):

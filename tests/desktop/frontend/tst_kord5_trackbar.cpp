@@ -78,20 +78,20 @@ void TestKord5TrackBar::angleControlsAtStart() {
     QCOMPARE(shown->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-// The keys of the classic track bar: Left and Up one step down, Right and Down one step up,
-// Page Up and Page Down a page of 2, Home and End to the ends; never beyond 5 ... 30.
+// The keys of a slider: Left and Down one step down, Right and Up one step up, Page Down and
+// Page Up a page of 2, Home and End to the ends; never beyond 5 ... 30.
 void TestKord5TrackBar::userMovesTrackBarWithKeys_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
     QTest::addRow("Right") << 5 << int(Qt::Key_Right) << 6;
-    QTest::addRow("Down") << 5 << int(Qt::Key_Down) << 6;
+    QTest::addRow("Up") << 5 << int(Qt::Key_Up) << 6;
     QTest::addRow("Left") << 12 << int(Qt::Key_Left) << 11;
-    QTest::addRow("Up") << 12 << int(Qt::Key_Up) << 11;
-    QTest::addRow("Page Down") << 12 << int(Qt::Key_PageDown) << 14;
-    QTest::addRow("Page Up") << 12 << int(Qt::Key_PageUp) << 10;
+    QTest::addRow("Down") << 12 << int(Qt::Key_Down) << 11;
+    QTest::addRow("Page Up") << 12 << int(Qt::Key_PageUp) << 14;
+    QTest::addRow("Page Down") << 12 << int(Qt::Key_PageDown) << 10;
     QTest::addRow("Left at the minimum") << 5 << int(Qt::Key_Left) << 5;
-    QTest::addRow("Page Down near the maximum") << 29 << int(Qt::Key_PageDown) << 30;
+    QTest::addRow("Page Up near the maximum") << 29 << int(Qt::Key_PageUp) << 30;
     QTest::addRow("Home") << 17 << int(Qt::Key_Home) << 5;
     QTest::addRow("End") << 17 << int(Qt::Key_End) << 30;
 }

@@ -67,9 +67,11 @@ struct ChapterDescriptor {
 };
 
 // The `open` of a chapter whose screen is `Screen` and whose global instance is `global`.
+// A new chapter screen has the focus on its first button, as its window has when it opens.
 template <class Screen, forms::FormPointer<Screen>& global>
 ChapterScreen* openChapter(forms::Application& app) {
     global = app.template create<Screen>();
+    global->focusNext();
     return global;
 }
 

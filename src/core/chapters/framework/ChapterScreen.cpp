@@ -64,6 +64,18 @@ int ChapterScreen::enabledTimers() const {
                                           [](const timing::Timer* t) { return t->enabled(); }));
 }
 
+void ChapterScreen::describe(const Description& description) {
+    description_ = &description;
+    forms::Narration::Description words{description.title, {}};
+    words.lines.assign(description.lines.begin(), description.lines.end());
+    forms::Form::describe(std::move(words));
+}
+
+void ChapterScreen::forgetDescription() {
+    description_ = nullptr;
+    forms::Form::describe({});
+}
+
 void ChapterScreen::Pfeil(int x, int y, int d) {
     framework::arrowhead(canvas(), x, y, d);
 }
@@ -122,6 +134,7 @@ void ChapterScreen::beginDiagram(forms::Button* pressed) {
         label->hide();
     }
     Image1->show();
+    forgetDescription();
     if (backButton_) {
         backButton_->setCaption("Zurück");
     }
@@ -136,6 +149,7 @@ bool ChapterScreen::restartLastDiagram() {
         return false;
     }
     disableAllTimers();
+    learnerActed();
     if (start.stages) {
         start.stages->moveTo(start.stage, start.caption);
     }
@@ -147,6 +161,7 @@ bool ChapterScreen::restartLastDiagram() {
 void ChapterScreen::returnToPage() {
     disableAllTimers();
     Image1->hide();
+    forgetDescription();
     for (forms::Label* label : labels_) {
         label->show();
     }

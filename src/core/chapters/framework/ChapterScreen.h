@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Description.h"
 #include "PageLabel.h"
 #include "StageButton.h"
 #include "draw/Surface.h"
@@ -63,6 +64,9 @@ public:
     // The number of enabled timers: one while an animation runs, none when it stands.
     int enabledTimers() const;
 
+    // The description of the diagram shown, or null (the page, or a diagram without one).
+    const Description* description() const { return description_; }
+
 protected:
     // Window at 100, 50, 800 x 600; Image1 at 0, 0 with the 792 x 573 of the client area.
     void placeWindow();
@@ -88,18 +92,26 @@ protected:
     // stage when the page returns, and all but the pressed one when a diagram starts.
     StageButton* addStageButton(forms::Button* button, int& stage);
 
+    // The diagram shown is `description` (see Description): a screen reader offers it to browse
+    // until the next diagram starts or the page returns.
+    void describe(const Description& description);
+    // A step of the diagram as it is drawn, said by a screen reader: `announcement` tells its
+    // gist in the time the diagram gives it before its next step.
+    void tell(const char* announcement) { announce(announcement); }
+
     // The system beep, counted by the application.
     void beep();
     // Every press of a diagram button starts here: timers off, labels hidden, Image1 shown, the
-    // back button reads "Zurück", the page flag is 0, and every stage button but the pressed
-    // one is back at its first stage; then onDiagramStart(pressed) takes the chapter's own
-    // steps. The handler's stage logic follows.
+    // back button reads "Zurück", the page flag is 0, no description, and every stage button
+    // but the pressed one is back at its first stage; then onDiagramStart(pressed) takes the
+    // chapter's own steps. The handler's stage logic follows.
     void beginDiagram(forms::Button* pressed);
     // What a chapter does at every diagram start beyond the shared steps (its buttons, track
     // bars, counters).
     virtual void onDiagramStart(const forms::Button* /*pressed*/) {}
-    // The back button on a diagram: timers off, Image1 hidden, labels shown, stage buttons at
-    // their first stage, the back button reads "Zurück zum Menü", the page flag is 1; then
+    // The back button on a diagram: timers off, Image1 hidden, labels shown, no description,
+    // stage buttons at their first stage, the back button reads "Zurück zum Menü", the page
+    // flag is 1; then
     // resetForPage() restores the chapter's own buttons and selectors.
     void returnToPage();
     virtual void resetForPage() {}
@@ -124,6 +136,7 @@ private:
 
     // Every stage button but the one on `keep` (none: all) back to its first stage.
     void resetStagesExcept(const forms::Button* keep);
+    void forgetDescription();
 
     std::vector<forms::Label*> labels_;
     std::vector<timing::Timer*> timers_;
@@ -133,6 +146,7 @@ private:
     std::function<void()> returnToMenu_;
     DiagramStart current_;
     DiagramStart lastAnimated_;
+    const Description* description_ = nullptr;
 };
 
 } // namespace kord::chapters

@@ -146,6 +146,14 @@ constexpr StyledText kSummaryValues[] = {
     {665, 488, "A", clBlack, kArial, 8},
 };
 
+// The steps of this picture in words (the description is with the diagram's set-up).
+constexpr const char* kFibreEndSaid =
+    "Ein Faserende: n null gleich 1 in Luft, n M gleich 1,46 im Mantel, n K gleich 1,47 im Kern.";
+constexpr const char* kAcceptanceAngleSaid =
+    "Zwei Randstrahlen treten unter dem Akzeptanzwinkel phi A ein, dem halben Öffnungswinkel "
+    "Theta. Die numerische Apertur A N ist der Sinus von phi A.";
+constexpr const char* kSummarySaid = "A N gleich Wurzel aus n K hoch zwei minus n M hoch zwei.";
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -160,6 +168,7 @@ void TBild1::Timer9Timer() {
         drawFibreEnd();
         break;
     case 2:
+        tell(kFibreEndSaid); // a second after the fibre end stands: the texts before are said
         canvas().setPenStyle(psSolid);
         Phase = 1;
         handOver(Timer9, Timer10);
@@ -223,6 +232,7 @@ void TBild1::Timer10Timer() {
     } else if (p <= kInCoreEnd) {
         if (p == kMarkAcceptanceAngle) {
             markAcceptanceAngle();
+            tell(kAcceptanceAngleSaid);
         }
         bothRays(redInCore, fuchsiaInCore);
     } else if (p <= kReflectedEnd) {
@@ -290,6 +300,7 @@ void TBild1::drawSummary() {
 
     c.setBrushColour(clSilver);
     writeStyled(c, kSummaryValues);
+    tell(kSummarySaid);
 }
 
 } // namespace kord::chapters

@@ -133,6 +133,54 @@ void markAngleOfIncidence(draw::Surface& c, int x, Colour colour) {
     c.TextOut(x - 15, 215, "a");
 }
 
+// The whole diagram in words, its second picture (Kord1Aperture.cpp) too.
+constexpr const char* kPropagationLines[] = {
+    "Eine Stufenindexfaser im Längsschnitt über die ganze Breite: in der Mitte der Kern, darüber "
+    "und darunter der Mantel, gestrichelt die Faserachse.",
+    "Erster Fall: Der Einfallswinkel alpha ist größer als der Grenzwinkel phi g.",
+    "Der rote Strahl läuft von der Achse schräg zur Grenze zwischen Kern und Mantel, wird dort "
+    "reflektiert und pflanzt sich weiter im Kern des LWL fort.",
+    "Zweiter Fall: Der Einfallswinkel alpha ist kleiner als der Grenzwinkel phi g.",
+    "Der blaue Strahl trifft steiler auf die Grenze und wird in den Mantel gebrochen. Ein Teil "
+    "wird am äußeren Rand des Mantels zurückgeworfen.",
+    "Daraus folgt die Entstehung der Mantelmoden: Die Fortpflanzung der Moden erfolgt teilweise "
+    "innerhalb des Mantels, teilweise werden sie vom Primärcoating absorbiert, und ein geringer "
+    "Teil kann unkontrolliert in den Kern zurückgebrochen werden.",
+    "Daraus ergibt sich die numerische Apertur A N, der Sinus des halben Öffnungswinkels. Sie ist "
+    "eine Kenngröße des LWL und für die Ein- und Auskopplung bedeutsam.",
+    "Darunter ein kurzes Faserstück, links seine Stirnfläche. Die Brechzahlen: n null gleich 1 "
+    "für Luft als externes Medium, n M gleich 1,46 im Mantel und n K gleich 1,47 im Kern.",
+    "Zwei Randstrahlen, rot von oben und violett von unten, treffen die Stirnfläche am Rand des "
+    "Kerns, werden gebrochen und an der Grenze zwischen Kern und Mantel reflektiert. Punktiert "
+    "ihre Verlängerungen, die sich auf der Achse treffen.",
+    "Öffnungswinkel: Theta, der Winkel zwischen den beiden Verlängerungen. Akzeptanzwinkel: phi A "
+    "gleich Theta geteilt durch 2.",
+    "Am Reflexionspunkt des roten Strahls ist der Grenzwinkel phi g eingezeichnet.",
+    "Zusammenhänge: A N gleich sinus phi A gleich Wurzel aus n K hoch zwei minus n M hoch zwei.",
+    "Für die oben angegebenen Brechzahlen: A N gleich 0,1712 und phi A gleich 9,9 Grad.",
+};
+// A longer formula before the shorter ones it holds.
+constexpr Description::Formula kPropagationFormulas[] = {
+    {"AN = sin ϕA = nK ² - nM ²",
+     "A N gleich sinus phi A gleich Wurzel aus n K hoch zwei minus n M hoch zwei"},
+    {"AN = 0.1712", "A N gleich 0,1712"},
+    {"ϕA = 9.9°", "phi A gleich 9,9 Grad"},
+    {"ϕA = Θ /2", "phi A gleich Theta geteilt durch 2"},
+    {"nM = 1.46", "n M gleich 1,46"},
+    {"nK = 1.47", "n K gleich 1,47"},
+    {"n₀ = 1", "n null gleich 1"},
+    {"n₀", "n null"},
+};
+constexpr Description kPropagationDescription{"Ausbreitung der Lichtstrahlen in Glasfasern",
+                                              kPropagationLines, kPropagationFormulas};
+
+constexpr const char* kCoreReflectionSaid =
+    "Alpha größer als phi g: Der rote Strahl bleibt im Kern.";
+// When the reflected ray is this far on, the set-up's caption has been said.
+constexpr int kCoreReflectionTold = 340;
+constexpr const char* kCladdingRefractionSaid =
+    "Alpha kleiner als phi g: Der blaue Strahl wird in den Mantel gebrochen.";
+
 } // namespace
 
 void TBild1::startPropagation() {
@@ -163,6 +211,7 @@ void TBild1::startPropagation() {
     c.setPenColour(clRed);
     Phase = 1;
     sections_->moveTo(0, "Nochmal"); // the next press plays the refraction again
+    describe(kPropagationDescription);
     Timer5->setEnabled(true);
 }
 
@@ -194,6 +243,9 @@ void TBild1::Timer6Timer() {
     auto& c = canvas();
     c.setPenStyle(psSolid);
     segment(c, reflectedInCore, Phase);
+    if (Phase == kCoreReflectionTold) {
+        tell(kCoreReflectionSaid);
+    }
     ++Phase;
     if (Phase == kReflectedInCoreEnd + 1) {
         Takt = 0;
@@ -255,6 +307,7 @@ void TBild1::markCladdingRefraction() {
     auto& c = canvas();
     writeStyled(c, kCladdingRefractionNote); // on the silver brush left by the heading
     markAngleOfIncidence(c, 215, clBlue);    // the pen is blue
+    tell(kCladdingRefractionSaid);
 }
 
 void TBild1::writeCladdingModes() {

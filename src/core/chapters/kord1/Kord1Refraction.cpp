@@ -142,6 +142,52 @@ constexpr StyledText kTotalIncidenceMark[] = {
     {378, 280, "g", clGreen, kArial, 8},
 };
 
+// The diagram in words. The announcements are its gist, each sized to the time until the next
+// one (about fourteen characters a second); the lines hold the details.
+constexpr const char* kRefractionLines[] = {
+    "Oben liegt Medium 1 mit der Brechzahl n eins, darunter Medium 2 mit der Brechzahl n zwei. "
+    "Voraussetzung: n eins größer als n zwei.",
+    "Alle drei Strahlen treffen im selben Punkt auf die waagerechte Grenzfläche, durch den "
+    "senkrecht das Einfallslot geht.",
+    "Erstens: Der rote Strahl trifft unter dem Einfallswinkel alpha auf die Grenzfläche und wird "
+    "vom Lot weg gebrochen. In Medium 2 bildet er mit dem Lot den Ausfallswinkel beta.",
+    "Dabei gilt das Brechungsgesetz von Snellius: sinus alpha geteilt durch sinus beta gleich "
+    "n zwei geteilt durch n eins.",
+    "Zweitens: Wird sinus alpha gleich n zwei geteilt durch n eins, so wird sinus beta gleich 1, "
+    "also beta gleich 90 Grad. Es beginnt die Reflexion des ankommenden Lichtstrahls.",
+    "Der violette Strahl trifft unter diesem Winkel auf, alpha gleich phi g, und läuft an der "
+    "Grenzfläche entlang. Diesen Winkel nennt man den Grenzwinkel phi g.",
+    "Drittens: Bei weiterer Vergrößerung des Einfallswinkels wird das gesamte Licht reflektiert.",
+    "Der grüne Strahl trifft unter einem Einfallswinkel alpha größer als phi g auf und wird in "
+    "Medium 1 zurückgeworfen. Der Reflexionswinkel ist gleich dem Einfallswinkel, beta gleich "
+    "alpha: Es besteht Totalreflexion.",
+};
+// A longer formula before the shorter ones it holds.
+constexpr Description::Formula kRefractionFormulas[] = {
+    {"n₁ > n₂", "n eins größer als n zwei"},
+    {"sin α / sin β = n₂ / n₁",
+     "sinus alpha geteilt durch sinus beta gleich n zwei geteilt durch n eins"},
+    {"sin α = n₂ /n₁", "sinus alpha gleich n zwei geteilt durch n eins"},
+    {"sin β = 1", "sinus beta gleich 1"},
+    {"β = 90°", "beta gleich 90 Grad"},
+    {"α=ϕg", "alpha gleich phi g"},
+    {"α>ϕg", "alpha größer als phi g"},
+    {"β=α", "beta gleich alpha"},
+    {"n₁", "n eins"},
+    {"n₂", "n zwei"},
+};
+constexpr Description kRefractionDescription{"Brechung und Reflexion an der Grenze zweier Medien",
+                                             kRefractionLines, kRefractionFormulas};
+
+constexpr const char* kRefractedSaid =
+    "Der rote Strahl trifft auf die Grenzfläche und wird vom Lot weg gebrochen: sinus alpha "
+    "geteilt durch sinus beta gleich n zwei geteilt durch n eins.";
+constexpr const char* kCriticalSaid =
+    "Der violette Strahl im Grenzwinkel phi g läuft an der Grenzfläche entlang.";
+constexpr const char* kTotalReflectionSaid =
+    "Bei noch größerem Einfallswinkel wird alles Licht reflektiert: Der Reflexionswinkel ist "
+    "gleich dem Einfallswinkel, es besteht Totalreflexion.";
+
 } // namespace
 
 void TBild1::startRefraction() {
@@ -172,6 +218,7 @@ void TBild1::startRefraction() {
     c.setFontSize(10);
 
     sections_->moveTo(1, "Weiter"); // the next press plays the propagation
+    describe(kRefractionDescription);
     Timer1->setEnabled(true);
 }
 
@@ -255,6 +302,7 @@ void TBild1::writeTotalReflectionName() {
     auto& c = canvas();
     c.setBrushColour(clSilver);
     writeStyled(c, kTotalReflectionName);
+    tell(kTotalReflectionSaid);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -271,6 +319,7 @@ void TBild1::Timer2Timer() {
         segment(c, kRefracted, z);
         if (z == kMarkIncidence) {
             markIncidence();
+            tell(kRefractedSaid);
         } else if (z == kMarkRefraction) {
             markRefraction();
         }
@@ -314,6 +363,7 @@ void TBild1::Timer3Timer() {
             markCriticalIncidence();
         } else if (z == kMarkCriticalRefraction) {
             markCriticalRefraction();
+            tell(kCriticalSaid);
         }
         segment(c, kAlongBoundary, z);
     } else if (z == kTimer3HandOver) {

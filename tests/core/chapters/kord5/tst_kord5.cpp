@@ -329,8 +329,8 @@ TEST_P(Kord5TrackBarFollowsOtherButtons, Row) {
 }
 KORD_ROWS(Kord5TrackBarFollowsOtherButtons, kTrackBarAfterButtons);
 
-// The keys of the classic track bar: Left and Up one step down, Right and Down one step up,
-// Page Up and Page Down a page of 2, Home and End to the ends; never beyond 5 ... 30.
+// The keys of a slider: Left and Down one step down, Right and Up one step up, Page Down and
+// Page Up a page of 2, Home and End to the ends; never beyond 5 ... 30.
 struct KeyRow {
     const char* name;
     int from;
@@ -343,13 +343,13 @@ using forms::Key;
 // clang-format off
 const KeyRow kKeys[] = {
     {"Right", 5, Key::Right, 6},
-    {"Down", 5, Key::Down, 6},
+    {"Up", 5, Key::Up, 6},
     {"Left", 12, Key::Left, 11},
-    {"Up", 12, Key::Up, 11},
-    {"Page Down", 12, Key::PageDown, 14},
-    {"Page Up", 12, Key::PageUp, 10},
+    {"Down", 12, Key::Down, 11},
+    {"Page Up", 12, Key::PageUp, 14},
+    {"Page Down", 12, Key::PageDown, 10},
     {"Left at the minimum", 5, Key::Left, 5},
-    {"Page Down near the maximum", 29, Key::PageDown, 30},
+    {"Page Up near the maximum", 29, Key::PageUp, 30},
     {"Home", 17, Key::Home, 5},
     {"End", 17, Key::End, 30},
 };
