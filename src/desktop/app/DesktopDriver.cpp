@@ -21,9 +21,9 @@ DesktopDriver::PicturesGiven::PicturesGiven() {
 }
 
 DesktopDriver::DesktopDriver(QSize screenSize)
-    : driver_({screenSize.width(), screenSize.height()}, &frontEnd_) {
-    driver_.setSettle(settle);
-    driver_.setPictureEncoder([this](std::string_view) { return encodePictures(); });
+    : session_({screenSize.width(), screenSize.height()}, &frontEnd_) {
+    session_.setSettle(settle);
+    session_.setPictureEncoder([this](std::string_view) { return encodePictures(); });
 }
 
 DesktopDriver::~DesktopDriver() = default;
@@ -38,35 +38,35 @@ void DesktopDriver::settle() {
 }
 
 QString DesktopDriver::press(const QString& nameOrCaption) {
-    return QString::fromStdString(driver_.press(nameOrCaption.toStdString()));
+    return QString::fromStdString(session_.press(nameOrCaption.toStdString()));
 }
 
 QString DesktopDriver::pressEnter() {
-    return QString::fromStdString(driver_.pressEnter());
+    return QString::fromStdString(session_.pressEnter());
 }
 
 QString DesktopDriver::pressTab() {
-    return QString::fromStdString(driver_.pressTab());
+    return QString::fromStdString(session_.pressTab());
 }
 
 QString DesktopDriver::closeWindow() {
-    return QString::fromStdString(driver_.closeWindow());
+    return QString::fromStdString(session_.closeWindow());
 }
 
 QString DesktopDriver::setTrackBar(int position) {
-    return QString::fromStdString(driver_.setTrackBar(position));
+    return QString::fromStdString(session_.setTrackBar(position));
 }
 
 void DesktopDriver::advance(int ms) {
-    driver_.advance(ms);
+    session_.advance(ms);
 }
 
 QString DesktopDriver::run(const QString& command, const QString& outDir) {
-    return QString::fromStdString(driver_.run(command.toStdString(), outDir.toStdString()));
+    return QString::fromStdString(session_.run(command.toStdString(), outDir.toStdString()));
 }
 
 QString DesktopDriver::stateDump() const {
-    return QString::fromStdString(driver_.stateDump());
+    return QString::fromStdString(session_.stateDump());
 }
 
 QImage DesktopDriver::windowImage() const {
@@ -76,12 +76,12 @@ QImage DesktopDriver::windowImage() const {
 }
 
 QImage DesktopDriver::surfaceImage() const {
-    const draw::Surface* surface = driver_.activeSurface();
+    const draw::Surface* surface = session_.activeSurface();
     return surface ? desktop::pixelView(surface->buffer()).copy() : QImage();
 }
 
-driver::ScreenDriver::ShotPictures DesktopDriver::encodePictures() const {
-    driver::ScreenDriver::ShotPictures pictures;
+session::SteppedSession::ShotPictures DesktopDriver::encodePictures() const {
+    session::SteppedSession::ShotPictures pictures;
     const auto add = [&pictures](const QImage& image, const char* suffix, const char* what) {
         if (image.isNull() || !pictures.error.empty()) {
             return;
@@ -100,11 +100,11 @@ driver::ScreenDriver::ShotPictures DesktopDriver::encodePictures() const {
 }
 
 QString DesktopDriver::scriptHelp() {
-    return QString::fromStdString(driver::ScreenDriver::scriptHelp());
+    return QString::fromStdString(session::SteppedSession::scriptHelp());
 }
 
 bool DesktopDriver::isAction(const QString& line) {
-    return driver::ScreenDriver::isAction(line.toStdString());
+    return session::SteppedSession::isAction(line.toStdString());
 }
 
 QString DesktopDriver::quoted(const QString& text) {

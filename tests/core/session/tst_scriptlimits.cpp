@@ -5,13 +5,13 @@
 // write stay within the limits the tools set, counted over every action, the chapters' walks
 // included; the action that would go beyond them is refused before it does anything.
 
-#include "driver/ScreenDriver.h"
+#include "session/SteppedSession.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-using kord::driver::ScreenDriver;
+using kord::session::SteppedSession;
 
 namespace {
 
@@ -74,17 +74,17 @@ void TestScriptLimits::scriptIsStoppedAtItsLimit() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    ScreenDriver driver;
-    driver.setPictureEncoder([](std::string_view) {
-        return ScreenDriver::ShotPictures{{{".pic", std::string(kPictureBytes, 'p')}}, {}};
+    SteppedSession session;
+    session.setPictureEncoder([](std::string_view) {
+        return SteppedSession::ShotPictures{{{".pic", std::string(kPictureBytes, 'p')}}, {}};
     });
     if (limited) {
-        driver.limitScript({time, output});
+        session.limitScript({time, output});
     }
     int failed = -1;
     std::string error;
     for (int i = 0; i < actions.size() && failed < 0; ++i) {
-        error = driver.run(actions[i].toStdString(), dir.path().toStdString());
+        error = session.run(actions[i].toStdString(), dir.path().toStdString());
         if (!error.empty()) {
             failed = i;
         }
