@@ -12,15 +12,15 @@
 
 namespace kord::app {
 
-// The screen driver with the program's real windows: the screens shown by the desktop front end
+// A stepped session in the program's real windows: the screens shown by the desktop front end
 // (never on a display unless the platform has one), the shot's pictures written as PNG files,
 // Qt's strings for the actions. See session::SteppedSession.
-class DesktopDriver {
+class WindowedSession {
 public:
     static constexpr int kMaxAdvance = session::SteppedSession::kMaxAdvance;
 
-    explicit DesktopDriver(QSize screenSize = QSize(1024, 768));
-    ~DesktopDriver();
+    explicit WindowedSession(QSize screenSize = QSize(1024, 768));
+    ~WindowedSession();
 
     forms::Application& application() { return session_.application(); }
     timing::Clock& clock() { return session_.clock(); }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "DesktopDriver.h"
+#include "WindowedSession.h"
 
 #include "CommandLine.h"
 #include "DesktopPictures.h"
@@ -16,71 +16,71 @@
 
 namespace kord::app {
 
-DesktopDriver::PicturesGiven::PicturesGiven() {
+WindowedSession::PicturesGiven::PicturesGiven() {
     screens::setScreenPictures(desktopPictures());
 }
 
-DesktopDriver::DesktopDriver(QSize screenSize)
+WindowedSession::WindowedSession(QSize screenSize)
     : session_({screenSize.width(), screenSize.height()}, &frontEnd_) {
     session_.setSettle(settle);
     session_.setPictureEncoder([this](std::string_view) { return encodePictures(); });
 }
 
-DesktopDriver::~DesktopDriver() = default;
+WindowedSession::~WindowedSession() = default;
 
-DesktopDriver::WindowEventDrain::~WindowEventDrain() {
+WindowedSession::WindowEventDrain::~WindowEventDrain() {
     QCoreApplication::processEvents();
 }
 
-void DesktopDriver::settle() {
+void WindowedSession::settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString DesktopDriver::press(const QString& nameOrCaption) {
+QString WindowedSession::press(const QString& nameOrCaption) {
     return QString::fromStdString(session_.press(nameOrCaption.toStdString()));
 }
 
-QString DesktopDriver::pressEnter() {
+QString WindowedSession::pressEnter() {
     return QString::fromStdString(session_.pressEnter());
 }
 
-QString DesktopDriver::pressTab() {
+QString WindowedSession::pressTab() {
     return QString::fromStdString(session_.pressTab());
 }
 
-QString DesktopDriver::closeWindow() {
+QString WindowedSession::closeWindow() {
     return QString::fromStdString(session_.closeWindow());
 }
 
-QString DesktopDriver::setTrackBar(int position) {
+QString WindowedSession::setTrackBar(int position) {
     return QString::fromStdString(session_.setTrackBar(position));
 }
 
-void DesktopDriver::advance(int ms) {
+void WindowedSession::advance(int ms) {
     session_.advance(ms);
 }
 
-QString DesktopDriver::run(const QString& command, const QString& outDir) {
+QString WindowedSession::run(const QString& command, const QString& outDir) {
     return QString::fromStdString(session_.run(command.toStdString(), outDir.toStdString()));
 }
 
-QString DesktopDriver::stateDump() const {
+QString WindowedSession::stateDump() const {
     return QString::fromStdString(session_.stateDump());
 }
 
-QImage DesktopDriver::windowImage() const {
+QImage WindowedSession::windowImage() const {
     forms::Form* form = activeForm();
     desktop::FormWindow* window = form ? desktop::windowOf(*form) : nullptr;
     return window ? window->grab().toImage() : QImage();
 }
 
-QImage DesktopDriver::surfaceImage() const {
+QImage WindowedSession::surfaceImage() const {
     const draw::Surface* surface = session_.activeSurface();
     return surface ? desktop::pixelView(surface->buffer()).copy() : QImage();
 }
 
-session::SteppedSession::ShotPictures DesktopDriver::encodePictures() const {
+session::SteppedSession::ShotPictures WindowedSession::encodePictures() const {
     session::SteppedSession::ShotPictures pictures;
     const auto add = [&pictures](const QImage& image, const char* suffix, const char* what) {
         if (image.isNull() || !pictures.error.empty()) {
@@ -99,15 +99,15 @@ session::SteppedSession::ShotPictures DesktopDriver::encodePictures() const {
     return pictures;
 }
 
-QString DesktopDriver::scriptHelp() {
+QString WindowedSession::scriptHelp() {
     return QString::fromStdString(session::SteppedSession::scriptHelp());
 }
 
-bool DesktopDriver::isAction(const QString& line) {
+bool WindowedSession::isAction(const QString& line) {
     return session::SteppedSession::isAction(line.toStdString());
 }
 
-QString DesktopDriver::quoted(const QString& text) {
+QString WindowedSession::quoted(const QString& text) {
     return QString::fromStdString(io::quoted(argumentBytes(text).toStdString()));
 }
 
