@@ -156,7 +156,7 @@ Run realRun(const Animation& animation, double speed) {
     const int target = animation.endlessMs > 0 ? endlessTicks(animation) : 0;
     desktop::EventLoopClock eventLoopClock;
     desktop::DesktopFrontEnd frontEnd;
-    eventLoopClock.driver().setSpeed(speed);
+    eventLoopClock.playback().setSpeed(speed);
     forms::Application app(eventLoopClock.clock(), {1024, 768}, &frontEnd);
     auto* screen = openChapter(app, animation);
     for (const char* name : animation.before) {

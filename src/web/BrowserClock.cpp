@@ -10,8 +10,8 @@ namespace kord::web {
 
 BrowserClock::BrowserClock(Mode mode) {
     if (mode == Mode::RealTime) {
-        driver_ = std::make_unique<timing::RealTimeDriver>([] { return emscripten_get_now(); },
-                                                           [this](double wait) { arm(wait); });
+        playback_ = std::make_unique<timing::WallClockPlayback>([] { return emscripten_get_now(); },
+                                                                [this](double wait) { arm(wait); });
     }
 }
 
@@ -31,7 +31,7 @@ void BrowserClock::arm(double wait) {
         [](void* clock) {
             auto* self = static_cast<BrowserClock*>(clock);
             self->pending_ = 0;
-            self->driver_->wake();
+            self->playback_->wake();
         },
         wait, this);
 }

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "timing/Clock.h"
-#include "timing/RealTimeDriver.h"
+#include "timing/WallClockPlayback.h"
 
 #include <memory>
 
 namespace kord::web {
 
 // The program's one clock in the browser. Running in real time it follows the page's clock
-// (performance.now) through a timing::RealTimeDriver woken by one timeout at a time; while the
+// (performance.now) through a timing::WallClockPlayback woken by one timeout at a time; while the
 // page is hidden its time stands still, so an animation goes on where it was when the learner
 // comes back instead of jumping ahead. Stepped, it moves only when told to (tests and tools).
 class BrowserClock {
@@ -22,16 +22,16 @@ public:
     BrowserClock(const BrowserClock&) = delete;
     BrowserClock& operator=(const BrowserClock&) = delete;
 
-    timing::Clock& clock() { return driver_ ? driver_->clock() : stepped_; }
-    // The real-time driver, or null on a stepped clock.
-    timing::RealTimeDriver* driver() { return driver_.get(); }
+    timing::Clock& clock() { return playback_ ? playback_->clock() : stepped_; }
+    // The wall-clock playback, or null on a stepped clock.
+    timing::WallClockPlayback* playback() { return playback_.get(); }
 
 private:
     void arm(double wait);
 
     long pending_ = 0;
     timing::Clock stepped_;
-    std::unique_ptr<timing::RealTimeDriver> driver_;
+    std::unique_ptr<timing::WallClockPlayback> playback_;
 };
 
 } // namespace kord::web

@@ -32,7 +32,7 @@ namespace {
 
 struct Program {
     explicit Program(BrowserClock::Mode mode, forms::ScreenSize screen)
-        : clock(mode), app(clock.clock(), screen, &frontEnd), teaching(app, clock.driver()) {
+        : clock(mode), app(clock.clock(), screen, &frontEnd), teaching(app, clock.playback()) {
         frontEnd.setApplication(app);
         app.setBell([this] { frontEnd.page().beep(); });
         app.setTerminateHandler([this] { frontEnd.page().programEnded(); });
@@ -185,8 +185,8 @@ void calls::closeRequested(int form) {
 }
 
 void calls::pageHidden(bool hidden) {
-    if (program() && program()->clock.driver()) {
-        program()->clock.driver()->hold(timing::RealTimeDriver::Hold::Hidden, hidden);
+    if (program() && program()->clock.playback()) {
+        program()->clock.playback()->hold(timing::WallClockPlayback::Hold::Hidden, hidden);
     }
 }
 
@@ -223,7 +223,7 @@ boundary::TeachingState calls::teachingState() {
 // Lets `ms` milliseconds pass on a stepped clock.
 void calls::advance(int ms) {
     withProgram([&](Program& running) {
-        if (!running.clock.driver() && ms >= 0) {
+        if (!running.clock.playback() && ms >= 0) {
             running.clock.clock().advance(ms);
         }
     });

@@ -2,6 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The portable core (the drawing surface, the forms and their controls, the clock and its
-// timers, the chapters, the screens and the screen driver) is standard C++ that any front end
+// timers, the chapters, the screens and the stepped session) is standard C++ that any front end
 // can show and drive: no Qt header, not even a string, may compile in it.
 #include <QString>

@@ -6,7 +6,7 @@
 
 #include "HeapInUse.h"
 #include "Monkey.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 
 #include <QTest>
 
@@ -44,13 +44,13 @@ void TestSoak::programStartsLeaveNoMemoryBehind() {
     // fill for a few hundred programs, by less and less (under 400 bytes a program after the
     // first hundred); a leak of what every program shows stays at its size each time.
     const auto runProgram = [] {
-        kord::app::DesktopDriver driver;
+        kord::app::WindowedSession session;
         for (const char* action :
              {"enter", "enter", "press BitBtn1", "press Start", "advance 3000", "close", "close"}) {
-            const QString error = driver.run(QString::fromLatin1(action), QString());
+            const QString error = session.run(QString::fromLatin1(action), QString());
             QVERIFY2(error.isEmpty(), qPrintable(error));
         }
-        QVERIFY2(!driver.activeForm(), "the program did not end");
+        QVERIFY2(!session.activeForm(), "the program did not end");
     };
     constexpr int kWarmUp = 100;
     constexpr int kPrograms = 200;

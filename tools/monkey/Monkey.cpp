@@ -30,7 +30,7 @@ std::uint64_t Monkey::next() {
 }
 
 QString Monkey::pickAction() {
-    forms::Form* form = driver_->activeForm();
+    forms::Form* form = session_->activeForm();
     QStringList choices{QStringLiteral("enter"), QStringLiteral("tab"),
                         QStringLiteral("advance %1").arg(1 + below(5000))};
     for (const forms::Control* control : form->stackingOrder()) {
@@ -51,25 +51,25 @@ QString Monkey::pickAction() {
 }
 
 QString Monkey::step() {
-    if (!driver_ || !driver_->activeForm()) {
-        driver_ = std::make_unique<app::DesktopDriver>();
+    if (!session_ || !session_->activeForm()) {
+        session_ = std::make_unique<app::WindowedSession>();
         actions_.clear();
         ++programs_;
     }
     const QString action = pickAction();
     actions_ << action;
-    const QString error = driver_->run(action, QString());
+    const QString error = session_->run(action, QString());
     return error.isEmpty() ? broken() : error;
 }
 
 QString Monkey::broken() const {
-    const timing::Clock& clock = driver_->clock();
+    const timing::Clock& clock = session_->clock();
     if (clock.faults() > 0) {
         return QStringLiteral("%1 timer fault(s), the latest: %2")
             .arg(clock.faults())
             .arg(QString::fromStdString(clock.lastFault()));
     }
-    const forms::Application& app = driver_->application();
+    const forms::Application& app = session_->application();
     int visible = 0;
     for (const auto& form : app.forms()) {
         visible += form->isVisible() ? 1 : 0;

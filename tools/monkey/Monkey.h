@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +39,7 @@ private:
 
     std::uint64_t seed_;
     std::uint64_t state_;
-    std::unique_ptr<app::DesktopDriver> driver_;
+    std::unique_ptr<app::WindowedSession> session_;
     QStringList actions_;
     int programs_ = 0;
 };

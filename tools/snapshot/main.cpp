@@ -3,7 +3,7 @@
 
 #include "TextInput.h"
 #include "desktop/app/CommandLine.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/handout/Handout.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using kord::app::DesktopDriver;
+using kord::app::WindowedSession;
 
 // What an option that takes a value needs, or null for any other argument.
 const char* valueWanted(const QString& arg) {
@@ -45,7 +45,7 @@ void printHelp() {
                "  --handout FILE  write the printable handout instead: every chapter's page\n"
                "                  text and the final picture of each diagram, as a PDF\n\n",
                stdout);
-    std::fputs(qPrintable(DesktopDriver::scriptHelp()), stdout);
+    std::fputs(qPrintable(WindowedSession::scriptHelp()), stdout);
     std::fputs("\nExample: kordalin-snapshot --out pics -e 'shot intro; enter; shot title; "
                "enter; press BitBtn1; press Start; advance 30000; shot chapter1'\n",
                stdout);
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
             haveScript = true;
         } else {
             std::fprintf(stderr, "kordalin-snapshot: unknown option \"%s\" (see --help)\n",
-                         qPrintable(DesktopDriver::quoted(arg)));
+                         qPrintable(WindowedSession::quoted(arg)));
             return 2;
         }
     }
@@ -130,22 +130,22 @@ int main(int argc, char* argv[]) {
         printHelp();
         return 2;
     }
-    if (std::none_of(actions.begin(), actions.end(), DesktopDriver::isAction)) {
+    if (std::none_of(actions.begin(), actions.end(), WindowedSession::isAction)) {
         std::fprintf(stderr, "kordalin-snapshot: the script has no actions\n");
         return 2;
     }
     if (!QDir().mkpath(outDir)) {
         std::fprintf(stderr, "kordalin-snapshot: cannot create \"%s\"\n",
-                     qPrintable(DesktopDriver::quoted(outDir)));
+                     qPrintable(WindowedSession::quoted(outDir)));
         return 2;
     }
 
-    DesktopDriver driver(screen);
-    driver.limitScript();
+    WindowedSession session(screen);
+    session.limitScript();
     int lineNumber = 0;
     for (const QString& action : actions) {
         ++lineNumber;
-        const QString error = driver.run(action, outDir);
+        const QString error = session.run(action, outDir);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "kordalin-snapshot: action %d: %s\n", lineNumber,
                          qPrintable(error));

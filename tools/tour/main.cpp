@@ -5,9 +5,9 @@
 #include "SurfaceFile.h"
 #include "TextInput.h"
 #include "draw/Surface.h"
-#include "driver/ScreenDriver.h"
 #include "io/MessageText.h"
 #include "io/OutputFile.h"
+#include "session/SteppedSession.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +20,7 @@
 
 namespace {
 
-using kord::driver::ScreenDriver;
+using kord::session::SteppedSession;
 
 void printHelp() {
     std::fputs("Usage: kordalin-tour [--out DIR] [--film FILE] SCRIPT | --plan SCRIPT\n"
@@ -35,12 +35,12 @@ void printHelp() {
                "  --plan      print the plain actions SCRIPT performs, one a line, each\n"
                "              chapter's walk in place of 'chapters', and do nothing else\n\n",
                stdout);
-    std::fputs(ScreenDriver::scriptHelp().c_str(), stdout);
+    std::fputs(SteppedSession::scriptHelp().c_str(), stdout);
 }
 
 // The drawing surface of the active window as a portable pixmap next to the state dump.
-ScreenDriver::ShotPictures surfacePicture(const ScreenDriver& driver) {
-    const kord::draw::Surface* surface = driver.activeSurface();
+SteppedSession::ShotPictures surfacePicture(const SteppedSession& session) {
+    const kord::draw::Surface* surface = session.activeSurface();
     if (!surface) {
         return {};
     }
@@ -97,13 +97,13 @@ int main(int argc, char* argv[]) {
         actions.push_back(line);
     }
     if (std::none_of(actions.begin(), actions.end(),
-                     [](const std::string& line) { return ScreenDriver::isAction(line); })) {
+                     [](const std::string& line) { return SteppedSession::isAction(line); })) {
         std::fputs("kordalin-tour: the script has no actions\n", stderr);
         return 2;
     }
     if (planOnly) {
         for (const std::string& action : actions) {
-            for (const std::string& step : ScreenDriver::plan(action)) {
+            for (const std::string& step : SteppedSession::plan(action)) {
                 std::printf("%s\n", step.c_str());
             }
         }
@@ -123,15 +123,15 @@ int main(int argc, char* argv[]) {
 
     kord::timing::Clock* clock = nullptr;
     kord::tools::FilmRecorder film{[&clock] { return clock->now(); }};
-    ScreenDriver driver({}, filmPath.empty() ? nullptr : &film);
-    clock = &driver.clock();
-    driver.setPictureEncoder([&](std::string_view name) {
+    SteppedSession session({}, filmPath.empty() ? nullptr : &film);
+    clock = &session.clock();
+    session.setPictureEncoder([&](std::string_view name) {
         film.mark("shot " + std::string(name));
-        return surfacePicture(driver);
+        return surfacePicture(session);
     });
-    driver.limitScript();
+    session.limitScript();
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const std::string failure = driver.run(actions[i], outDir);
+        const std::string failure = session.run(actions[i], outDir);
         if (!failure.empty()) {
             std::fprintf(stderr, "kordalin-tour: action %zu: %s\n", i + 1, failure.c_str());
             return 1;

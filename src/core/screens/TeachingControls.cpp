@@ -11,10 +11,10 @@
 
 namespace kord::screens {
 
-using Hold = timing::RealTimeDriver::Hold;
+using Hold = timing::WallClockPlayback::Hold;
 
-TeachingControls::TeachingControls(forms::Application& app, timing::RealTimeDriver* driver)
-    : app_(app), driver_(driver) {
+TeachingControls::TeachingControls(forms::Application& app, timing::WallClockPlayback* playback)
+    : app_(app), playback_(playback) {
     app_.setVisibilityListener([this] { formsShownOrHidden(); });
 }
 
@@ -23,29 +23,29 @@ TeachingControls::~TeachingControls() {
 }
 
 bool TeachingControls::paused() const {
-    return driver_ && driver_->held(Hold::Paused);
+    return playback_ && playback_->held(Hold::Paused);
 }
 
 void TeachingControls::setPaused(bool paused) {
-    if (!driver_) {
+    if (!playback_) {
         return;
     }
     pausedOn_ = paused ? app_.activeForm() : nullptr;
-    driver_->hold(Hold::Paused, paused);
+    playback_->hold(Hold::Paused, paused);
 }
 
 bool TeachingControls::step() {
-    return paused() && driver_->step();
+    return paused() && playback_->step();
 }
 
 double TeachingControls::speed() const {
-    return driver_ ? driver_->speed() : 1.0;
+    return playback_ ? playback_->speed() : 1.0;
 }
 
 void TeachingControls::setSpeed(double speed) {
-    if (driver_ && std::any_of(kSpeeds.begin(), kSpeeds.end(),
-                               [speed](const Speed& known) { return known.factor == speed; })) {
-        driver_->setSpeed(speed);
+    if (playback_ && std::any_of(kSpeeds.begin(), kSpeeds.end(),
+                                 [speed](const Speed& known) { return known.factor == speed; })) {
+        playback_->setSpeed(speed);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "timing/RealTimeDriver.h"
+#include "timing/WallClockPlayback.h"
 
 #include <array>
 #include <optional>
@@ -18,9 +18,9 @@ namespace kord::screens {
 
 // A teacher's controls over the animations, whatever front end offers them: pause and
 // continue, a single tick while paused, the speed, and the last diagram again from its
-// beginning. Pause, step and speed act on the real-time driver of the program's clock, so the
+// beginning. Pause, step and speed act on the wall-clock playback of the program's clock, so the
 // clock sees the same ticks in the same order and every picture stays exact; on a stepped
-// clock (no driver) only the restart does anything. Leaving the screen the pause was made on
+// clock (no playback) only the restart does anything. Leaving the screen the pause was made on
 // ends the pause.
 class TeachingControls {
 public:
@@ -38,7 +38,7 @@ public:
         {0.25, "¼×", "0.25", '4'},
     }};
 
-    TeachingControls(forms::Application& app, timing::RealTimeDriver* driver);
+    TeachingControls(forms::Application& app, timing::WallClockPlayback* playback);
     ~TeachingControls();
     TeachingControls(const TeachingControls&) = delete;
     TeachingControls& operator=(const TeachingControls&) = delete;
@@ -64,7 +64,7 @@ private:
     void formsShownOrHidden();
 
     forms::Application& app_;
-    timing::RealTimeDriver* driver_;
+    timing::WallClockPlayback* playback_;
     const forms::Form* pausedOn_ = nullptr;
 };
 

@@ -45,7 +45,7 @@ public:
     Ms nextDue() const;
 
     // Told whenever the earliest due time may have changed (a timer enabled, disabled or
-    // given a new interval), so that a driver can re-arm its wake-up.
+    // given a new interval), so that a wall-clock playback can re-arm its wake-up.
     void setScheduleListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
     // Told after every tick's handler has run (to show what it drew).

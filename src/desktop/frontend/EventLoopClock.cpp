@@ -17,17 +17,17 @@ QElapsedTimer started() {
 
 EventLoopClock::EventLoopClock()
     : elapsed_(started()),
-      driver_([this] { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e6; },
-              [this](double wait) {
-                  if (wait < 0) {
-                      wakeUp_.stop();
-                  } else {
-                      wakeUp_.start(static_cast<int>(wait));
-                  }
-              }) {
+      playback_([this] { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e6; },
+                [this](double wait) {
+                    if (wait < 0) {
+                        wakeUp_.stop();
+                    } else {
+                        wakeUp_.start(static_cast<int>(wait));
+                    }
+                }) {
     wakeUp_.setSingleShot(true);
     wakeUp_.setTimerType(Qt::PreciseTimer);
-    connect(&wakeUp_, &QTimer::timeout, this, [this] { driver_.wake(); });
+    connect(&wakeUp_, &QTimer::timeout, this, [this] { playback_.wake(); });
 }
 
 } // namespace kord::desktop

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "timing/RealTimeDriver.h"
+#include "timing/WallClockPlayback.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -12,19 +12,19 @@
 namespace kord::desktop {
 
 // Drives the program's clock from the Qt event loop: one precise single-shot timer is always
-// armed for the earliest due tick (see timing::RealTimeDriver).
+// armed for the earliest due tick (see timing::WallClockPlayback).
 class EventLoopClock : public QObject {
     Q_OBJECT
 public:
     EventLoopClock();
 
-    timing::Clock& clock() { return driver_.clock(); }
-    timing::RealTimeDriver& driver() { return driver_; }
+    timing::Clock& clock() { return playback_.clock(); }
+    timing::WallClockPlayback& playback() { return playback_; }
 
 private:
     QElapsedTimer elapsed_;
     QTimer wakeUp_;
-    timing::RealTimeDriver driver_;
+    timing::WallClockPlayback playback_;
 };
 
 } // namespace kord::desktop

@@ -4,7 +4,7 @@
 #include "ChapterWalk.h"
 
 #include "chapters/framework/ChapterScreen.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "forms/Button.h"
 #include "forms/Label.h"
 
@@ -12,7 +12,7 @@ namespace kord::handout {
 
 namespace {
 
-using app::DesktopDriver;
+using app::WindowedSession;
 
 // "finish" looks this often whether the animation still runs, and gives up after the longest
 // animation the program has, with room to spare.
@@ -25,31 +25,31 @@ const QString kPress = QStringLiteral("press ");
 QStringList actionsOf(const char* script) {
     QStringList actions;
     for (const QString& action : QString::fromUtf8(script).split(QLatin1Char(';'))) {
-        if (DesktopDriver::isAction(action)) {
+        if (WindowedSession::isAction(action)) {
             actions << action.trimmed();
         }
     }
     return actions;
 }
 
-QString finishAnimation(DesktopDriver& driver) {
+QString finishAnimation(WindowedSession& session) {
     for (int waited = 0; waited <= kLongestAnimationMs; waited += kFinishSliceMs) {
-        const auto* chapter = dynamic_cast<const chapters::ChapterScreen*>(driver.activeForm());
+        const auto* chapter = dynamic_cast<const chapters::ChapterScreen*>(session.activeForm());
         if (!chapter) {
             return QStringLiteral("finish needs a chapter screen");
         }
         if (chapter->enabledTimers() == 0) {
             return {};
         }
-        driver.advance(kFinishSliceMs);
+        session.advance(kFinishSliceMs);
     }
     return QStringLiteral("the animation does not come to an end within %1 ms")
         .arg(kLongestAnimationMs);
 }
 
 // The caption of a label of the visible window, or an error.
-QString labelCaption(const DesktopDriver& driver, const char* name, QString& error) {
-    const forms::Form* form = driver.activeForm();
+QString labelCaption(const WindowedSession& session, const char* name, QString& error) {
+    const forms::Form* form = session.activeForm();
     const auto* label = form ? dynamic_cast<const forms::Label*>(form->control(name)) : nullptr;
     if (!label) {
         error = QStringLiteral("no label %1 in the menu").arg(QString::fromLatin1(name));
@@ -65,7 +65,7 @@ public:
     QString run(std::span<const HandoutChapter> chapters) {
         // Enter leads from the intro through the title screen to the menu.
         for (int i = 0; i < 2; ++i) {
-            if (QString error = driver_.pressEnter(); !error.isEmpty()) {
+            if (QString error = session_.pressEnter(); !error.isEmpty()) {
                 return error;
             }
         }
@@ -81,26 +81,26 @@ private:
     QString walkChapter(const HandoutChapter& chapter) {
         // The menu names the chapter and its topics; it is hidden while the chapter is open.
         QString error;
-        const QString title = labelCaption(driver_, chapter.menuLabel, error);
+        const QString title = labelCaption(session_, chapter.menuLabel, error);
         std::vector<QString> menuItems;
         for (const HandoutDiagram& diagram : chapter.diagrams) {
-            menuItems.push_back(diagram.menuItem ? labelCaption(driver_, diagram.menuItem, error)
+            menuItems.push_back(diagram.menuItem ? labelCaption(session_, diagram.menuItem, error)
                                                  : QString());
         }
         if (!error.isEmpty()) {
             return error;
         }
-        if (error = driver_.press(chapter.menuButton); !error.isEmpty()) {
+        if (error = session_.press(chapter.menuButton); !error.isEmpty()) {
             return error;
         }
-        sink_.textPage(title, pageText(*driver_.activeForm()));
+        sink_.textPage(title, pageText(*session_.activeForm()));
 
         for (std::size_t i = 0; i < chapter.diagrams.size(); ++i) {
             if (error = drawDiagram(chapter.diagrams[i], title, menuItems[i]); !error.isEmpty()) {
                 return QStringLiteral("diagram %1: %2").arg(i + 1).arg(error);
             }
         }
-        return driver_.closeWindow();
+        return session_.closeWindow();
     }
 
     // Draws one diagram to its final picture and hands it on with its titles.
@@ -117,17 +117,17 @@ private:
         }
         for (const QString& action : actions) {
             const QString error =
-                action == kFinish ? finishAnimation(driver_) : driver_.run(action, {});
+                action == kFinish ? finishAnimation(session_) : session_.run(action, {});
             if (!error.isEmpty()) {
                 return error;
             }
         }
-        const QImage picture = driver_.surfaceImage();
+        const QImage picture = session_.surfaceImage();
         if (picture.isNull()) {
             return QStringLiteral("the window has no drawing surface");
         }
         if (diagram.title == TitleSource::WindowCaption) {
-            title = QString::fromStdString(driver_.activeForm()->caption());
+            title = QString::fromStdString(session_.activeForm()->caption());
         }
         sink_.diagramPage(chapterTitle, title, picture);
         return {};
@@ -135,7 +135,7 @@ private:
 
     // What the button of the first press says before it is pressed: the name of the step.
     QString stepCaption(const QStringList& actions) const {
-        const forms::Form* form = driver_.activeForm();
+        const forms::Form* form = session_.activeForm();
         if (!form || actions.isEmpty() || !actions.front().startsWith(kPress)) {
             return {};
         }
@@ -144,7 +144,7 @@ private:
         return button ? QString::fromStdString(button->caption()) : QString();
     }
 
-    DesktopDriver driver_;
+    WindowedSession session_;
     PageSink& sink_;
 };
 

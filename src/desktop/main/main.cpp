@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     kord::forms::Application app(eventLoopClock.clock(), {screen.width(), screen.height()},
                                  &frontEnd);
-    kord::screens::TeachingControls teaching(app, &eventLoopClock.driver());
+    kord::screens::TeachingControls teaching(app, &eventLoopClock.playback());
     if (commandLine.speed) {
         teaching.setSpeed(*commandLine.speed);
     }

@@ -4,69 +4,75 @@
 // A user's text in a message: shown whole and on one line, whatever bytes it holds, and never
 // able to send a terminal its commands.
 
+#include "core/Rows.h"
 #include "io/MessageText.h"
 
-#include <QTest>
+#include <string>
+#include <string_view>
 
-class TestMessageText : public QObject {
-    Q_OBJECT
-private slots:
-    void printableShowsEveryByte_data();
-    void printableShowsEveryByte();
-    void quotedCutsLongTextByCharacters_data();
-    void quotedCutsLongTextByCharacters();
+namespace {
+
+using kordtest::PrintTo;
+
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+struct ShownRow {
+    const char* name;
+    std::string text;
+    std::string shown;
 };
 
-void TestMessageText::printableShowsEveryByte_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("shown");
-    QTest::addRow("plain text stays")
-        << QByteArray("chapter 'drei'") << QByteArray("chapter 'drei'");
-    QTest::addRow("UTF-8 letters stay") << QByteArray("D\xc3\xa4mpfung \xce\xb1 \xf0\x9f\x93\x84")
-                                        << QByteArray("D\xc3\xa4mpfung \xce\xb1 \xf0\x9f\x93\x84");
-    QTest::addRow("carriage return would overwrite the line")
-        << QByteArray("a\rb") << QByteArray("a\\rb");
-    QTest::addRow("newline would split the line") << QByteArray("a\nb") << QByteArray("a\\nb");
-    QTest::addRow("tab") << QByteArray("a\tb") << QByteArray("a\\tb");
-    QTest::addRow("escape sequence would reach the terminal")
-        << QByteArray("\x1b[2J\x1b]0;title\x07") << QByteArray("\\x1b[2J\\x1b]0;title\\x07");
-    QTest::addRow("NUL") << QByteArray("a\0b", 3) << QByteArray("a\\x00b");
-    QTest::addRow("DEL") << QByteArray("a\x7f") << QByteArray("a\\x7f");
-    QTest::addRow("C1 control in UTF-8 (CSI)") << QByteArray("\xc2\x9b"
-                                                             "31m")
-                                               << QByteArray("\\xc2\\x9b31m");
-    QTest::addRow("first letter after the C1 range stays")
-        << QByteArray("\xc2\xa0") << QByteArray("\xc2\xa0");
-    QTest::addRow("byte that is not UTF-8 (a lone CSI in Latin-1)") << QByteArray("b\xe4"
-                                                                                  "d\x9b")
-                                                                    << QByteArray("b\\xe4d\\x9b");
-    QTest::addRow("cut sequence") << QByteArray("end\xc3") << QByteArray("end\\xc3");
-    QTest::addRow("backslash, so that an escape is never ambiguous")
-        << QByteArray("a\\x1b") << QByteArray("a\\\\x1b");
-}
+const ShownRow kPrintables[] = {
+    {"plain text stays", "chapter 'drei'", "chapter 'drei'"},
+    {"UTF-8 letters stay", "D\xc3\xa4mpfung \xce\xb1 \xf0\x9f\x93\x84",
+     "D\xc3\xa4mpfung \xce\xb1 \xf0\x9f\x93\x84"},
+    {"carriage return would overwrite the line", "a\rb", "a\\rb"},
+    {"newline would split the line", "a\nb", "a\\nb"},
+    {"tab", "a\tb", "a\\tb"},
+    {"escape sequence would reach the terminal", "\x1b[2J\x1b]0;title\x07",
+     "\\x1b[2J\\x1b]0;title\\x07"},
+    {"NUL", std::string("a\0b", 3), "a\\x00b"},
+    {"DEL", "a\x7f", "a\\x7f"},
+    {"C1 control in UTF-8 (CSI)",
+     "\xc2\x9b"
+     "31m",
+     "\\xc2\\x9b31m"},
+    {"first letter after the C1 range stays", "\xc2\xa0", "\xc2\xa0"},
+    {"byte that is not UTF-8 (a lone CSI in Latin-1)",
+     "b\xe4"
+     "d\x9b",
+     "b\\xe4d\\x9b"},
+    {"cut sequence", "end\xc3", "end\\xc3"},
+    {"backslash, so that an escape is never ambiguous", "a\\x1b", "a\\\\x1b"},
+};
 
-void TestMessageText::printableShowsEveryByte() {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(kord::io::printable(text.toStdString())), shown);
-}
+class PrintableShowsEveryByte : public ::testing::TestWithParam<ShownRow> {};
 
-void TestMessageText::quotedCutsLongTextByCharacters_data() {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("shown");
-    QTest::addRow("60 characters stay whole") << QByteArray(60, 'x') << QByteArray(60, 'x');
-    QTest::addRow("61 are cut") << QByteArray(61, 'x') << QByteArray(60, 'x') + "...";
-    QTest::addRow("cut between letters, never inside one")
-        << QByteArray("\xc3\xa4").repeated(61) << QByteArray("\xc3\xa4").repeated(60) + "...";
-    QTest::addRow("a control character counts as one")
-        << QByteArray(59, 'x') + "\x1b\x1b" << QByteArray(59, 'x') + "\\x1b...";
+TEST_P(PrintableShowsEveryByte, Row) {
+    EXPECT_EQ(kord::io::printable(GetParam().text), GetParam().shown);
 }
+KORD_ROWS(PrintableShowsEveryByte, kPrintables);
 
-void TestMessageText::quotedCutsLongTextByCharacters() {
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(kord::io::quoted(text.toStdString())), shown);
+const ShownRow kQuotations[] = {
+    {"60 characters stay whole", std::string(60, 'x'), std::string(60, 'x')},
+    {"61 are cut", std::string(61, 'x'), std::string(60, 'x') + "..."},
+    {"cut between letters, never inside one", repeated("\xc3\xa4", 61),
+     repeated("\xc3\xa4", 60) + "..."},
+    {"a control character counts as one", std::string(59, 'x') + "\x1b\x1b",
+     std::string(59, 'x') + "\\x1b..."},
+};
+
+class QuotedCutsLongTextByCharacters : public ::testing::TestWithParam<ShownRow> {};
+
+TEST_P(QuotedCutsLongTextByCharacters, Row) {
+    EXPECT_EQ(kord::io::quoted(GetParam().text), GetParam().shown);
 }
+KORD_ROWS(QuotedCutsLongTextByCharacters, kQuotations);
 
-QTEST_GUILESS_MAIN(TestMessageText)
-#include "tst_messagetext.moc"
+} // namespace

@@ -5,28 +5,49 @@
 // own descriptors and standard output, and what each must look like afterwards, also when a
 // write fails late or a signal ends the process in the middle.
 
+#include "core/Rows.h"
+#include "core/TemporaryFolder.h"
 #include "io/OutputFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
-#include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using kord::io::OutputFile;
+using kordtest::entriesOf;
+using kordtest::TemporaryFolder;
 
 namespace {
 
-const QByteArray kNewContent("%PDF-new handout\n");
-const QByteArray kOldContent("old content that must survive\n");
+using kordtest::PrintTo;
+
+using Names = std::vector<std::string>;
+
+// What cannot be done under Node is skipped there, saying why.
+#ifdef __EMSCRIPTEN__
+constexpr bool kUnderNode = true;
+#else
+constexpr bool kUnderNode = false;
+#endif
+
+const std::string kNewContent("%PDF-new handout\n");
+const std::string kOldContent("old content that must survive\n");
+
+// The modes the tests expect new files to get.
+class FileModes : public ::testing::Environment {
+public:
+    void SetUp() override { ::umask(022); }
+};
+::testing::Environment* const kFileModes = ::testing::AddGlobalTestEnvironment(new FileModes);
 
 // What stands at the output's name before the write.
 enum class Before {
@@ -49,30 +70,58 @@ enum class After {
     LinkToDevNull,
 };
 
-mode_t fileType(const QByteArray& path) {
+mode_t fileType(const std::string& path) {
     struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
 }
 
-QByteArray contentOf(const QByteArray& path) {
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+std::string contentOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return "<unreadable>";
+    }
+    std::string content;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
 }
 
-void writeOld(const QByteArray& path) {
-    QFile file(QFile::decodeName(path));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(kOldContent), kOldContent.size());
+// Writes kOldContent as the file at `path`; false where that failed.
+bool writeOld(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    const bool whole = ::write(fd, kOldContent.data(), kOldContent.size()) ==
+                       static_cast<ssize_t>(kOldContent.size());
+    return ::close(fd) == 0 && whole;
 }
 
 // Writes `content` through an OutputFile at `path`; the error, empty on success.
-QString writeThrough(const QByteArray& path, const QByteArray& content = kNewContent) {
-    return QString::fromStdString(kord::io::writeFile(path.toStdString(), content.toStdString()));
+std::string writeThrough(const std::string& path, const std::string& content = kNewContent) {
+    return kord::io::writeFile(path, content);
 }
 
-QStringList entriesOf(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                               QDir::System);
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+std::string linkTarget(const std::string& link) {
+    char target[4096];
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+    return length < 0 ? std::string() : std::string(target, static_cast<std::size_t>(length));
+}
+
+// Every `from` in `text` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
 }
 
 // A file size limit for this process, with SIGXFSZ ignored so that a write past it fails with
@@ -124,96 +173,62 @@ extern "C" void endWith42(int) {
     ::_exit(42);
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(Before)
-Q_DECLARE_METATYPE(After)
-Q_DECLARE_METATYPE(Disposition)
-
-class TestOutputFile : public QObject {
-    Q_OBJECT
-private slots:
-    void initTestCase();
-    void eachKindOfNameEndsAsExpected_data();
-    void eachKindOfNameEndsAsExpected();
-    void ownDescriptorIsWrittenThroughNeverReplaced_data();
-    void ownDescriptorIsWrittenThroughNeverReplaced();
-    void regularFileBehindSystemLinkIsWrittenInto();
-    void longNamesAreReplacedWhole_data();
-    void longNamesAreReplacedWhole();
-    void lateWriteFailureLeavesTheOldFile_data();
-    void lateWriteFailureLeavesTheOldFile();
-    void signalDuringTheWriteLeavesNoTemporaryFile_data();
-    void signalDuringTheWriteLeavesNoTemporaryFile();
-    void fifoReceivesTheWholeOutput();
-    void dashWritesToStandardOutput();
-    void discardedOutputLeavesTheOldFile();
-    void nameThatIsNotUtf8IsKeptByteForByte();
+struct KindRow {
+    const char* name;
+    Before before;
+    After after;
+    std::string error; // part of the message; empty for success
+    Names entries;     // what the folder holds afterwards
 };
 
-void TestOutputFile::initTestCase() {
-    ::umask(022);
-}
+const Names kOut{"out.pdf"};
+const Names kOutAndTarget{"out.pdf", "target"};
 
-void TestOutputFile::eachKindOfNameEndsAsExpected_data() {
-    QTest::addColumn<Before>("before");
-    QTest::addColumn<After>("after");
-    QTest::addColumn<QString>("error");       // part of the message; empty for success
-    QTest::addColumn<QStringList>("entries"); // what the folder holds afterwards
+const KindRow kKinds[] = {
+    {"new name", Before::Nothing, After::RegularWithNewContent, "", kOut},
+    {"regular file replaced", Before::RegularFile, After::RegularWithNewContent, "", kOut},
+    {"link replaced itself, its target untouched", Before::LinkToFile, After::RegularWithNewContent,
+     "", kOutAndTarget},
+    {"dangling link replaced itself, nothing made at its target", Before::DanglingLink,
+     After::RegularWithNewContent, "", kOut},
+    {"folder refused", Before::Folder, After::Unchanged, "folder", kOut},
+    {"missing folder refused", Before::MissingFolder, After::Unchanged, "No such file", {}},
+    {"link to /dev/null written through, kept", Before::LinkToDevNull, After::LinkToDevNull, "",
+     kOut},
+    {"/dev/null written into, kept", Before::DevNull, After::CharacterDevice, "", {}},
+    {"/dev/full fails, kept", Before::DevFull, After::CharacterDevice, "No space left", {}},
+};
 
-    const QStringList out{QStringLiteral("out.pdf")};
-    const QStringList outAndTarget{QStringLiteral("out.pdf"), QStringLiteral("target")};
-    QTest::addRow("new name") << Before::Nothing << After::RegularWithNewContent << QString()
-                              << out;
-    QTest::addRow("regular file replaced")
-        << Before::RegularFile << After::RegularWithNewContent << QString() << out;
-    QTest::addRow("link replaced itself, its target untouched")
-        << Before::LinkToFile << After::RegularWithNewContent << QString() << outAndTarget;
-    QTest::addRow("dangling link replaced itself, nothing made at its target")
-        << Before::DanglingLink << After::RegularWithNewContent << QString() << out;
-    QTest::addRow("folder refused") << Before::Folder << After::Unchanged << "folder" << out;
-    QTest::addRow("missing folder refused")
-        << Before::MissingFolder << After::Unchanged << "No such file" << QStringList();
-    QTest::addRow("link to /dev/null written through, kept")
-        << Before::LinkToDevNull << After::LinkToDevNull << QString() << out;
-    QTest::addRow("/dev/null written into, kept")
-        << Before::DevNull << After::CharacterDevice << QString() << QStringList();
-    QTest::addRow("/dev/full fails, kept")
-        << Before::DevFull << After::CharacterDevice << "No space left" << QStringList();
-}
+class EachKindOfNameEndsAsExpected : public ::testing::TestWithParam<KindRow> {};
 
-void TestOutputFile::eachKindOfNameEndsAsExpected() {
-    QFETCH(Before, before);
-    QFETCH(After, after);
-    QFETCH(QString, error);
-    QFETCH(QStringList, entries);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("out.pdf")));
-    const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("target")));
-    switch (before) {
+TEST_P(EachKindOfNameEndsAsExpected, Row) {
+    const KindRow& row = GetParam();
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    std::string path = dir.file("out.pdf");
+    const std::string target = dir.file("target");
+    switch (row.before) {
     case Before::Nothing:
         break;
     case Before::RegularFile:
-        writeOld(path);
-        QVERIFY(::chmod(path.constData(), 0640) == 0);
+        ASSERT_TRUE(writeOld(path));
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
         break;
     case Before::LinkToFile:
-        writeOld(target);
-        QVERIFY(::symlink(target.constData(), path.constData()) == 0);
+        ASSERT_TRUE(writeOld(target));
+        ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
         break;
     case Before::DanglingLink:
-        QVERIFY(::symlink(target.constData(), path.constData()) == 0);
+        ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
         break;
     case Before::Folder:
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("out.pdf")));
+        ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
         break;
     case Before::MissingFolder:
-        path = QFile::encodeName(dir.filePath(QStringLiteral("missing/out.pdf")));
+        path = dir.file("missing/out.pdf");
         break;
     case Before::LinkToDevNull:
-        QVERIFY(::symlink("/dev/null", path.constData()) == 0);
+        ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0);
         break;
     case Before::DevNull:
         path = "/dev/null";
@@ -222,305 +237,350 @@ void TestOutputFile::eachKindOfNameEndsAsExpected() {
         path = "/dev/full";
         break;
     }
-    const mode_t regularMode = before == Before::RegularFile ? 0640 : 0644;
+    const mode_t regularMode = row.before == Before::RegularFile ? 0640 : 0644;
 
-    const QString said = writeThrough(path);
-    if (error.isEmpty()) {
-        QCOMPARE(said, QString());
+    const std::string said = writeThrough(path);
+    if (row.error.empty()) {
+        EXPECT_EQ(said, "");
     } else {
-        QVERIFY2(said.contains(error), qPrintable(said));
+        EXPECT_TRUE(contains(said, row.error))
+            << '"' << said << "\" does not say \"" << row.error << '"';
     }
-    switch (after) {
+    switch (row.after) {
     case After::RegularWithNewContent: {
-        QCOMPARE(fileType(path), mode_t(S_IFREG));
-        QCOMPARE(contentOf(path), kNewContent);
+        EXPECT_EQ(fileType(path), mode_t(S_IFREG));
+        EXPECT_EQ(contentOf(path), kNewContent);
         struct stat info {};
-        QVERIFY(::stat(path.constData(), &info) == 0);
-        QCOMPARE(info.st_mode & 07777, regularMode);
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, regularMode);
         break;
     }
     case After::Unchanged:
-        QCOMPARE(fileType(path), before == Before::Folder ? mode_t(S_IFDIR) : mode_t(0));
+        EXPECT_EQ(fileType(path), row.before == Before::Folder ? mode_t(S_IFDIR) : mode_t(0));
         break;
     case After::CharacterDevice:
-        QCOMPARE(fileType(path), mode_t(S_IFCHR));
+        EXPECT_EQ(fileType(path), mode_t(S_IFCHR));
         break;
     case After::LinkToDevNull:
-        QCOMPARE(fileType(path), mode_t(S_IFLNK));
-        QCOMPARE(QFile::symLinkTarget(QFile::decodeName(path)), QStringLiteral("/dev/null"));
+        EXPECT_EQ(fileType(path), mode_t(S_IFLNK));
+        EXPECT_EQ(linkTarget(path), "/dev/null");
         break;
     }
-    if (before == Before::LinkToFile) {
-        QCOMPARE(contentOf(target), kOldContent);
+    if (row.before == Before::LinkToFile) {
+        EXPECT_EQ(contentOf(target), kOldContent);
     }
     // No temporary file stays behind, whatever happened.
-    QCOMPARE(entriesOf(dir.path()), entries);
+    EXPECT_EQ(entriesOf(dir.path()), row.entries);
 }
+KORD_ROWS(EachKindOfNameEndsAsExpected, kKinds);
 
-void TestOutputFile::ownDescriptorIsWrittenThroughNeverReplaced_data() {
-    // How the output is named: "FD" stands for the number of a descriptor the test opened on a
-    // file of its own. A link is made at "out.pdf" in a folder of its own.
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QByteArray>("linkTarget"); // empty: no link, `name` is used as it is
-    QTest::addColumn<bool>("appending");        // the descriptor is open for appending
-    QTest::addRow("link to /proc/self/fd/N")
-        << QByteArray() << QByteArray("/proc/self/fd/FD") << false;
-    QTest::addRow("link to /dev/fd/N, a chain of links")
-        << QByteArray() << QByteArray("/dev/fd/FD") << false;
-    QTest::addRow("relative link into /proc")
-        << QByteArray() << QByteArray("../../../../../../../../proc/self/fd/FD") << false;
-    QTest::addRow("/dev/fd/N") << QByteArray("/dev/fd/FD") << QByteArray() << false;
-    QTest::addRow("/proc/self/fd/N") << QByteArray("/proc/self/fd/FD") << QByteArray() << false;
-    QTest::addRow("descriptor open for appending keeps what it holds")
-        << QByteArray() << QByteArray("/proc/self/fd/FD") << true;
-}
+// How the output is named: "FD" stands for the number of a descriptor the test opened on a file
+// of its own. A link is made at "out.pdf" in a folder of its own.
+struct DescriptorRow {
+    const char* name;
+    std::string path;       // empty: the link is the name
+    std::string linkTarget; // empty: no link, `path` is used as it is
+    bool appending;         // the descriptor is open for appending
+};
 
-void TestOutputFile::ownDescriptorIsWrittenThroughNeverReplaced() {
-    QFETCH(QByteArray, name);
-    QFETCH(QByteArray, linkTarget);
-    QFETCH(bool, appending);
+const DescriptorRow kDescriptors[] = {
+    {"link to /proc/self/fd/N", "", "/proc/self/fd/FD", false},
+    {"link to /dev/fd/N, a chain of links", "", "/dev/fd/FD", false},
+    {"relative link into /proc", "", "../../../../../../../../proc/self/fd/FD", false},
+    {"/dev/fd/N", "/dev/fd/FD", "", false},
+    {"/proc/self/fd/N", "/proc/self/fd/FD", "", false},
+    {"descriptor open for appending keeps what it holds", "", "/proc/self/fd/FD", true},
+};
 
-    QTemporaryDir receiving;
-    QVERIFY(receiving.isValid());
-    const QByteArray capture = QFile::encodeName(receiving.filePath(QStringLiteral("capture")));
-    writeOld(capture);
-    const int fd = ::open(capture.constData(), O_WRONLY | O_CLOEXEC | (appending ? O_APPEND : 0));
-    QVERIFY(fd >= 0);
-    if (!appending) {
-        QVERIFY(::ftruncate(fd, 0) == 0);
+class OwnDescriptorIsWrittenThroughNeverReplaced : public ::testing::TestWithParam<DescriptorRow> {
+};
+
+TEST_P(OwnDescriptorIsWrittenThroughNeverReplaced, Row) {
+    const DescriptorRow& row = GetParam();
+    if (kUnderNode && row.appending) {
+        GTEST_SKIP() << "under Node, /proc/self/fd/N is not under the module's own process id, so "
+                        "it is written as a system file, emptied first";
     }
-    const QByteArray number = QByteArray::number(fd);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QByteArray path = name;
-    path.replace("FD", number);
-    const QByteArray link = QFile::encodeName(dir.filePath(QStringLiteral("out.pdf")));
-    if (!linkTarget.isEmpty()) {
-        QVERIFY(::symlink(linkTarget.replace("FD", number).constData(), link.constData()) == 0);
+    const TemporaryFolder receiving;
+    ASSERT_TRUE(receiving.valid());
+    const std::string capture = receiving.file("capture");
+    ASSERT_TRUE(writeOld(capture));
+    const int fd = ::open(capture.c_str(), O_WRONLY | O_CLOEXEC | (row.appending ? O_APPEND : 0));
+    ASSERT_GE(fd, 0);
+    if (!row.appending) {
+        ASSERT_EQ(::ftruncate(fd, 0), 0);
+    }
+    const std::string number = std::to_string(fd);
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    std::string path = replaced(row.path, "FD", number);
+    const std::string link = dir.file("out.pdf");
+    if (!row.linkTarget.empty()) {
+        ASSERT_EQ(::symlink(replaced(row.linkTarget, "FD", number).c_str(), link.c_str()), 0);
         path = link;
     }
 
-    const QString said = writeThrough(path);
+    const std::string said = writeThrough(path);
     ::close(fd);
-    QCOMPARE(said, QString());
-    QCOMPARE(contentOf(capture), appending ? kOldContent + kNewContent : kNewContent);
-    if (!linkTarget.isEmpty()) {
-        QCOMPARE(fileType(link), mode_t(S_IFLNK));
-        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(contentOf(capture), row.appending ? kOldContent + kNewContent : kNewContent);
+    if (!row.linkTarget.empty()) {
+        EXPECT_EQ(fileType(link), mode_t(S_IFLNK));
+        EXPECT_EQ(entriesOf(dir.path()), Names{"out.pdf"});
     }
-    QCOMPARE(entriesOf(receiving.path()), QStringList{QStringLiteral("capture")});
+    EXPECT_EQ(entriesOf(receiving.path()), Names{"capture"});
 }
+KORD_ROWS(OwnDescriptorIsWrittenThroughNeverReplaced, kDescriptors);
 
-void TestOutputFile::regularFileBehindSystemLinkIsWrittenInto() {
+TEST(OutputFile, RegularFileBehindSystemLinkIsWrittenInto) {
+    if (kUnderNode) {
+        GTEST_SKIP()
+            << "under Node, /proc/self/task/PID does not exist for the module's process id";
+    }
     // A name that leads through /proc to a file, by a way other than the process's own
     // descriptor table (here the thread's, /proc/self/task/TID/fd/N), is written into: emptied
     // first, never replaced by a renamed file.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray capture = QFile::encodeName(dir.filePath(QStringLiteral("capture")));
-    writeOld(capture);
-    const int fd = ::open(capture.constData(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(fd >= 0);
-    const QByteArray link = QFile::encodeName(dir.filePath(QStringLiteral("out.pdf")));
-    const QByteArray viaParent =
-        "/proc/self/task/" + QByteArray::number(::getpid()) + "/fd/" + QByteArray::number(fd);
-    QVERIFY(::symlink(viaParent.constData(), link.constData()) == 0);
-    const QString said = writeThrough(link);
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string capture = dir.file("capture");
+    ASSERT_TRUE(writeOld(capture));
+    const int fd = ::open(capture.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::string link = dir.file("out.pdf");
+    const std::string viaParent =
+        "/proc/self/task/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd);
+    ASSERT_EQ(::symlink(viaParent.c_str(), link.c_str()), 0);
+    const std::string said = writeThrough(link);
     ::close(fd);
-    QCOMPARE(said, QString());
-    QCOMPARE(contentOf(capture), kNewContent);
-    QCOMPARE(fileType(link), mode_t(S_IFLNK));
-    QCOMPARE(entriesOf(dir.path()),
-             (QStringList{QStringLiteral("capture"), QStringLiteral("out.pdf")}));
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(contentOf(capture), kNewContent);
+    EXPECT_EQ(fileType(link), mode_t(S_IFLNK));
+    EXPECT_EQ(entriesOf(dir.path()), (Names{"capture", "out.pdf"}));
 }
 
-void TestOutputFile::longNamesAreReplacedWhole_data() {
-    QTest::addColumn<int>("length"); // of the file's name, in bytes
-    QTest::addColumn<QString>("error");
-    // The temporary file's name adds 8 bytes to the output's; it is shortened, the output's not.
-    QTest::addRow("247 bytes, the temporary's name just fits") << 247 << QString();
-    QTest::addRow("248 bytes") << 248 << QString();
-    QTest::addRow("255 bytes, the longest a name may be") << 255 << QString();
-    QTest::addRow("256 bytes, too long for any name") << 256 << "File name too long";
-}
+struct LongNameRow {
+    const char* name;
+    int length; // of the file's name, in bytes
+    std::string error;
+    bool cutInsideALetter; // the temporary file's shortened name ends inside a letter
+};
 
-void TestOutputFile::longNamesAreReplacedWhole() {
-    QFETCH(int, length);
-    QFETCH(QString, error);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+// The temporary file's name adds 8 bytes to the output's; it is shortened, the output's not.
+const LongNameRow kLongNames[] = {
+    {"247 bytes, the temporary's name just fits", 247, "", false},
+    {"248 bytes", 248, "", true},
+    {"255 bytes, the longest a name may be", 255, "", false},
+    {"256 bytes, too long for any name", 256, std::strerror(ENAMETOOLONG), false},
+};
+
+class LongNamesAreReplacedWhole : public ::testing::TestWithParam<LongNameRow> {};
+
+TEST_P(LongNamesAreReplacedWhole, Row) {
+    const LongNameRow& row = GetParam();
+    if (kUnderNode && row.cutInsideALetter) {
+        GTEST_SKIP() << "Node takes file names as text: a name cut inside a letter becomes longer";
+    }
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
     // Two-byte letters, so that a shortened name may end inside one.
-    QByteArray name = QByteArray("\xc3\xa4").repeated(length / 2);
-    if (length % 2) {
-        name.prepend('x');
+    std::string name = row.length % 2 ? "x" : "";
+    for (int i = 0; i < row.length / 2; ++i) {
+        name += "\xc3\xa4";
     }
-    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
-    if (error.isEmpty()) {
-        writeOld(path);
+    const std::string path = dir.file(name);
+    if (row.error.empty()) {
+        ASSERT_TRUE(writeOld(path));
     }
-    const QString said = writeThrough(path);
-    if (error.isEmpty()) {
-        QCOMPARE(said, QString());
-        QCOMPARE(contentOf(path), kNewContent);
-        QCOMPARE(entriesOf(dir.path()), QStringList{QFile::decodeName(name)});
+    const std::string said = writeThrough(path);
+    if (row.error.empty()) {
+        EXPECT_EQ(said, "");
+        EXPECT_EQ(contentOf(path), kNewContent);
+        EXPECT_EQ(entriesOf(dir.path()), Names{name});
     } else {
-        QVERIFY2(said.contains(error), qPrintable(said));
-        QCOMPARE(entriesOf(dir.path()), QStringList());
+        EXPECT_TRUE(contains(said, row.error))
+            << '"' << said << "\" does not say \"" << row.error << '"';
+        EXPECT_EQ(entriesOf(dir.path()), Names{});
     }
 }
+KORD_ROWS(LongNamesAreReplacedWhole, kLongNames);
 
-void TestOutputFile::lateWriteFailureLeavesTheOldFile_data() {
-    QTest::addColumn<bool>("oldFile");
-    QTest::addRow("an old file stays as it was") << true;
-    QTest::addRow("a new name stays free") << false;
-}
+struct LateFailureRow {
+    const char* name;
+    bool oldFile;
+};
 
-void TestOutputFile::lateWriteFailureLeavesTheOldFile() {
-    QFETCH(bool, oldFile);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("out.pdf")));
-    if (oldFile) {
-        writeOld(path);
+const LateFailureRow kLateFailures[] = {
+    {"an old file stays as it was", true},
+    {"a new name stays free", false},
+};
+
+class LateWriteFailureLeavesTheOldFile : public ::testing::TestWithParam<LateFailureRow> {};
+
+TEST_P(LateWriteFailureLeavesTheOldFile, Row) {
+    if (kUnderNode) {
+        GTEST_SKIP() << "under Node, setrlimit succeeds but limits no file's size";
     }
-    QString said;
+    const LateFailureRow& row = GetParam();
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string path = dir.file("out.pdf");
+    if (row.oldFile) {
+        ASSERT_TRUE(writeOld(path));
+    }
+    std::string said;
     {
         // As a PDF writer writes: many small pieces, the first ones accepted into the buffer
         // long before the one that finds the file full. The limit lies inside a piece, so that
         // the write that meets it is cut short before the next one fails.
         const FileSizeLimit limit(100'001);
-        QVERIFY(limit.active());
-        OutputFile out(path.toStdString());
-        QCOMPARE(out.open(), std::string());
+        ASSERT_TRUE(limit.active());
+        OutputFile out(path);
+        ASSERT_EQ(out.open(), "");
         const std::string piece(1000, 'x');
         for (int i = 0; i < 300; ++i) {
             out.write(piece);
         }
-        said = QString::fromStdString(out.commit());
+        said = out.commit();
     }
-    QVERIFY2(said.contains(QStringLiteral("File too large")), qPrintable(said));
-    if (oldFile) {
-        QCOMPARE(contentOf(path), kOldContent);
-        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_TRUE(contains(said, "File too large")) << '"' << said << '"';
+    if (row.oldFile) {
+        EXPECT_EQ(contentOf(path), kOldContent);
+        EXPECT_EQ(entriesOf(dir.path()), Names{"out.pdf"});
     } else {
-        QCOMPARE(entriesOf(dir.path()), QStringList());
+        EXPECT_EQ(entriesOf(dir.path()), Names{});
     }
 }
+KORD_ROWS(LateWriteFailureLeavesTheOldFile, kLateFailures);
 
-void TestOutputFile::signalDuringTheWriteLeavesNoTemporaryFile_data() {
-    QTest::addColumn<int>("signal");
-    QTest::addColumn<Disposition>("disposition");
-    QTest::addColumn<int>("endingSignal"); // 0: the child exits
-    QTest::addColumn<int>("status");       // its exit status if it exits
-    QTest::addColumn<bool>("written");     // the new content is in place
-    QTest::addRow("SIGQUIT") << int(SIGQUIT) << Disposition::Default << int(SIGQUIT) << -1 << false;
-    QTest::addRow("SIGUSR1") << int(SIGUSR1) << Disposition::Default << int(SIGUSR1) << -1 << false;
-    QTest::addRow("SIGALRM") << int(SIGALRM) << Disposition::Default << int(SIGALRM) << -1 << false;
-    QTest::addRow("SIGPIPE") << int(SIGPIPE) << Disposition::Default << int(SIGPIPE) << -1 << false;
-    QTest::addRow("SIGTERM") << int(SIGTERM) << Disposition::Default << int(SIGTERM) << -1 << false;
-    QTest::addRow("a real-time signal")
-        << SIGRTMIN + 3 << Disposition::Default << SIGRTMIN + 3 << -1 << false;
-    QTest::addRow("the program's own handler still runs")
-        << int(SIGINT) << Disposition::OwnHandler << 0 << 42 << false;
-    QTest::addRow("an ignored signal stays ignored, the write goes on")
-        << int(SIGUSR1) << Disposition::Ignored << 0 << 0 << true;
-}
+struct SignalRow {
+    const char* name;
+    int signal;
+    Disposition disposition;
+    int endingSignal; // 0: the child exits
+    int status;       // its exit status if it exits
+    bool written;     // the new content is in place
+};
 
-void TestOutputFile::signalDuringTheWriteLeavesNoTemporaryFile() {
-    QFETCH(int, signal);
-    QFETCH(Disposition, disposition);
-    QFETCH(int, endingSignal);
-    QFETCH(int, status);
-    QFETCH(bool, written);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("out.pdf")));
-    writeOld(path);
-    const std::string name = path.toStdString();
+const SignalRow kSignals[] = {
+    {"SIGQUIT", SIGQUIT, Disposition::Default, SIGQUIT, -1, false},
+    {"SIGUSR1", SIGUSR1, Disposition::Default, SIGUSR1, -1, false},
+    {"SIGALRM", SIGALRM, Disposition::Default, SIGALRM, -1, false},
+    {"SIGPIPE", SIGPIPE, Disposition::Default, SIGPIPE, -1, false},
+    {"SIGTERM", SIGTERM, Disposition::Default, SIGTERM, -1, false},
+    {"a real-time signal", SIGRTMIN + 3, Disposition::Default, SIGRTMIN + 3, -1, false},
+    {"the program's own handler still runs", SIGINT, Disposition::OwnHandler, 0, 42, false},
+    {"an ignored signal stays ignored, the write goes on", SIGUSR1, Disposition::Ignored, 0, 0,
+     true},
+};
+
+class SignalDuringTheWriteLeavesNoTemporaryFile : public ::testing::TestWithParam<SignalRow> {};
+
+TEST_P(SignalDuringTheWriteLeavesNoTemporaryFile, Row) {
+    if (kUnderNode) {
+        GTEST_SKIP() << "under Node, fork fails";
+    }
+    const SignalRow& row = GetParam();
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string path = dir.file("out.pdf");
+    ASSERT_TRUE(writeOld(path));
     std::fflush(nullptr);
     const pid_t child = ::fork();
-    QVERIFY(child >= 0);
+    ASSERT_GE(child, 0);
     if (child == 0) {
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
-        std::signal(signal, disposition == Disposition::Ignored      ? SIG_IGN
-                            : disposition == Disposition::OwnHandler ? endWith42
-                                                                     : SIG_DFL);
-        OutputFile out(name);
+        std::signal(row.signal, row.disposition == Disposition::Ignored      ? SIG_IGN
+                                : row.disposition == Disposition::OwnHandler ? endWith42
+                                                                             : SIG_DFL);
+        OutputFile out(path);
         if (!out.open().empty()) {
             ::_exit(3);
         }
-        out.write(kNewContent.toStdString());
-        ::raise(signal);
+        out.write(kNewContent);
+        ::raise(row.signal);
         ::_exit(out.commit().empty() ? 0 : 4);
     }
     const Ending ending = endingOf(child);
-    QCOMPARE(ending.signal, endingSignal);
-    QCOMPARE(ending.status, status);
-    QCOMPARE(contentOf(path), written ? kNewContent : kOldContent);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.pdf")});
+    EXPECT_EQ(ending.signal, row.endingSignal);
+    EXPECT_EQ(ending.status, row.status);
+    EXPECT_EQ(contentOf(path), row.written ? kNewContent : kOldContent);
+    EXPECT_EQ(entriesOf(dir.path()), Names{"out.pdf"});
 }
+KORD_ROWS(SignalDuringTheWriteLeavesNoTemporaryFile, kSignals);
 
-void TestOutputFile::fifoReceivesTheWholeOutput() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe.pdf")));
-    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
-    QByteArray received;
+TEST(OutputFile, FifoReceivesTheWholeOutput) {
+    if (kUnderNode) {
+        GTEST_SKIP() << "under Node, no second thread can read the FIFO while it is written";
+    }
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string fifo = dir.file("pipe.pdf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
     std::thread reader([&] {
-        const int fd = ::open(fifo.constData(), O_RDONLY);
+        const int fd = ::open(fifo.c_str(), O_RDONLY);
         char buffer[256];
         for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            received.append(buffer, got);
+            received.append(buffer, static_cast<std::size_t>(got));
         }
         if (fd >= 0) {
             ::close(fd);
         }
     });
-    const QString said = writeThrough(fifo);
+    const std::string said = writeThrough(fifo);
     reader.join();
-    QCOMPARE(said, QString());
-    QCOMPARE(received, kNewContent);
-    QCOMPARE(fileType(fifo), mode_t(S_IFIFO));
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("pipe.pdf")});
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(received, kNewContent);
+    EXPECT_EQ(fileType(fifo), mode_t(S_IFIFO));
+    EXPECT_EQ(entriesOf(dir.path()), Names{"pipe.pdf"});
 }
 
-void TestOutputFile::dashWritesToStandardOutput() {
-    QTemporaryFile capture;
-    QVERIFY(capture.open());
+TEST(OutputFile, DashWritesToStandardOutput) {
+    if (kUnderNode) {
+        GTEST_SKIP() << "under Node, standard output cannot be put back once replaced (dup2)";
+    }
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string capture = dir.file("capture");
+    const int fd = ::open(capture.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
     std::fflush(stdout);
     const int saved = ::dup(STDOUT_FILENO);
-    ::dup2(capture.handle(), STDOUT_FILENO);
-    const QString said = writeThrough("-");
+    ::dup2(fd, STDOUT_FILENO);
+    const std::string said = writeThrough("-");
     ::dup2(saved, STDOUT_FILENO);
     ::close(saved);
-    QCOMPARE(said, QString());
-    capture.seek(0);
-    QCOMPARE(capture.readAll(), kNewContent);
+    ::close(fd);
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(contentOf(capture), kNewContent);
 }
 
-void TestOutputFile::discardedOutputLeavesTheOldFile() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("out.pdf")));
-    writeOld(path);
+TEST(OutputFile, DiscardedOutputLeavesTheOldFile) {
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string path = dir.file("out.pdf");
+    ASSERT_TRUE(writeOld(path));
     {
-        OutputFile out(path.toStdString());
-        QCOMPARE(out.open(), std::string());
-        out.write(kNewContent.toStdString());
-        QCOMPARE(entriesOf(dir.path()).size(), 2); // the old file and the one being written
-    }                                              // abandoned without commit()
-    QCOMPARE(contentOf(path), kOldContent);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("out.pdf")});
+        OutputFile out(path);
+        ASSERT_EQ(out.open(), "");
+        out.write(kNewContent);
+        EXPECT_EQ(entriesOf(dir.path()).size(), 2u); // the old file and the one being written
+    }                                                // abandoned without commit()
+    EXPECT_EQ(contentOf(path), kOldContent);
+    EXPECT_EQ(entriesOf(dir.path()), Names{"out.pdf"});
 }
 
-void TestOutputFile::nameThatIsNotUtf8IsKeptByteForByte() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QByteArray path = QFile::encodeName(dir.path()) + "/bad\xff\xfe.pdf";
-    QCOMPARE(writeThrough(path), QString());
-    QCOMPARE(fileType(path), mode_t(S_IFREG));
+TEST(OutputFile, NameThatIsNotUtf8IsKeptByteForByte) {
+    if (kUnderNode) {
+        GTEST_SKIP() << "Node takes file names as text: bytes that are not UTF-8 become U+FFFD";
+    }
+    const TemporaryFolder dir;
+    ASSERT_TRUE(dir.valid());
+    const std::string path = dir.file("bad\xff\xfe.pdf");
+    EXPECT_EQ(writeThrough(path), "");
+    EXPECT_EQ(fileType(path), mode_t(S_IFREG));
+    EXPECT_EQ(entriesOf(dir.path()), Names{"bad\xff\xfe.pdf"});
 }
 
-QTEST_GUILESS_MAIN(TestOutputFile)
-#include "tst_outputfile.moc"
+} // namespace

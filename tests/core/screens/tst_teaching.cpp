@@ -13,8 +13,8 @@
 #include "screens/Startup.h"
 #include "screens/TeachingControls.h"
 #include "timing/Clock.h"
-#include "timing/RealTimeDriver.h"
 #include "timing/Timer.h"
+#include "timing/WallClockPlayback.h"
 
 #include <random>
 #include <string>
@@ -22,7 +22,7 @@
 
 using kord::forms::Application;
 using kord::screens::TeachingControls;
-using kord::timing::RealTimeDriver;
+using kord::timing::WallClockPlayback;
 using kordtest::Picture;
 
 namespace {
@@ -31,25 +31,25 @@ using kordtest::PrintTo;
 
 using Presses = std::vector<std::string>;
 
-// The program on a real-time driver whose wall clock only moves when the test says so; the
+// The program on a wall-clock playback whose wall clock only moves when the test says so; the
 // event loop's wake-up comes exactly when it was asked for.
 struct SteppedWall {
     double wall = 0;
     double wakeAt = -1;
-    RealTimeDriver driver{[this] { return wall; },
-                          [this](double wait) { wakeAt = wait < 0 ? -1 : wall + wait; }};
-    Application app{driver.clock(), {}};
-    TeachingControls controls{app, &driver};
+    WallClockPlayback playback{[this] { return wall; },
+                               [this](double wait) { wakeAt = wait < 0 ? -1 : wall + wait; }};
+    Application app{playback.clock(), {}};
+    TeachingControls controls{app, &playback};
 
     SteppedWall() { kord::screens::startProgram(app); }
 
-    // Lets `ms` of wall time pass, waking the driver whenever it asked to be.
+    // Lets `ms` of wall time pass, waking the playback whenever it asked to be.
     void pass(double ms) {
         const double end = wall + ms;
         while (wakeAt >= 0 && wakeAt <= end) {
             wall = wakeAt;
             wakeAt = -1;
-            driver.wake();
+            playback.wake();
         }
         wall = end;
     }
@@ -125,43 +125,43 @@ TEST_P(PausesAndStepsLeaveTheFinalPictureAlone, Row) {
     std::uniform_int_distribution<int> between(1, runMs / 5);
     int pauses = 0;
     int steps = 0;
-    while (paused.driver.clock().now() + runMs / 5 < runMs) {
+    while (paused.playback.clock().now() + runMs / 5 < runMs) {
         paused.pass(between(random));
         paused.controls.setPaused(true);
         ++pauses;
-        const auto held = paused.driver.clock().now();
+        const auto held = paused.playback.clock().now();
         paused.pass(between(random));
-        ASSERT_EQ(paused.driver.clock().now(), held);
-        const auto due = paused.driver.clock().nextDue();
+        ASSERT_EQ(paused.playback.clock().now(), held);
+        const auto due = paused.playback.clock().nextDue();
         if (random() % 2 && due >= 0 && due < runMs) {
             ASSERT_TRUE(paused.controls.step());
             ++steps;
         }
         paused.controls.setPaused(false);
     }
-    paused.pass(static_cast<double>(runMs - paused.driver.clock().now()));
-    EXPECT_EQ(paused.driver.clock().now(), kord::timing::Clock::Ms{runMs});
+    paused.pass(static_cast<double>(runMs - paused.playback.clock().now()));
+    EXPECT_EQ(paused.playback.clock().now(), kord::timing::Clock::Ms{runMs});
     EXPECT_GE(pauses, 3);
     EXPECT_EQ(paused.surface(), expected) << "after " << pauses << " pauses, " << steps << " steps";
     EXPECT_EQ(paused.app.beepCount(), uninterrupted.app.beepCount());
-    EXPECT_EQ(paused.driver.clock().faults(), 0);
+    EXPECT_EQ(paused.playback.clock().faults(), 0);
 }
 KORD_ROWS(PausesAndStepsLeaveTheFinalPictureAlone, kAnimations);
 
 TEST(Teaching, AStepIsOneTickOfTheNextDueTimer) {
     SteppedWall program;
-    kord::timing::Timer early(program.driver.clock(), 30);
-    kord::timing::Timer later(program.driver.clock(), 50);
-    kord::timing::Timer alsoLater(program.driver.clock(), 50);
+    kord::timing::Timer early(program.playback.clock(), 30);
+    kord::timing::Timer later(program.playback.clock(), 50);
+    kord::timing::Timer alsoLater(program.playback.clock(), 50);
     std::vector<std::string> ticks;
     early.onTimer = [&] {
-        ticks.push_back("early " + std::to_string(program.driver.clock().now()));
+        ticks.push_back("early " + std::to_string(program.playback.clock().now()));
     };
     later.onTimer = [&] {
-        ticks.push_back("later " + std::to_string(program.driver.clock().now()));
+        ticks.push_back("later " + std::to_string(program.playback.clock().now()));
     };
     alsoLater.onTimer = [&] {
-        ticks.push_back("also " + std::to_string(program.driver.clock().now()));
+        ticks.push_back("also " + std::to_string(program.playback.clock().now()));
     };
     program.pass(100);
     program.controls.setPaused(true);
@@ -182,9 +182,9 @@ TEST(Teaching, AStepIsOneTickOfTheNextDueTimer) {
 
 TEST(Teaching, PausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt) {
     SteppedWall program;
-    kord::timing::Timer timer(program.driver.clock(), 30);
+    kord::timing::Timer timer(program.playback.clock(), 30);
     std::vector<kord::timing::Clock::Ms> ticks;
-    timer.onTimer = [&] { ticks.push_back(program.driver.clock().now()); };
+    timer.onTimer = [&] { ticks.push_back(program.playback.clock().now()); };
     program.pass(100);
     timer.setEnabled(true);
     // The tick due at 130 is late: the event loop has not woken for it when the teacher pauses.
@@ -194,7 +194,7 @@ TEST(Teaching, PausingBeforeALateWakeUpDeliversTheTicksDueBeforeIt) {
     ASSERT_TRUE(program.controls.step());
     ASSERT_EQ(ticks.size(), std::size_t{2});
     EXPECT_EQ(ticks.back(), kord::timing::Clock::Ms{160});
-    EXPECT_EQ(program.driver.clock().now(), kord::timing::Clock::Ms{160});
+    EXPECT_EQ(program.playback.clock().now(), kord::timing::Clock::Ms{160});
 }
 
 TEST(Teaching, ASlowerSpeedStretchesWallTimeOnly) {
@@ -204,7 +204,7 @@ TEST(Teaching, ASlowerSpeedStretchesWallTimeOnly) {
         SteppedWall program;
         program.controls.setSpeed(speed);
         EXPECT_EQ(program.controls.speed(), speed);
-        kord::timing::Timer timer(program.driver.clock(), 40);
+        kord::timing::Timer timer(program.playback.clock(), 40);
         std::vector<double> wallAtTicks;
         timer.onTimer = [&] { wallAtTicks.push_back(program.wall); };
         timer.setEnabled(true);

@@ -6,7 +6,7 @@
 // Steps that tests driving the program's screens share.
 
 #include "desktop/ControlsInQt.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "forms/Form.h"
 
 #include <QTest>
@@ -14,16 +14,16 @@
 namespace apptest {
 
 // The caption of the window in front, or "(none)" once the program has ended.
-inline QString activeCaption(const kord::app::DesktopDriver& driver) {
-    return driver.activeForm() ? QString::fromStdString(driver.activeForm()->caption())
-                               : QStringLiteral("(none)");
+inline QString activeCaption(const kord::app::WindowedSession& session) {
+    return session.activeForm() ? QString::fromStdString(session.activeForm()->caption())
+                                : QStringLiteral("(none)");
 }
 
 // Enter leads from the intro through the title screen to the menu.
-inline void toMenu(kord::app::DesktopDriver& driver) {
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));
+inline void toMenu(kord::app::WindowedSession& session) {
+    QCOMPARE(session.pressEnter(), QString());
+    QCOMPARE(session.pressEnter(), QString());
+    QCOMPARE(activeCaption(session), QStringLiteral("Lichtwellenleiter Menu"));
 }
 
 } // namespace apptest

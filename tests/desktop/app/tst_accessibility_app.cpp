@@ -3,7 +3,7 @@
 
 #include "MenuSteps.h"
 #include "desktop/accessibility/ScreenAnnouncer.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/ControlSync.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
@@ -12,19 +12,19 @@
 #include <QTest>
 
 using namespace kord;
-using app::DesktopDriver;
+using app::WindowedSession;
 using apptest::toMenu;
 
 namespace {
 
 // The widget that shows the active screen's picture.
-QWidget* activeImage(const DesktopDriver& driver) {
-    return desktop::widgetOf(*driver.activeForm()->control("Image1"));
+QWidget* activeImage(const WindowedSession& session) {
+    return desktop::widgetOf(*session.activeForm()->control("Image1"));
 }
 
 // What a screen reader reads as the active screen's picture, one text a line.
-QStringList pictureTexts(const DesktopDriver& driver) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(activeImage(driver));
+QStringList pictureTexts(const WindowedSession& session) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(activeImage(session));
     return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
 }
 
@@ -66,10 +66,10 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels_data() {
 void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
     QFETCH(QString, button);
     QFETCH(QString, name);
-    DesktopDriver driver;
-    toMenu(driver);
+    WindowedSession session;
+    toMenu(session);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(
-        desktop::widgetOf(*driver.activeForm()->control(button.toStdString())));
+        desktop::widgetOf(*session.activeForm()->control(button.toStdString())));
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
@@ -78,20 +78,20 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
 void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
     // The principle of fault location is drawn first; its example then paints over the lower
     // half of the picture, heading and block diagram included, and keeps the rest.
-    DesktopDriver driver;
-    toMenu(driver);
-    QCOMPARE(driver.press(QStringLiteral("BitBtn6")), QString());
-    QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
+    WindowedSession session;
+    toMenu(session);
+    QCOMPARE(session.press(QStringLiteral("BitBtn6")), QString());
+    QCOMPARE(session.press(QStringLiteral("Button3")), QString());
     const QString principle = QStringLiteral("Prinzip der Fehlerortung an Glasfaserkabeln:");
     const QString example = QStringLiteral("Funktion der Fehlerortung (Funktionsbeispiel):");
-    QStringList texts = pictureTexts(driver);
+    QStringList texts = pictureTexts(session);
     QVERIFY(texts.contains(principle));
     QVERIFY(texts.contains(QStringLiteral("Trigger")));
     QVERIFY(!texts.contains(example));
 
-    QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
-    driver.advance(2900);
-    texts = pictureTexts(driver);
+    QCOMPARE(session.press(QStringLiteral("Button3")), QString());
+    session.advance(2900);
+    texts = pictureTexts(session);
     QVERIFY(!texts.contains(principle));
     QVERIFY(!texts.contains(QStringLiteral("Trigger")));
     QCOMPARE(texts.first(), QStringLiteral("6.3. Fehlerortung"));
@@ -106,9 +106,9 @@ void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
 }
 
 void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
-    DesktopDriver driver;
-    toMenu(driver);
-    QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
+    WindowedSession session;
+    toMenu(session);
+    QCOMPARE(session.press(QStringLiteral("BitBtn3")), QString());
     struct Told {
         timing::Clock::Ms at;
         QObject* object;
@@ -116,19 +116,19 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
     };
     QList<Told> told;
     desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::NameChanged && event->object() == activeImage(driver)) {
-            told.append({driver.clock().now(), event->object(),
+        if (event->type() == QAccessible::NameChanged && event->object() == activeImage(session)) {
+            told.append({session.clock().now(), event->object(),
                          event->accessibleInterface()->text(QAccessible::Name)});
         }
     });
-    const timing::Clock::Ms start = driver.clock().now();
-    QCOMPARE(driver.press(QStringLiteral("Stufenindexfaser")), QString());
-    driver.advance(12000);
+    const timing::Clock::Ms start = session.clock().now();
+    QCOMPARE(session.press(QStringLiteral("Stufenindexfaser")), QString());
+    session.advance(12000);
 
     QVERIFY(told.size() >= 3);
     QCOMPARE(told.first().at, start);
     for (qsizetype i = 0; i < told.size(); ++i) {
-        QCOMPARE(told[i].object, activeImage(driver));
+        QCOMPARE(told[i].object, activeImage(session));
         if (i > 0) {
             QVERIFY2(told[i].at - told[i - 1].at >= 1000,
                      qPrintable(QStringLiteral("told at %1 and %2 ms")
@@ -136,7 +136,7 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
                                     .arg(told[i].at - start)));
         }
     }
-    QCOMPARE(told.last().name, pictureTexts(driver).join(QLatin1Char('\n')));
+    QCOMPARE(told.last().name, pictureTexts(session).join(QLatin1Char('\n')));
     QVERIFY(told.last().name.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
 }
 

@@ -5,8 +5,8 @@
 // of the window's own pixels, that clicks reach the window's buttons, and that leaving it finds
 // the window where it was.
 
-#include "desktop/app/DesktopDriver.h"
 #include "desktop/app/TeachingShortcuts.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/FormWindow.h"
 #include "desktop/frontend/FullScreenView.h"
 #include "screens/TeachingControls.h"
@@ -16,15 +16,15 @@
 #include <QSet>
 #include <QTest>
 
-using kord::app::DesktopDriver;
+using kord::app::WindowedSession;
 using kord::desktop::FullScreenView;
 
 namespace {
 
 // Performs the actions; the first error, or none.
-QString perform(DesktopDriver& driver, const QStringList& actions) {
+QString perform(WindowedSession& session, const QStringList& actions) {
     for (const QString& action : actions) {
-        if (const QString error = driver.run(action, {}); !error.isEmpty()) {
+        if (const QString error = session.run(action, {}); !error.isEmpty()) {
             return error;
         }
     }
@@ -62,11 +62,11 @@ void TestFullScreen::placement() {
 }
 
 void TestFullScreen::everyPixelIsAHardBlockOfTheWindows() {
-    DesktopDriver driver;
-    QCOMPARE(perform(driver, {"enter", "enter", "press BitBtn1", "press Start", "advance 30000"}),
+    WindowedSession session;
+    QCOMPARE(perform(session, {"enter", "enter", "press BitBtn1", "press Start", "advance 30000"}),
              QString());
-    const QImage window = driver.windowImage().convertToFormat(QImage::Format_RGB32);
-    FullScreenView view(driver.application());
+    const QImage window = session.windowImage().convertToFormat(QImage::Format_RGB32);
+    FullScreenView view(session.application());
     view.resize(1920, 1080);
     const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(1920, 1080));
@@ -109,13 +109,13 @@ void TestFullScreen::everyPixelIsAHardBlockOfTheWindows() {
 }
 
 void TestFullScreen::clicksReachTheWindowAndLeavingFindsItInPlace() {
-    DesktopDriver driver;
-    QCOMPARE(perform(driver, {"enter", "enter", "press BitBtn1"}), QString());
-    kord::forms::Form* chapter = driver.activeForm();
+    WindowedSession session;
+    QCOMPARE(perform(session, {"enter", "enter", "press BitBtn1"}), QString());
+    kord::forms::Form* chapter = session.activeForm();
     kord::desktop::FormWindow* window = kord::desktop::windowOf(*chapter);
     const QRect before = window->geometry();
-    kord::screens::TeachingControls teaching(driver.application(), nullptr);
-    kord::app::TeachingShortcuts shortcuts(driver.application(), teaching);
+    kord::screens::TeachingControls teaching(session.application(), nullptr);
+    kord::app::TeachingShortcuts shortcuts(session.application(), teaching);
     shortcuts.setFullScreen(true);
     QVERIFY(shortcuts.fullScreen());
     FullScreenView* view = nullptr;
@@ -130,7 +130,7 @@ void TestFullScreen::clicksReachTheWindowAndLeavingFindsItInPlace() {
     const QPoint start(area.x() + (350 * area.width()) / window->width(),
                        area.y() + (547 * area.height()) / window->height());
     QTest::mouseClick(view, Qt::LeftButton, {}, start);
-    QVERIFY(driver.clock().nextDue() >= 0);
+    QVERIFY(session.clock().nextDue() >= 0);
     // Keys go to the form: Tab moves its focus on.
     kord::forms::Control* focused = chapter->focusedControl();
     QTest::keyClick(view, Qt::Key_Tab);

@@ -7,9 +7,9 @@
 // when it comes back, and a described diagram is the drawing surface's accessible description,
 // one line a line.
 
-#include "desktop/app/DesktopDriver.h"
 #include "desktop/app/KeyboardHelpDialog.h"
 #include "desktop/app/TeachingShortcuts.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/ControlSync.h"
 #include "desktop/frontend/FormWindow.h"
 #include "forms/Button.h"
@@ -24,8 +24,8 @@
 #include <QTimer>
 #include <memory>
 
-using kord::app::DesktopDriver;
 using kord::app::KeyboardHelpDialog;
+using kord::app::WindowedSession;
 
 namespace {
 
@@ -33,23 +33,23 @@ constexpr int kPatience = 10'000; // ms a window may take to come or go on a loa
 
 // The program on the desktop's windows with the teacher's keys, at the screen the actions reach.
 struct Program {
-    DesktopDriver driver;
-    kord::screens::TeachingControls teaching{driver.application(), nullptr};
-    kord::app::TeachingShortcuts shortcuts{driver.application(), teaching};
+    WindowedSession session;
+    kord::screens::TeachingControls teaching{session.application(), nullptr};
+    kord::app::TeachingShortcuts shortcuts{session.application(), teaching};
 
     explicit Program(const QStringList& actions) {
         for (const QString& action : actions) {
-            const QString error = driver.run(action, {});
+            const QString error = session.run(action, {});
             if (!error.isEmpty()) {
                 qWarning() << action << error;
             }
         }
     }
     kord::desktop::FormWindow& window() const {
-        return *kord::desktop::windowOf(*driver.activeForm());
+        return *kord::desktop::windowOf(*session.activeForm());
     }
     QWidget* widgetOf(const char* name) const {
-        return kord::desktop::widgetOf(*driver.activeForm()->control(name));
+        return kord::desktop::widgetOf(*session.activeForm()->control(name));
     }
 };
 
@@ -177,9 +177,9 @@ void TestLessonKeys::aStageButtonHasTheFocusAgainWhenItComesBack() {
     QVERIFY(!stepIndex->isEnabled());
     QCOMPARE(window.focusWidget(), nullptr);
     QTest::keyClick(&window, Qt::Key_Return); // the waiting focus takes no press
-    QCOMPARE(program.driver.activeForm()->control("Button1"),
-             program.driver.activeForm()->focusedControl());
-    QVERIFY(program.driver.run("advance 8000", {}).isEmpty());
+    QCOMPARE(program.session.activeForm()->control("Button1"),
+             program.session.activeForm()->focusedControl());
+    QVERIFY(program.session.run("advance 8000", {}).isEmpty());
     QVERIFY(stepIndex->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(stepIndex->hasFocus(), kPatience);
 
@@ -204,7 +204,7 @@ void TestLessonKeys::aDescribedDiagramIsTheSurfacesDescription() {
                                           "durch n eins.")));
     // Back on the page there is no diagram to describe: the surface is hidden, the window's
     // page is its labels again.
-    QVERIFY(program.driver.run("press Zurück", {}).isEmpty());
+    QVERIFY(program.session.run("press Zurück", {}).isEmpty());
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&program.window());
     QVERIFY(!page->text(QAccessible::Description).contains(QStringLiteral("Snellius")));
 }

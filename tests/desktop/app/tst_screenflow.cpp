@@ -5,7 +5,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "chapters/kord1/UnitKord1.h"
 #include "chapters/kord3/UnitKord3.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/FormWindow.h"
 #include "screens/ChapterRegistry.h"
 #include "screens/UnitLmenu.h"
@@ -15,15 +15,15 @@
 #include <QTest>
 
 using namespace kord;
-using app::DesktopDriver;
+using app::WindowedSession;
 using apptest::activeCaption;
 using apptest::toMenu;
 
 namespace {
 
-int visibleForms(DesktopDriver& driver) {
+int visibleForms(WindowedSession& session) {
     int count = 0;
-    for (const auto& form : driver.application().forms()) {
+    for (const auto& form : session.application().forms()) {
         count += form->isVisible();
     }
     return count;
@@ -56,31 +56,31 @@ void TestScreenFlow::startShowsCentredIntroAndHiddenChapterOne_data() {
 void TestScreenFlow::startShowsCentredIntroAndHiddenChapterOne() {
     QFETCH(QSize, screen);
     QFETCH(QPoint, position);
-    DesktopDriver driver(screen);
-    forms::Form* intro = driver.activeForm();
+    WindowedSession session(screen);
+    forms::Form* intro = session.activeForm();
     QVERIFY(intro);
     QCOMPARE(intro->caption(), QStringLiteral("Lichtwellenleiter Vorspann"));
     QCOMPARE(QPoint(intro->left(), intro->top()), position);
-    QCOMPARE(visibleForms(driver), 1);
+    QCOMPARE(visibleForms(session), 1);
     QVERIFY(chapters::UnitKord1::Bild1);
     QVERIFY(!chapters::UnitKord1::Bild1->isVisible());
-    QCOMPARE(intro, driver.application().mainForm());
+    QCOMPARE(intro, session.application().mainForm());
 }
 
 void TestScreenFlow::enterLeadsFromIntroThroughTitleToMenu() {
-    DesktopDriver driver;
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(activeCaption(driver), QStringLiteral("Programm Kordalin"));
-    QCOMPARE(QPoint(driver.activeForm()->left(), driver.activeForm()->top()), QPoint(112, 84));
-    QCOMPARE(visibleForms(driver), 1);
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(activeCaption(driver), QStringLiteral("Lichtwellenleiter Menu"));
-    QCOMPARE(QPoint(driver.activeForm()->left(), driver.activeForm()->top()), QPoint(112, 84));
-    QCOMPARE(visibleForms(driver), 1);
+    WindowedSession session;
+    QCOMPARE(session.pressEnter(), QString());
+    QCOMPARE(activeCaption(session), QStringLiteral("Programm Kordalin"));
+    QCOMPARE(QPoint(session.activeForm()->left(), session.activeForm()->top()), QPoint(112, 84));
+    QCOMPARE(visibleForms(session), 1);
+    QCOMPARE(session.pressEnter(), QString());
+    QCOMPARE(activeCaption(session), QStringLiteral("Lichtwellenleiter Menu"));
+    QCOMPARE(QPoint(session.activeForm()->left(), session.activeForm()->top()), QPoint(112, 84));
+    QCOMPARE(visibleForms(session), 1);
     // The title screen was closed (hidden), the intro only hidden: the program goes on.
     QVERIFY(screens::Unitautor1::Titelbild->isClosed());
     QVERIFY(!screens::UnitTitel1::Vorspann->isClosed());
-    QVERIFY(!driver.application().terminated());
+    QVERIFY(!session.application().terminated());
 }
 
 void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns_data() {
@@ -93,32 +93,32 @@ void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns_data() {
 
 void TestScreenFlow::eachMenuButtonOpensItsChapterAndClosingReturns() {
     QFETCH(int, number);
-    DesktopDriver driver;
-    toMenu(driver);
-    forms::Form* menu = driver.activeForm();
+    WindowedSession session;
+    toMenu(session);
+    forms::Form* menu = session.activeForm();
     menu->setBounds(30, 40, 800, 600); // the user moved the menu
-    QCOMPARE(driver.press(QStringLiteral("BitBtn%1").arg(number)), QString());
-    forms::Form* chapter = driver.activeForm();
+    QCOMPARE(session.press(QStringLiteral("BitBtn%1").arg(number)), QString());
+    forms::Form* chapter = session.activeForm();
     QVERIFY(chapter != menu);
     QVERIFY(dynamic_cast<chapters::ChapterScreen*>(chapter));
     QCOMPARE(QPoint(chapter->left(), chapter->top()), QPoint(100, 50));
     QCOMPARE(desktop::windowOf(*chapter)->size(), QSize(792, 573));
-    QCOMPARE(visibleForms(driver), 1);
-    QCOMPARE(driver.closeWindow(), QString());
-    QCOMPARE(driver.activeForm(), menu);
+    QCOMPARE(visibleForms(session), 1);
+    QCOMPARE(session.closeWindow(), QString());
+    QCOMPARE(session.activeForm(), menu);
     QCOMPARE(QPoint(menu->left(), menu->top()), QPoint(30, 40));
-    QCOMPARE(visibleForms(driver), 1);
+    QCOMPARE(visibleForms(session), 1);
 }
 
 void TestScreenFlow::secondVisitIsANewInstance() {
-    DesktopDriver driver;
-    toMenu(driver);
-    QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
-    forms::FormPointer<forms::Form> first = driver.activeForm();
+    WindowedSession session;
+    toMenu(session);
+    QCOMPARE(session.press(QStringLiteral("BitBtn3")), QString());
+    forms::FormPointer<forms::Form> first = session.activeForm();
     QCOMPARE(first.get(), static_cast<forms::Form*>(chapters::UnitKord3::Bild3));
-    QCOMPARE(driver.closeWindow(), QString());
-    QCOMPARE(driver.press(QStringLiteral("BitBtn3")), QString());
-    forms::Form* second = driver.activeForm();
+    QCOMPARE(session.closeWindow(), QString());
+    QCOMPARE(session.press(QStringLiteral("BitBtn3")), QString());
+    forms::Form* second = session.activeForm();
     QVERIFY(second != first.get());
     QCOMPARE(second, static_cast<forms::Form*>(chapters::UnitKord3::Bild3));
     // The closed instance is never shown again, so it is freed rather than kept forever.
@@ -134,31 +134,31 @@ void TestScreenFlow::endingTheProgram_data() {
 
 void TestScreenFlow::endingTheProgram() {
     QFETCH(QString, action);
-    DesktopDriver driver;
-    toMenu(driver);
+    WindowedSession session;
+    toMenu(session);
     if (action.isEmpty()) {
         screens::UnitLmenu::Menubild->BitBtn.back()->setFocus();
-        QCOMPARE(driver.pressEnter(), QString());
+        QCOMPARE(session.pressEnter(), QString());
     } else {
-        QCOMPARE(driver.run(action, QString()), QString());
+        QCOMPARE(session.run(action, QString()), QString());
     }
-    QVERIFY(driver.application().terminated());
+    QVERIFY(session.application().terminated());
     QVERIFY(screens::UnitTitel1::Vorspann->isClosed());
     QVERIFY(screens::Unitautor1::Titelbild->isClosed());
 }
 
 void TestScreenFlow::introHasNoCloseButton() {
-    DesktopDriver driver;
-    QVERIFY(!driver.closeWindow().isEmpty());
-    QVERIFY(!driver.application().terminated());
-    QCOMPARE(driver.press(QStringLiteral("Beenden")), QString());
-    QVERIFY(driver.application().terminated());
-    QCOMPARE(driver.activeForm(), nullptr);
+    WindowedSession session;
+    QVERIFY(!session.closeWindow().isEmpty());
+    QVERIFY(!session.application().terminated());
+    QCOMPARE(session.press(QStringLiteral("Beenden")), QString());
+    QVERIFY(session.application().terminated());
+    QCOMPARE(session.activeForm(), nullptr);
 }
 
 void TestScreenFlow::photographFillsTheIntroPicture() {
-    DesktopDriver driver;
-    const QImage window = driver.windowImage();
+    WindowedSession session;
+    const QImage window = session.windowImage();
     QCOMPARE(window.size(), QSize(792, 573));
     // Inside Image1 (90, 10, 620 x 400) the photograph shows, not the silver window.
     int silver = 0;

@@ -6,7 +6,7 @@
 
 #include "desktop/ControlsInQt.h"
 #include "desktop/StandInFont.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/ControlSync.h"
 #include "desktop/frontend/FormWindow.h"
 #include "forms/Form.h"
@@ -103,11 +103,11 @@ void TestStandInFonts::noWordIsCut_data() {
 
 void TestStandInFonts::noWordIsCut() {
     QFETCH(QStringList, actions);
-    app::DesktopDriver driver;
+    app::WindowedSession session;
     for (const QString& action : actions) {
-        QCOMPARE(driver.run(action, QString()), QString());
+        QCOMPARE(session.run(action, QString()), QString());
     }
-    const forms::Form* form = driver.activeForm();
+    const forms::Form* form = session.activeForm();
     QVERIFY(form);
     const QStringList cut = cutTexts(*form);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));

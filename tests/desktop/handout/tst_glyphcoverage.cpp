@@ -9,7 +9,7 @@
 // table breaks and widens them as the controls do.
 
 #include "desktop/ControlsInQt.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/ButtonWidget.h"
 #include "desktop/frontend/Fonts.h"
 #include "desktop/frontend/LabelWidget.h"
@@ -164,7 +164,7 @@ void TestGlyphCoverage::initTestCase() {
     QVERIFY(shots.isValid());
     QFile tour(QStringLiteral(KORD_SNAPSHOT_TOUR));
     QVERIFY(tour.open(QIODevice::ReadOnly | QIODevice::Text));
-    app::DesktopDriver screens;
+    app::WindowedSession screens;
     for (const QString& line : QString::fromUtf8(tour.readAll()).split(QLatin1Char('\n'))) {
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) {
             QCOMPARE(screens.run(line, shots.path()), QString());

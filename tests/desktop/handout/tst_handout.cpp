@@ -4,7 +4,7 @@
 // The handout of all chapters: the walk through the real screens and the PDF it makes.
 
 #include "PopplerTools.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/handout/ChapterWalk.h"
 #include "desktop/handout/Handout.h"
 #include "desktop/handout/HandoutPdf.h"
@@ -80,13 +80,13 @@ constexpr std::array kSomePages{
 
 // The drawing surface of chapter 2's step-index picture, drawn at once by its button.
 QImage stepIndexStructure() {
-    app::DesktopDriver driver;
+    app::WindowedSession session;
     for (const char* action : {"enter", "enter", "press BitBtn2", "press Button1"}) {
-        if (!driver.run(QString::fromLatin1(action), {}).isEmpty()) {
+        if (!session.run(QString::fromLatin1(action), {}).isEmpty()) {
             return {};
         }
     }
-    return driver.surfaceImage();
+    return session.surfaceImage();
 }
 
 // Fixture tables that go wrong in one way each.

@@ -4,7 +4,7 @@
 // The page text: the visible labels of a window in reading order, with the lines they show.
 
 #include "desktop/ControlsInQt.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/frontend/DesktopFrontEnd.h"
 #include "desktop/handout/PageText.h"
 #include "forms/Application.h"
@@ -90,11 +90,11 @@ void TestPageText::onlyShownTextIsTaken() {
 }
 
 void TestPageText::aChapterPageAndItsDiagram() {
-    app::DesktopDriver driver;
+    app::WindowedSession session;
     for (const char* action : {"enter", "enter", "press BitBtn5"}) {
-        QCOMPARE(driver.run(QString::fromLatin1(action), {}), QString());
+        QCOMPARE(session.run(QString::fromLatin1(action), {}), QString());
     }
-    const auto page = pageText(*driver.activeForm());
+    const auto page = pageText(*session.activeForm());
     QCOMPARE(page.size(), std::size_t{13});
     QCOMPARE(page.front().lines,
              QStringList{QStringLiteral("5. Zusatzdämpfung an LWL-Koppelstellen")});
@@ -106,8 +106,8 @@ void TestPageText::aChapterPageAndItsDiagram() {
         QVERIFY(page[i - 1].topLeft.y() <= page[i].topLeft.y());
     }
     // A diagram hides the page.
-    QCOMPARE(driver.press(QStringLiteral("Button1")), QString());
-    QVERIFY(pageText(*driver.activeForm()).empty());
+    QCOMPARE(session.press(QStringLiteral("Button1")), QString());
+    QVERIFY(pageText(*session.activeForm()).empty());
 }
 
 QTEST_MAIN(TestPageText)

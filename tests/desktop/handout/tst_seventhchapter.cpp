@@ -8,7 +8,7 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "desktop/ControlsInQt.h"
 #include "desktop/app/CommandLine.h"
-#include "desktop/app/DesktopDriver.h"
+#include "desktop/app/WindowedSession.h"
 #include "desktop/handout/ChapterWalk.h"
 #include "desktop/handout/HandoutTable.h"
 #include "forms/Application.h"
@@ -144,20 +144,20 @@ void TestSeventhChapter::commandLineStartsIt() {
 }
 
 void TestSeventhChapter::menuOpensItAndStillEnds() {
-    app::DesktopDriver driver;
-    QCOMPARE(driver.pressEnter(), QString());
-    QCOMPARE(driver.pressEnter(), QString());
+    app::WindowedSession session;
+    QCOMPARE(session.pressEnter(), QString());
+    QCOMPARE(session.pressEnter(), QString());
     const screens::TMenubild* menu = screens::UnitLmenu::Menubild;
     QCOMPARE(menu->BitBtn.size(), std::size_t(8));
     QCOMPARE(menu->BitBtn[6]->accessibleName(), QStringLiteral("7. Testkapitel"));
     QCOMPARE(menu->BitBtn[6]->top(), 544);
-    QCOMPARE(driver.press(QStringLiteral("BitBtn7")), QString());
-    QCOMPARE(driver.activeForm()->caption(), QStringLiteral("Testkapitel"));
-    QCOMPARE(driver.closeWindow(), QString());
-    QCOMPARE(driver.activeForm(), static_cast<forms::Form*>(screens::UnitLmenu::Menubild));
+    QCOMPARE(session.press(QStringLiteral("BitBtn7")), QString());
+    QCOMPARE(session.activeForm()->caption(), QStringLiteral("Testkapitel"));
+    QCOMPARE(session.closeWindow(), QString());
+    QCOMPARE(session.activeForm(), static_cast<forms::Form*>(screens::UnitLmenu::Menubild));
     // The last button still ends the program.
-    QCOMPARE(driver.press(QStringLiteral("BitBtn8")), QString());
-    QCOMPARE(driver.activeForm(), nullptr);
+    QCOMPARE(session.press(QStringLiteral("BitBtn8")), QString());
+    QCOMPARE(session.activeForm(), nullptr);
 }
 
 void TestSeventhChapter::handoutHasItsPages() {
@@ -174,9 +174,9 @@ void TestSeventhChapter::handoutHasItsPages() {
 void TestSeventhChapter::tourWalksIt() {
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    app::DesktopDriver driver;
+    app::WindowedSession session;
     for (const char* step : {"enter", "enter", "chapters"}) {
-        QCOMPARE(driver.run(QString::fromLatin1(step), out.path()), QString());
+        QCOMPARE(session.run(QString::fromLatin1(step), out.path()), QString());
     }
     const QDir dir(out.path());
     // The program's own chapters are walked as before, and the seventh after them.
@@ -186,7 +186,7 @@ void TestSeventhChapter::tourWalksIt() {
     }
     QVERIFY(QImage(dir.filePath(QStringLiteral("26-chapter7-page.png"))) !=
             QImage(dir.filePath(QStringLiteral("26-chapter7-fan.png"))));
-    QCOMPARE(driver.activeForm(), static_cast<forms::Form*>(screens::UnitLmenu::Menubild));
+    QCOMPARE(session.activeForm(), static_cast<forms::Form*>(screens::UnitLmenu::Menubild));
 }
 
 QTEST_MAIN(TestSeventhChapter)

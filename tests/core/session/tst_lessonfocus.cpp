@@ -8,16 +8,16 @@
 
 #include "chapters/framework/ChapterScreen.h"
 #include "core/Rows.h"
-#include "driver/ScreenDriver.h"
 #include "forms/Button.h"
 #include "screens/ChapterRegistry.h"
+#include "session/SteppedSession.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 using kord::chapters::ChapterScreen;
-using kord::driver::ScreenDriver;
+using kord::session::SteppedSession;
 
 namespace {
 
@@ -28,18 +28,18 @@ std::string captionOf(const kord::forms::Control* control) {
 
 // The program at a chapter's page, opened from the menu by Enter alone.
 struct Lesson {
-    ScreenDriver driver;
+    SteppedSession session;
 
     explicit Lesson(int chapter) {
-        driver.pressEnter(); // intro
-        driver.pressEnter(); // title
+        session.pressEnter(); // intro
+        session.pressEnter(); // title
         // The menu's arrow buttons: Tab to the chapter's, then Enter.
         for (int i = 1; i < chapter; ++i) {
-            driver.pressTab();
+            session.pressTab();
         }
-        driver.pressEnter();
+        session.pressEnter();
     }
-    ChapterScreen& screen() const { return dynamic_cast<ChapterScreen&>(*driver.activeForm()); }
+    ChapterScreen& screen() const { return dynamic_cast<ChapterScreen&>(*session.activeForm()); }
     kord::forms::Button* button(std::string_view nameOrCaption) const {
         for (const auto& control : screen().controls()) {
             auto* button = dynamic_cast<kord::forms::Button*>(control.get());
@@ -53,10 +53,10 @@ struct Lesson {
     void pressByKeys(kord::forms::Button& target) {
         for (std::size_t tabs = 0; !target.hasFocus() && tabs <= screen().controls().size();
              ++tabs) {
-            driver.pressTab();
+            session.pressTab();
         }
         ASSERT_TRUE(target.hasFocus()) << target.caption() << " is not reached by Tab";
-        driver.pressEnter();
+        session.pressEnter();
     }
     std::string focused() const { return captionOf(screen().focusedControl()); }
 };
@@ -133,11 +133,11 @@ TEST_P(FocusStaysWithTheTopicAfterEachPress, Row) {
         } else if (step.starts_with("advance ")) {
             const int ms = std::stoi(step.substr(8));
             for (int passed = 0; passed < ms; passed += 100) {
-                lesson.driver.advance(100);
+                lesson.session.advance(100);
                 check("after " + std::to_string(passed + 100) + " ms");
             }
-        } else if (ScreenDriver::isAction(step) && !step.starts_with("shot")) {
-            ASSERT_EQ(lesson.driver.run(step, {}), "") << step;
+        } else if (SteppedSession::isAction(step) && !step.starts_with("shot")) {
+            ASSERT_EQ(lesson.session.run(step, {}), "") << step;
             check("after " + step);
         }
     }
@@ -175,7 +175,7 @@ TEST_P(EnterContinuesTheTopic, Row) {
         ASSERT_NE(button, nullptr) << name;
         lesson.pressByKeys(*button);
     }
-    lesson.driver.advance(row.wait);
+    lesson.session.advance(row.wait);
     EXPECT_EQ(lesson.screen().enabledTimers(), 0);
     EXPECT_EQ(lesson.focused(), row.focused);
     ASSERT_NE(lesson.screen().focusedControl(), nullptr);

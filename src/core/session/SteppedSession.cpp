@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScreenDriver.h"
+#include "SteppedSession.h"
 
 #include "chapters/framework/ChapterDescriptor.h"
 #include "forms/Bevel.h"
@@ -22,7 +22,7 @@
 #include <optional>
 #include <sstream>
 
-namespace kord::driver {
+namespace kord::session {
 
 namespace {
 
@@ -96,24 +96,24 @@ std::optional<int> integerIn(std::string_view text) {
 
 } // namespace
 
-ScreenDriver::ScreenDriver(forms::ScreenSize screenSize, forms::FrontEnd* frontEnd)
+SteppedSession::SteppedSession(forms::ScreenSize screenSize, forms::FrontEnd* frontEnd)
     : app_(clock_, screenSize, frontEnd) {
     screens::startProgram(app_);
 }
 
-ScreenDriver::~ScreenDriver() = default;
+SteppedSession::~SteppedSession() = default;
 
-forms::Form* ScreenDriver::activeForm() const {
+forms::Form* SteppedSession::activeForm() const {
     return app_.terminated() ? nullptr : app_.activeForm();
 }
 
-void ScreenDriver::settle() {
+void SteppedSession::settle() {
     if (settle_) {
         settle_();
     }
 }
 
-std::string ScreenDriver::onActiveForm(const std::function<std::string(forms::Form&)>& act) {
+std::string SteppedSession::onActiveForm(const std::function<std::string(forms::Form&)>& act) {
     forms::Form* form = activeForm();
     if (!form) {
         return "no window is open";
@@ -125,7 +125,7 @@ std::string ScreenDriver::onActiveForm(const std::function<std::string(forms::Fo
     return error;
 }
 
-std::string ScreenDriver::press(std::string_view nameOrCaption) {
+std::string SteppedSession::press(std::string_view nameOrCaption) {
     return onActiveForm([&](forms::Form& form) -> std::string {
         // A button's name wins over another button's caption.
         forms::Button* target = nullptr;
@@ -153,21 +153,21 @@ std::string ScreenDriver::press(std::string_view nameOrCaption) {
     });
 }
 
-std::string ScreenDriver::pressEnter() {
+std::string SteppedSession::pressEnter() {
     return onActiveForm([](forms::Form& form) {
         form.pressEnter();
         return std::string();
     });
 }
 
-std::string ScreenDriver::pressTab() {
+std::string SteppedSession::pressTab() {
     return onActiveForm([](forms::Form& form) {
         form.pressKey(forms::Key::Tab);
         return std::string();
     });
 }
 
-std::string ScreenDriver::closeWindow() {
+std::string SteppedSession::closeWindow() {
     return onActiveForm([](forms::Form& form) {
         if (form.borderStyle() == forms::BorderStyle::Single) {
             return "\"" + form.caption() + "\" has no close button";
@@ -177,7 +177,7 @@ std::string ScreenDriver::closeWindow() {
     });
 }
 
-std::string ScreenDriver::setTrackBar(int position) {
+std::string SteppedSession::setTrackBar(int position) {
     forms::Form* form = activeForm();
     auto* bar = form ? form->controlOfKind<forms::TrackBar>() : nullptr;
     if (!bar || !bar->isVisible()) {
@@ -188,12 +188,12 @@ std::string ScreenDriver::setTrackBar(int position) {
     return {};
 }
 
-void ScreenDriver::advance(int ms) {
+void SteppedSession::advance(int ms) {
     clock_.advance(ms);
     settle();
 }
 
-std::string ScreenDriver::stateDump() const {
+std::string SteppedSession::stateDump() const {
     std::ostringstream out;
     forms::Form* form = activeForm();
     if (!form) {
@@ -219,14 +219,14 @@ std::string ScreenDriver::stateDump() const {
     return out.str();
 }
 
-const draw::Surface* ScreenDriver::activeSurface() const {
+const draw::Surface* SteppedSession::activeSurface() const {
     const forms::Form* form = activeForm();
     const auto* image =
         form ? dynamic_cast<const forms::ImageControl*>(form->control("Image1")) : nullptr;
     return image ? image->surface() : nullptr;
 }
 
-std::string ScreenDriver::shot(std::string_view name, const std::string& outDir) {
+std::string SteppedSession::shot(std::string_view name, const std::string& outDir) {
     constexpr std::string_view kNotInAName("/\0", 2);
     if (name.empty() || name == "." || name == ".." ||
         name.find_first_of(kNotInAName) != std::string_view::npos) {
@@ -259,7 +259,7 @@ std::string ScreenDriver::shot(std::string_view name, const std::string& outDir)
     return {};
 }
 
-std::string ScreenDriver::run(std::string_view command, const std::string& outDir) {
+std::string SteppedSession::run(std::string_view command, const std::string& outDir) {
     const std::string_view line = trimmed(command);
     if (!isAction(line)) {
         return {};
@@ -309,7 +309,7 @@ std::string ScreenDriver::run(std::string_view command, const std::string& outDi
     return "not understood: \"" + io::quoted(line) + "\"";
 }
 
-std::vector<std::string> ScreenDriver::chapterWalk(const chapters::ChapterDescriptor& chapter) {
+std::vector<std::string> SteppedSession::chapterWalk(const chapters::ChapterDescriptor& chapter) {
     std::vector<std::string> steps{"press BitBtn" + std::to_string(chapter.number)};
     std::istringstream tour{std::string(chapter.tour)};
     for (std::string step; std::getline(tour, step);) {
@@ -321,7 +321,7 @@ std::vector<std::string> ScreenDriver::chapterWalk(const chapters::ChapterDescri
     return steps;
 }
 
-std::string ScreenDriver::walkChapters(const std::string& outDir) {
+std::string SteppedSession::walkChapters(const std::string& outDir) {
     for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
         for (const std::string& step : chapterWalk(*chapter)) {
             if (const std::string error = run(step, outDir); !error.empty()) {
@@ -332,7 +332,7 @@ std::string ScreenDriver::walkChapters(const std::string& outDir) {
     return {};
 }
 
-std::vector<std::string> ScreenDriver::plan(std::string_view command) {
+std::vector<std::string> SteppedSession::plan(std::string_view command) {
     const std::string_view line = trimmed(command);
     if (!isAction(line)) {
         return {};
@@ -349,12 +349,12 @@ std::vector<std::string> ScreenDriver::plan(std::string_view command) {
     return steps;
 }
 
-bool ScreenDriver::isAction(std::string_view line) {
+bool SteppedSession::isAction(std::string_view line) {
     const std::string_view action = trimmed(line);
     return !action.empty() && !action.starts_with('#');
 }
 
-std::string ScreenDriver::scriptHelp() {
+std::string SteppedSession::scriptHelp() {
     return "Script: one action per line (or separated by ';' with -e); '#' starts a comment.\n"
            "  press NAME|CAPTION   press a button of the visible window, by name (Button1,\n"
            "                       BitBtn3) or by caption (Fortsetzen, Start, Zurück)\n"
@@ -373,4 +373,4 @@ std::string ScreenDriver::scriptHelp() {
            "write at most 1 GiB.\n";
 }
 
-} // namespace kord::driver
+} // namespace kord::session

@@ -16,7 +16,7 @@ namespace kord::timing {
 // tick. The clock sees the same ticks in the same order at every speed; only when they come in
 // wall time changes. The event loop is asked for one wake-up at a time, for the earliest due
 // tick, so ticks are never queued and a late tick is not made up.
-class RealTimeDriver {
+class WallClockPlayback {
 public:
     // Why the program's time stands still; it runs only while nothing holds it.
     enum class Hold : std::uint8_t { Paused = 1, Hidden = 2 };
@@ -24,9 +24,9 @@ public:
     // `wallNow`: milliseconds of the wall clock (any origin, fractions welcome).
     // `armWakeUp(ms)`: the event loop calls wake() once, after `ms` wall milliseconds (a whole
     // number, at least 0); a negative `ms` cancels the wake-up asked for before.
-    RealTimeDriver(std::function<double()> wallNow, std::function<void(double)> armWakeUp);
-    RealTimeDriver(const RealTimeDriver&) = delete;
-    RealTimeDriver& operator=(const RealTimeDriver&) = delete;
+    WallClockPlayback(std::function<double()> wallNow, std::function<void(double)> armWakeUp);
+    WallClockPlayback(const WallClockPlayback&) = delete;
+    WallClockPlayback& operator=(const WallClockPlayback&) = delete;
 
     Clock& clock() { return clock_; }
 

@@ -13,10 +13,10 @@
 #include "chapters/framework/ChapterScreen.h"
 #include "core/Rows.h"
 #include "draw/Utf8.h"
-#include "driver/ScreenDriver.h"
 #include "forms/ReadableText.h"
 #include "forms/ScreenReading.h"
 #include "screens/ChapterRegistry.h"
+#include "session/SteppedSession.h"
 
 #include <memory>
 #include <regex>
@@ -28,8 +28,8 @@
 using kord::chapters::ChapterDescriptor;
 using kord::chapters::ChapterScreen;
 using kord::chapters::Description;
-using kord::driver::ScreenDriver;
 using kord::forms::ScreenReading;
+using kord::session::SteppedSession;
 using kord::timing::Clock;
 
 namespace {
@@ -118,15 +118,15 @@ class ChapterHearing {
 public:
     explicit ChapterHearing(const ChapterDescriptor& chapter) {
         for (const char* step : {"enter", "enter"}) {
-            expectDone(driver_.run(step, {}));
+            expectDone(session_.run(step, {}));
         }
-        expectDone(driver_.run("press BitBtn" + std::to_string(chapter.number), {}));
-        screen_ = dynamic_cast<ChapterScreen*>(driver_.activeForm());
+        expectDone(session_.run("press BitBtn" + std::to_string(chapter.number), {}));
+        screen_ = dynamic_cast<ChapterScreen*>(session_.activeForm());
         reading_ = std::make_unique<ScreenReading>(
-            *screen_, &driver_.clock(), [this](const ScreenReading::News& news) {
+            *screen_, &session_.clock(), [this](const ScreenReading::News& news) {
                 if (!news.text.empty()) {
                     heard_.told.push_back(
-                        {driver_.clock().now(), news.text, screen_->description() != nullptr});
+                        {session_.clock().now(), news.text, screen_->description() != nullptr});
                 }
             });
         reading_->startOver();
@@ -147,15 +147,15 @@ private:
     }
 
     void perform(const std::string& step) {
-        if (!ScreenDriver::isAction(step) || step.starts_with("shot")) {
+        if (!SteppedSession::isAction(step) || step.starts_with("shot")) {
             return;
         }
         if (step.starts_with("advance ")) {
             passTime(std::stoi(step.substr(8)));
             return;
         }
-        heard_.actions.push_back(driver_.clock().now());
-        expectDone(driver_.run(step, {}));
+        heard_.actions.push_back(session_.clock().now());
+        expectDone(session_.run(step, {}));
         if (step.starts_with("press ") && screen_->isVisible() && screen_->Image1->isVisible()) {
             heard_.presses.emplace_back(step, screen_->description());
         }
@@ -166,9 +166,9 @@ private:
     void passTime(int ms) {
         for (int passed = 0; passed < ms; passed += kStep) {
             const bool running = screen_->enabledTimers() > 0;
-            driver_.advance(kStep);
+            session_.advance(kStep);
             if (running && screen_->enabledTimers() == 0) {
-                heard_.animationEnds.push_back(driver_.clock().now());
+                heard_.animationEnds.push_back(session_.clock().now());
             }
             settle();
             if (passed % kFormulaLook == 0) {
@@ -194,7 +194,7 @@ private:
         }
     }
 
-    ScreenDriver driver_;
+    SteppedSession session_;
     ChapterScreen* screen_ = nullptr;
     std::unique_ptr<ScreenReading> reading_;
     Hearing heard_;
@@ -343,31 +343,31 @@ KORD_ROWS(ChapterHeard, chapterRows());
 // Chapter 6's fault location runs until it is stopped: its cycle is told once, then nothing
 // until the learner acts.
 TEST(SpokenLesson, EndlessExampleTellsItsCycleOnceThenStaysQuiet) {
-    ScreenDriver driver;
+    SteppedSession session;
     for (const char* step : {"enter", "enter", "press BitBtn6", "press Button3", "press Button3"}) {
-        ASSERT_EQ(driver.run(step, {}), "") << step;
+        ASSERT_EQ(session.run(step, {}), "") << step;
     }
-    kord::forms::Form& screen = *driver.activeForm();
+    kord::forms::Form& screen = *session.activeForm();
     std::vector<std::pair<Clock::Ms, std::string>> told;
-    ScreenReading reading(screen, &driver.clock(), [&](const ScreenReading::News& news) {
+    ScreenReading reading(screen, &session.clock(), [&](const ScreenReading::News& news) {
         if (!news.text.empty()) {
-            told.emplace_back(driver.clock().now(), news.text);
+            told.emplace_back(session.clock().now(), news.text);
         }
     });
     reading.startOver();
-    const Clock::Ms start = driver.clock().now();
+    const Clock::Ms start = session.clock().now();
     for (int passed = 0; passed < 60'000; passed += kStep) {
-        driver.advance(kStep);
+        session.advance(kStep);
         reading.changed();
         reading.presented();
     }
     ASSERT_FALSE(told.empty());
     EXPECT_LT(told.back().first - start, 15'000) << told.back().second;
-    ASSERT_EQ(driver.run("press Button3", {}), ""); // "Stop"
+    ASSERT_EQ(session.run("press Button3", {}), ""); // "Stop"
     const std::size_t before = told.size();
-    ASSERT_EQ(driver.run("press Button3", {}), ""); // "Fortsetzen"
+    ASSERT_EQ(session.run("press Button3", {}), ""); // "Fortsetzen"
     for (int passed = 0; passed < 15'000; passed += kStep) {
-        driver.advance(kStep);
+        session.advance(kStep);
         reading.changed();
         reading.presented();
     }

@@ -26,12 +26,12 @@ class Form;
 class FrontEnd;
 } // namespace kord::forms
 
-namespace kord::driver {
+namespace kord::session {
 
 // Runs the program's real screens on a stepped clock and performs user actions on them: what a
 // tester or a teacher needs to reach any stage of any diagram. Shown by a front end, or unseen.
 // Errors are messages in English, empty on success.
-class ScreenDriver {
+class SteppedSession {
 public:
     // The most a script's "advance" lets pass at once: ten minutes of the program's time, which
     // even the endless fault-location example steps through in about a second.
@@ -61,10 +61,10 @@ public:
     // Makes the pictures of the shot named `shotName`.
     using PictureEncoder = std::function<ShotPictures(std::string_view shotName)>;
 
-    explicit ScreenDriver(forms::ScreenSize screenSize = {}, forms::FrontEnd* frontEnd = nullptr);
-    ~ScreenDriver();
-    ScreenDriver(const ScreenDriver&) = delete;
-    ScreenDriver& operator=(const ScreenDriver&) = delete;
+    explicit SteppedSession(forms::ScreenSize screenSize = {}, forms::FrontEnd* frontEnd = nullptr);
+    ~SteppedSession();
+    SteppedSession(const SteppedSession&) = delete;
+    SteppedSession& operator=(const SteppedSession&) = delete;
 
     forms::Application& application() { return app_; }
     const forms::Application& application() const { return app_; }
@@ -94,7 +94,7 @@ public:
     // What "shot" writes besides the state dump (none by default).
     void setPictureEncoder(PictureEncoder encoder) { encodePictures_ = std::move(encoder); }
     // From now on, run() refuses an action that would take the whole script beyond `limits`,
-    // counted from the driver's start: an advance, and a shot, before it writes anything.
+    // counted from the session's start: an advance, and a shot, before it writes anything.
     void limitScript(ScriptLimits limits = kScriptLimits) { limits_ = limits; }
     // What runs after every action that succeeded: the front end's pending work.
     void setSettle(std::function<void()> settle) { settle_ = std::move(settle); }
@@ -126,4 +126,4 @@ private:
     std::function<void()> settle_;
 };
 
-} // namespace kord::driver
+} // namespace kord::session

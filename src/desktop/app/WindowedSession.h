@@ -4,7 +4,7 @@
 #pragma once
 
 #include "desktop/frontend/DesktopFrontEnd.h"
-#include "driver/ScreenDriver.h"
+#include "session/SteppedSession.h"
 
 #include <QImage>
 #include <QSize>
@@ -12,19 +12,19 @@
 
 namespace kord::app {
 
-// The screen driver with the program's real windows: the screens shown by the desktop front end
+// A stepped session in the program's real windows: the screens shown by the desktop front end
 // (never on a display unless the platform has one), the shot's pictures written as PNG files,
-// Qt's strings for the actions. See driver::ScreenDriver.
-class DesktopDriver {
+// Qt's strings for the actions. See session::SteppedSession.
+class WindowedSession {
 public:
-    static constexpr int kMaxAdvance = driver::ScreenDriver::kMaxAdvance;
+    static constexpr int kMaxAdvance = session::SteppedSession::kMaxAdvance;
 
-    explicit DesktopDriver(QSize screenSize = QSize(1024, 768));
-    ~DesktopDriver();
+    explicit WindowedSession(QSize screenSize = QSize(1024, 768));
+    ~WindowedSession();
 
-    forms::Application& application() { return driver_.application(); }
-    timing::Clock& clock() { return driver_.clock(); }
-    forms::Form* activeForm() const { return driver_.activeForm(); }
+    forms::Application& application() { return session_.application(); }
+    timing::Clock& clock() { return session_.clock(); }
+    forms::Form* activeForm() const { return session_.activeForm(); }
 
     QString press(const QString& nameOrCaption);
     QString pressEnter();
@@ -44,12 +44,12 @@ public:
     static bool isAction(const QString& line);
     // An argument (as argumentsOf() gives it) as a message repeats it, see io::quoted().
     static QString quoted(const QString& text);
-    // From now on, run() keeps the whole script within ScreenDriver::kScriptLimits.
-    void limitScript() { driver_.limitScript(); }
+    // From now on, run() keeps the whole script within SteppedSession::kScriptLimits.
+    void limitScript() { session_.limitScript(); }
 
 private:
     // NAME.png and NAME-surface.png of a shot.
-    driver::ScreenDriver::ShotPictures encodePictures() const;
+    session::SteppedSession::ShotPictures encodePictures() const;
     // Runs what Qt posted during an action (deferred deletions above all): without an event
     // loop nothing else would, and a long run would pile them up.
     static void settle();
@@ -69,7 +69,7 @@ private:
     WindowEventDrain drain_; // first, so that it goes after the windows
     desktop::DesktopFrontEnd frontEnd_;
     PicturesGiven picturesGiven_;
-    driver::ScreenDriver driver_;
+    session::SteppedSession session_;
 };
 
 } // namespace kord::app

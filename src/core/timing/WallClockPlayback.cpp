@@ -1,30 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "RealTimeDriver.h"
+#include "WallClockPlayback.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kord::timing {
 
-RealTimeDriver::RealTimeDriver(std::function<double()> wallNow,
-                               std::function<void(double)> armWakeUp)
+WallClockPlayback::WallClockPlayback(std::function<double()> wallNow,
+                                     std::function<void(double)> armWakeUp)
     : wallNow_(std::move(wallNow)), armWakeUp_(std::move(armWakeUp)), baseWall_(wallNow_()),
       clock_([this] { return static_cast<Clock::Ms>(std::floor(programTime())); }) {
     clock_.setScheduleListener([this] { rearm(); });
 }
 
-double RealTimeDriver::programTime() const {
+double WallClockPlayback::programTime() const {
     return running() ? baseProgram_ + (wallNow_() - baseWall_) * speed_ : baseProgram_;
 }
 
-void RealTimeDriver::rebase() {
+void WallClockPlayback::rebase() {
     baseProgram_ = programTime();
     baseWall_ = wallNow_();
 }
 
-void RealTimeDriver::setSpeed(double speed) {
+void WallClockPlayback::setSpeed(double speed) {
     if (!(speed > 0) || speed == speed_) {
         return;
     }
@@ -34,7 +34,7 @@ void RealTimeDriver::setSpeed(double speed) {
     rearm();
 }
 
-void RealTimeDriver::hold(Hold reason, bool held) {
+void WallClockPlayback::hold(Hold reason, bool held) {
     if (held == this->held(reason)) {
         return;
     }
@@ -50,7 +50,7 @@ void RealTimeDriver::hold(Hold reason, bool held) {
     rearm();
 }
 
-bool RealTimeDriver::step() {
+bool WallClockPlayback::step() {
     const Clock::Ms due = clock_.nextDue();
     if (running() || due < 0) {
         return false;
@@ -59,7 +59,7 @@ bool RealTimeDriver::step() {
     return clock_.tickNext();
 }
 
-void RealTimeDriver::rearm() {
+void WallClockPlayback::rearm() {
     const Clock::Ms due = running() ? clock_.nextDue() : -1;
     if (due == armedFor_) {
         return;
@@ -74,7 +74,7 @@ void RealTimeDriver::rearm() {
     armWakeUp_(std::max(0.0, std::ceil((static_cast<double>(due) - programTime()) / speed_)));
 }
 
-void RealTimeDriver::wake() {
+void WallClockPlayback::wake() {
     armedFor_ = -1;
     if (running()) {
         clock_.catchUp(clock_.now());
