@@ -42,6 +42,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # from outside Debian finds only through NODE_PATH; Node is named as the emulator because
 # Emscripten's default one passes an option today's Node refuses.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+kord_npm_ci
 wasm=build/wasm
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
