@@ -7,6 +7,7 @@
 
 #include "chapters/framework/ChapterScreen.h"
 #include "core/Rows.h"
+#include "core/screens/VisibleButton.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Button.h"
@@ -63,17 +64,8 @@ struct Program : kord::screens::WhereaboutsListener {
         }
         return nullptr;
     }
-    // The visible window's button by name or caption.
     void press(const std::string& nameOrCaption) {
-        for (const auto& control : app.activeForm()->controls()) {
-            auto* button = dynamic_cast<kord::forms::Button*>(control.get());
-            if (button && button->isShowing() &&
-                (button->name() == nameOrCaption || button->caption() == nameOrCaption)) {
-                button->click();
-                return;
-            }
-        }
-        FAIL() << "no button " << nameOrCaption;
+        kordtest::pressVisibleButton(app, nameOrCaption);
     }
 };
 
