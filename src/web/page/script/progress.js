@@ -20,6 +20,9 @@
 //   progress.decode(text)       the state of such a text; null, with one console warning, for
 //                               a text that is not one (garbage, cut short, or written by a
 //                               later version); null without one for an empty text
+//
+// It knows the program's diagrams, and so encodes and decodes, once keepProgress has run (as
+// the page starts, before the program does).
 
 /** @typedef {{seen: readonly string[], location: number}} ProgressState */
 
