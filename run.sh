@@ -13,6 +13,7 @@ if [ "${1:-}" = "--web" ]; then
     kord_ensure_packages emscripten node-typescript python3
     # Emscripten's optimiser runs under Node and needs Debian's JavaScript modules.
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    kord_npm_ci
     build=build/web
     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j"$(nproc)" --target kordalin-web

@@ -25,7 +25,8 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
     openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
-    node-typescript chromium chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core
+    node-typescript chromium chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core \
+    zbar-tools
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 
@@ -42,6 +43,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # from outside Debian finds only through NODE_PATH; Node is named as the emulator because
 # Emscripten's default one passes an option today's Node refuses.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+kord_npm_ci
 wasm=build/wasm
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \

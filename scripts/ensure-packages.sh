@@ -31,3 +31,12 @@ kord_ensure_packages() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Installs the npm packages exactly as package-lock.json pins them into node_modules/ (with
+# Debian's npm where the machine has none).
+kord_npm_ci() {
+    if ! command -v npm >/dev/null 2>&1; then
+        kord_ensure_packages npm
+    fi
+    npm ci --no-audit --no-fund --loglevel=error
+}

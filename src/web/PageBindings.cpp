@@ -18,6 +18,7 @@
 #include "screens/ScreenPictures.h"
 #include "screens/Startup.h"
 #include "screens/TeachingControls.h"
+#include "screens/Whereabouts.h"
 
 #include <algorithm>
 #include <emscripten/eventloop.h>
@@ -30,6 +31,28 @@
 namespace kord::web {
 namespace {
 
+boundary::Place toPage(const screens::Place& place) {
+    return {place.chapter, place.diagram};
+}
+
+// The learner's way as the page hears of it: the page names the place in its address and keeps
+// the diagrams seen.
+class PageWhereabouts : public screens::WhereaboutsListener {
+public:
+    explicit PageWhereabouts(const boundary::Page& page) : page_(page) {
+        screens::setWhereaboutsListener(this);
+    }
+    ~PageWhereabouts() override { screens::setWhereaboutsListener(nullptr); }
+    PageWhereabouts(const PageWhereabouts&) = delete;
+    PageWhereabouts& operator=(const PageWhereabouts&) = delete;
+
+    void placeShown(const screens::Place& place) override { page_.placeShown(toPage(place)); }
+    void diagramSeen(const screens::Place& diagram) override { page_.diagramSeen(toPage(diagram)); }
+
+private:
+    const boundary::Page& page_;
+};
+
 struct Program {
     explicit Program(BrowserClock::Mode mode, forms::ScreenSize screen)
         : clock(mode), app(clock.clock(), screen, &frontEnd), teaching(app, clock.playback()) {
@@ -41,6 +64,7 @@ struct Program {
     WebFrontEnd frontEnd;
     forms::Application app;
     screens::TeachingControls teaching;
+    PageWhereabouts whereabouts{frontEnd.page()};
 };
 
 std::unique_ptr<Program>& program() {
@@ -102,12 +126,12 @@ bool calls::setPicture(const std::string& name, int width, int height,
     return true;
 }
 
-// Starts the program once: the intro, or a registered chapter at once as the menu opens it (a
-// number from the page's address; any other number starts with the intro), at a speed the
-// address names ("1", "0.5", "0.25"; anything else: 1). `stepped`: the clock moves only by
-// advance() (tests).
+// Starts the program once: the intro, or a registered chapter at once as the menu opens it,
+// and one of its diagrams as its button starts it (a place from the page's address; any other
+// starts with the intro), at a speed the address names ("1", "0.5", "0.25"; anything else: 1).
+// `stepped`: the clock moves only by advance() (tests).
 void calls::start(bool stepped, int screenWidth, int screenHeight, int chapter,
-                  const std::string& speed) {
+                  const std::string& diagram, const std::string& speed) {
     if (program()) {
         return;
     }
@@ -115,25 +139,39 @@ void calls::start(bool stepped, int screenWidth, int screenHeight, int chapter,
     program() = std::make_unique<Program>(
         stepped ? BrowserClock::Mode::Stepped : BrowserClock::Mode::RealTime,
         forms::ScreenSize{std::max(screenWidth, 1), std::max(screenHeight, 1)});
-    std::optional<int> opened;
-    for (const chapters::ChapterDescriptor* registered : screens::registeredChapters()) {
-        if (registered->number == chapter) {
-            opened = chapter;
-        }
-    }
+    const screens::Place place{chapter, diagram};
+    const bool opened = place.chapter != 0 && screens::placeExists(place);
     if (const std::optional<double> chosen = screens::TeachingControls::speedNamed(speed)) {
         program()->teaching.setSpeed(*chosen);
     }
-    screens::startProgram(program()->app, opened, [](std::function<void()> work) {
-        auto* later = new std::function<void()>(std::move(work));
-        emscripten_set_timeout(
-            [](void* pending) {
-                const std::unique_ptr<std::function<void()>> work(
-                    static_cast<std::function<void()>*>(pending));
-                (*work)();
-            },
-            0, later);
-    });
+    screens::startProgram(program()->app, opened ? std::optional<int>(chapter) : std::nullopt,
+                          [](std::function<void()> work) {
+                              auto* later = new std::function<void()>(std::move(work));
+                              emscripten_set_timeout(
+                                  [](void* pending) {
+                                      const std::unique_ptr<std::function<void()>> work(
+                                          static_cast<std::function<void()>*>(pending));
+                                      (*work)();
+                                  },
+                                  0, later);
+                          });
+    if (opened && !place.diagram.empty()) {
+        withProgram([&](Program& running) { screens::goTo(running.app, place); });
+    }
+}
+
+void calls::goTo(int chapter, const std::string& diagram) {
+    withProgram([&](Program& running) { screens::goTo(running.app, {chapter, diagram}); });
+}
+
+std::vector<boundary::Place> calls::diagrams() {
+    std::vector<boundary::Place> all;
+    for (const chapters::ChapterDescriptor* chapter : screens::registeredChapters()) {
+        for (const char* diagram : chapter->diagrams) {
+            all.push_back({chapter->number, diagram});
+        }
+    }
+    return all;
 }
 
 void calls::click(int control) {

@@ -413,7 +413,7 @@ class Teaching(BrowserTest):
         ("Anhalten", "P", True, None), ("Einzelschritt", "N", False, None),
         ("● Tempo 1×", "1", True, "true"), ("Tempo ½×", "2", True, "false"),
         ("Tempo ¼×", "4", True, "false"), ("Neu starten", "W", True, None),
-        ("Vollbild", "F", True, None),
+        ("Vollbild", "F", True, None), ("Link zu dieser Stelle kopieren", "", True, None),
     ]
 
     def test_the_context_menu_lists_the_actions_and_sets_the_speed(self):

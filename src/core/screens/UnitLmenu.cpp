@@ -7,6 +7,7 @@
 #include "ScreenPictures.h"
 #include "UnitTitel1.h"
 #include "Unitautor1.h"
+#include "Whereabouts.h"
 #include "chapters/framework/ChapterScreen.h"
 #include "forms/Application.h"
 #include "forms/LabelRow.h"
@@ -77,7 +78,11 @@ void TMenubild::openChapter(int number) {
     Hide();
     application().disposeClosedForms();
     chapters::ChapterScreen* chapter = chapterNumbered(number)->open(application());
-    chapter->setReturnToMenu([this] { Show(); });
+    chapter->setReturnToMenu([this] {
+        Show();
+        menuBack();
+    });
+    chapterOpened(number, *chapter);
     chapter->Show();
 }
 

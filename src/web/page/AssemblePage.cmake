@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DOUT=path
-#       -DEDITION=single|folder -P AssemblePage.cmake
+#       -DNODE_MODULES=dir "-DVENDORED=name:file;..." -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
-# header, and none its JSDoc comments.
+# header, and none its JSDoc comments. Before them stand the npm packages of VENDORED, each an
+# ES module's file (NODE_MODULES/name/file) with its licence before it, as the constant `name`
+# that holds what the module exports.
 # single: writes OUT (one HTML file holding the styles, the module with its WebAssembly, the page
 #         script and the icon); folder: writes OUT/index.html beside the styles, the page script
 #         (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
@@ -13,12 +15,28 @@
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/kordalin.css css)
+set(vendored "")
+foreach(package IN LISTS VENDORED)
+    string(REPLACE ":" ";" parts "${package}")
+    list(GET parts 0 name)
+    list(GET parts 1 module)
+    file(READ ${NODE_MODULES}/${name}/${module} code)
+    file(READ ${NODE_MODULES}/${name}/LICENSE licence)
+    # The module's closing export statement becomes what its function returns.
+    string(REGEX REPLACE "\nexport ({[^}]*});?[ \t\r\n]*$" "\nreturn \\1;\n" code "${code}")
+    if(NOT code MATCHES "\nreturn {[^}]*};\n$")
+        message(FATAL_ERROR "${name}/${module} does not end in the export statement of an ES module")
+    endif()
+    string(APPEND vendored "/*! ${name} (npm), ${module}:\n${licence}*/\n"
+           "const ${name} = (function () {\n${code}})();\n")
+endforeach()
+
 set(script "")
 foreach(part IN LISTS SCRIPTS)
     file(READ ${part} text)
     if(script STREQUAL "")
         string(REGEX MATCH "^(// SPDX-[^\n]*\n)+" header "${text}")
-        string(APPEND script "${header}(function () {\n'use strict';\n")
+        string(APPEND script "${header}(function () {\n'use strict';\n${vendored}")
     endif()
     string(REGEX REPLACE "^(// SPDX-[^\n]*\n)+" "" text "${text}")
     # The JSDoc comments are the types the build checks; the page runs without them.

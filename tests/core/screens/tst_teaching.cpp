@@ -5,6 +5,7 @@
 // speed change when the ticks come, never which ticks come or what they draw.
 
 #include "core/CoreTest.h"
+#include "core/screens/VisibleButton.h"
 #include "draw/Surface.h"
 #include "forms/Application.h"
 #include "forms/Button.h"
@@ -54,19 +55,8 @@ struct SteppedWall {
         wall = end;
     }
 
-    // The visible window's button by name or caption, pressed as a click presses it.
     void press(const std::string& nameOrCaption) {
-        kord::forms::Form* form = app.activeForm();
-        ASSERT_NE(form, nullptr);
-        for (const auto& control : form->controls()) {
-            auto* button = dynamic_cast<kord::forms::Button*>(control.get());
-            if (button && button->isShowing() &&
-                (button->name() == nameOrCaption || button->caption() == nameOrCaption)) {
-                button->click();
-                return;
-            }
-        }
-        FAIL() << "no button " << nameOrCaption;
+        kordtest::pressVisibleButton(app, nameOrCaption);
     }
 
     // The active window's drawing surface; an empty picture where it has none.

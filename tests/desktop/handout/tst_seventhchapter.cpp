@@ -74,6 +74,7 @@ inline forms::FormPointer<TBild7> Bild7;
 constexpr std::array<MenuLine, 1> kSeventhMenuLines{{
     {"Label24", 547, 177, 24, "7. Testkapitel", 19},
 }};
+constexpr std::array<const char*, 1> kSeventhDiagrams{"Fächer"};
 constexpr std::array<HandoutDiagram, 1> kSeventhHandout{{
     {TitleSource::WindowCaption, nullptr, "press Button1; finish"},
 }};
@@ -82,6 +83,7 @@ constexpr ChapterDescriptor kSeventhChapter{
     .open = &openChapter<TBild7, Bild7>,
     .menuLines = kSeventhMenuLines,
     .menuButton = {.top = 544, .height = 25},
+    .diagrams = kSeventhDiagrams,
     .handout = kSeventhHandout,
     .tour = "shot 26-chapter7-page\npress Button1\nadvance 1000\nshot 26-chapter7-fan",
 };

@@ -58,6 +58,10 @@ struct ChapterDescriptor {
     // The chapter's lines in the menu, its title first, and its arrow button.
     std::span<const MenuLine> menuLines;
     MenuButton menuButton;
+    // The chapter's diagrams by their names, in the order of their buttons: the captions its
+    // diagram buttons have when the chapter opens (ChapterScreen::diagrams()). The learner's
+    // progress and the browser's address name a diagram by its chapter's number and this name.
+    std::span<const char* const> diagrams;
     // The diagrams of the handout, in the order they are drawn (each continues from the state
     // the one before left).
     std::span<const HandoutDiagram> handout;

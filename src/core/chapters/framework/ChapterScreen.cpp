@@ -7,6 +7,7 @@
 #include "forms/Application.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kord::chapters {
 
@@ -44,8 +45,19 @@ forms::Button* ChapterScreen::addButton(const char* name, const char* caption, i
     auto* button = add<forms::Button>(name, caption);
     button->setBounds(left, top, width, 25);
     button->raise();
-    button->onClick = std::move(onClick);
+    button->onClick = [this, button, onClick = std::move(onClick)] {
+        const StageButton* stages = stagesOf(button);
+        const bool atLastStage = !stages || stages->stage == stages->lastStage;
+        onClick();
+        pressed(button, atLastStage);
+    };
+    diagrams_.push_back({button, caption});
     return button;
+}
+
+void ChapterScreen::setBackButton(forms::Button* button) {
+    backButton_ = button;
+    std::erase_if(diagrams_, [button](const Diagram& diagram) { return diagram.button == button; });
 }
 
 timing::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTimer) {
@@ -54,6 +66,7 @@ timing::Timer* ChapterScreen::addTimer(int interval, std::function<void()> onTim
     timer->onTimer = [this, onTimer = std::move(onTimer)] {
         current_.ticked = true;
         onTimer();
+        noteStanding();
     };
     timers_.push_back(timer);
     return timer;
@@ -99,9 +112,84 @@ void ChapterScreen::handOver(timing::Timer* from, timing::Timer* to) {
     to->setEnabled(true);
 }
 
-StageButton* ChapterScreen::addStageButton(forms::Button* button, int& stage) {
-    stageButtons_.push_back(std::make_unique<StageButton>(button, stage));
+StageButton* ChapterScreen::addStageButton(forms::Button* button, int& stage, int lastStage) {
+    stageButtons_.push_back(std::make_unique<StageButton>(button, stage, lastStage));
     return stageButtons_.back().get();
+}
+
+StageButton* ChapterScreen::stagesOf(const forms::Button* button) const {
+    for (const auto& stageButton : stageButtons_) {
+        if (stageButton->button == button) {
+            return stageButton.get();
+        }
+    }
+    return nullptr;
+}
+
+const ChapterScreen::Diagram* ChapterScreen::diagramOf(const forms::Button* button) const {
+    for (const Diagram& diagram : diagrams_) {
+        if (diagram.button == button) {
+            return &diagram;
+        }
+    }
+    return nullptr;
+}
+
+const std::string& ChapterScreen::shownDiagram() const {
+    static const std::string page;
+    const Diagram* shown = diagramOf(shown_);
+    return shown ? shown->name : page;
+}
+
+bool ChapterScreen::startDiagram(const std::string& name) {
+    for (const Diagram& diagram : diagrams_) {
+        if (diagram.name == name && diagram.button->isShowing() && diagram.button->isEnabled()) {
+            diagram.button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChapterScreen::showPage() {
+    if (shown_ && backButton_) {
+        backButton_->click();
+    }
+}
+
+void ChapterScreen::pressed(const forms::Button* button, bool atLastStage) {
+    // The back button's press, or one that started no diagram, awaits nothing.
+    if (button != current_.button || !diagramOf(button)) {
+        return;
+    }
+    awaited_ = atLastStage ? button : nullptr;
+    noteStanding();
+}
+
+void ChapterScreen::noteStanding() {
+    if (awaited_ && enabledTimers() == 0) {
+        seeDiagram(std::exchange(awaited_, nullptr));
+    }
+}
+
+void ChapterScreen::cycleComplete() {
+    seeDiagram(current_.button);
+}
+
+void ChapterScreen::showDiagram(const forms::Button* button) {
+    if (button != shown_) {
+        shown_ = button;
+        if (diagramEvents_.shown) {
+            diagramEvents_.shown(shownDiagram());
+        }
+    }
+}
+
+void ChapterScreen::seeDiagram(const forms::Button* button) {
+    const Diagram* diagram = diagramOf(button);
+    if (diagram && diagramEvents_.seen) {
+        diagramEvents_.seen(diagram->name);
+    }
 }
 
 void ChapterScreen::resetStagesExcept(const forms::Button* keep) {
@@ -122,6 +210,8 @@ void ChapterScreen::beginDiagram(forms::Button* pressed) {
     }
     current_ = {};
     current_.button = pressed;
+    awaited_ = nullptr;
+    showDiagram(pressed);
     for (const auto& stageButton : stageButtons_) {
         if (stageButton->button == pressed) {
             current_.stages = stageButton.get();
@@ -159,6 +249,7 @@ bool ChapterScreen::restartLastDiagram() {
 }
 
 void ChapterScreen::returnToPage() {
+    awaited_ = nullptr;
     disableAllTimers();
     Image1->hide();
     forgetDescription();
@@ -171,6 +262,7 @@ void ChapterScreen::returnToPage() {
     }
     resetForPage();
     Textseite = 1;
+    showDiagram(nullptr);
 }
 
 void ChapterScreen::backButtonClick() {
@@ -182,6 +274,7 @@ void ChapterScreen::backButtonClick() {
 }
 
 void ChapterScreen::FormClose() {
+    awaited_ = nullptr;
     disableAllTimers();
     onClosing();
     if (returnToMenu_) {

@@ -22,10 +22,27 @@
 
 namespace kord::chapters {
 
+// What the program around a chapter hears of its diagrams, each by its name.
+struct DiagramEvents {
+    // The diagram on the screen now; an empty name: the chapter's page.
+    std::function<void(const std::string& diagram)> shown;
+    // A diagram has run to its last picture.
+    std::function<void(const std::string& diagram)> seen;
+};
+
 // What every chapter screen shares: an 800 x 600 window at 100, 50 that opens on a page of
 // labels, a row of buttons that stay above the drawing surface, Image1 as the drawing
 // surface, timers that animate the diagrams, and a back button that returns from a diagram
 // to the page and from the page to the menu.
+//
+// Every button but the back button starts a diagram, named by the caption it has when the
+// screen opens (a stage button is one diagram through all its stages). A diagram has been
+// seen once it has run to its last picture: the picture of its button's press stands, no timer
+// of the screen running any more (a still picture at once, an animation when it ends by
+// itself); for a stage button only a press at its last stage counts. An animation left before
+// its end (another diagram, the back button, the screen closed) has not been seen. An endless
+// animation has no end: it says itself when its cycle has shown its last picture
+// (cycleComplete).
 //
 // The progress of a chapter lives in integers of its unit, not in the screen; the page flag
 // (`Textseite`) is passed in so that the back button can read it.
@@ -38,6 +55,23 @@ public:
     void setReturnToMenu(std::function<void()> returnToMenu) {
         returnToMenu_ = std::move(returnToMenu);
     }
+    void setDiagramEvents(DiagramEvents events) { diagramEvents_ = std::move(events); }
+
+    // A diagram button and the diagram's name.
+    struct Diagram {
+        forms::Button* button;
+        std::string name;
+    };
+    // The diagrams in the order their buttons were added.
+    const std::vector<Diagram>& diagrams() const { return diagrams_; }
+    // The diagram on the screen; empty on the page.
+    const std::string& shownDiagram() const;
+    // Starts the diagram `name` as a press of its button does; false where the screen has no
+    // diagram of that name or its button cannot be pressed now.
+    bool startDiagram(const std::string& name);
+    // Returns from a diagram to the page as a press of the back button does there; on the page
+    // nothing.
+    void showPage();
 
     void FormClose() override;
 
@@ -79,8 +113,8 @@ protected:
     // A timer, disabled, on the application's clock; each tick calls `onTimer`. timers() keeps
     // the order in which they were added.
     timing::Timer* addTimer(int interval, std::function<void()> onTimer);
-    // Makes `button` the back button: onClick goes to backButtonClick().
-    void setBackButton(forms::Button* button) { backButton_ = button; }
+    // Makes `button` the back button: onClick goes to backButtonClick(). It starts no diagram.
+    void setBackButton(forms::Button* button);
     forms::Button* backButton() const { return backButton_; }
 
     void disableAllTimers();
@@ -88,9 +122,10 @@ protected:
     // interval from now.
     static void handOver(timing::Timer* from, timing::Timer* to);
 
-    // Makes `button` a stage button on the unit's `stage`. Stage buttons go back to their first
-    // stage when the page returns, and all but the pressed one when a diagram starts.
-    StageButton* addStageButton(forms::Button* button, int& stage);
+    // Makes `button` a stage button on the unit's `stage`, whose press at `lastStage` draws the
+    // diagram's last picture. Stage buttons go back to their first stage when the page returns,
+    // and all but the pressed one when a diagram starts.
+    StageButton* addStageButton(forms::Button* button, int& stage, int lastStage);
 
     // The diagram shown is `description` (see Description): a screen reader offers it to browse
     // until the next diagram starts or the page returns.
@@ -121,6 +156,10 @@ protected:
     // The back button's handler: from a diagram to the page, from the page to the menu.
     void backButtonClick();
 
+    // An endless animation's cycle has shown its last picture: its diagram has been seen, as an
+    // animation that ends has at its end.
+    void cycleComplete();
+
     int& Textseite;
 
 private:
@@ -137,6 +176,15 @@ private:
     // Every stage button but the one on `keep` (none: all) back to its first stage.
     void resetStagesExcept(const forms::Button* keep);
     void forgetDescription();
+    StageButton* stagesOf(const forms::Button* button) const;
+    const Diagram* diagramOf(const forms::Button* button) const;
+    // After a press of `button` (at its last stage or not): the diagram it started or went on
+    // with is awaited to stand.
+    void pressed(const forms::Button* button, bool atLastStage);
+    // The awaited diagram is seen where its picture stands now.
+    void noteStanding();
+    void showDiagram(const forms::Button* button);
+    void seeDiagram(const forms::Button* button);
 
     std::vector<forms::Label*> labels_;
     std::vector<timing::Timer*> timers_;
@@ -147,6 +195,11 @@ private:
     DiagramStart current_;
     DiagramStart lastAnimated_;
     const Description* description_ = nullptr;
+    std::vector<Diagram> diagrams_;
+    DiagramEvents diagramEvents_;
+    // The diagram on the screen, and the one whose last picture is drawing (none: null).
+    const forms::Button* shown_ = nullptr;
+    const forms::Button* awaited_ = nullptr;
 };
 
 } // namespace kord::chapters

@@ -16,6 +16,8 @@ constexpr std::array<MenuLine, 1> kMenuLines{{
     {"Label1", 10, 521, 24, "1.Grundlagen der  Wirkungsweise der Lichtwellenleiter", 19},
 }};
 
+constexpr std::array<const char*, 1> kDiagrams{"Start"};
+
 constexpr std::array<HandoutDiagram, 2> kHandout{{
     {WindowCaption, nullptr, "press Button1; finish"},
     {WindowCaption, nullptr, "press Button1; finish"},
@@ -26,6 +28,7 @@ constexpr ChapterDescriptor kChapter{
     .open = &openChapter<TBild1, UnitKord1::Bild1>,
     .menuLines = kMenuLines,
     .menuButton = {.top = 9, .height = 24},
+    .diagrams = kDiagrams,
     .handout = kHandout,
     .tour = R"(
 shot 04-chapter1-page

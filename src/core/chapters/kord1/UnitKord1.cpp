@@ -16,7 +16,7 @@ TBild1::TBild1(forms::Application& app) : ChapterScreen(app, UnitKord1::Textseit
 
     // Both buttons start hidden; FormCreate puts them into their row and shows them.
     Button1 = addButton("Button1", "Start", 300, 535, 100, [this] { Button1Click(); });
-    sections_ = addStageButton(Button1, Abschnitt);
+    sections_ = addStageButton(Button1, Abschnitt, 1);
     Button2 = addButton("Button2", "Zurück zum Menü", 400, 535, 113, [this] { Button2Click(); });
     Button1->hide();
     Button2->hide();

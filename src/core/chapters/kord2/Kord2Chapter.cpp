@@ -20,6 +20,9 @@ constexpr std::array<MenuLine, 4> kMenuLines{{
     {"Label23", 105, 225, 20, "2.3. Monomodefaser", 16, Bold},
 }};
 
+constexpr std::array<const char*, 3> kDiagrams{"Stufenindex-LWL", "Gradientenindex-LWL",
+                                               "Monomode-LWL"};
+
 constexpr std::array<HandoutDiagram, 3> kHandout{{
     {MenuItem, "Label9", "press Button1"},
     {MenuItem, "Label22", "press Button2"},
@@ -31,6 +34,7 @@ constexpr ChapterDescriptor kChapter{
     .open = &openChapter<TBild2, UnitKord2::Bild2>,
     .menuLines = kMenuLines,
     .menuButton = {.top = 39, .height = 25},
+    .diagrams = kDiagrams,
     .handout = kHandout,
     .tour = R"(
 press Button1

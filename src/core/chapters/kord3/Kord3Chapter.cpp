@@ -20,6 +20,9 @@ constexpr std::array<MenuLine, 4> kMenuLines{{
     {"Label13", 200, 225, 20, "3.3. Monomodefaser", 16, Bold},
 }};
 
+constexpr std::array<const char*, 3> kDiagrams{"Stufenindexfaser", "Gradientenindexfaser",
+                                               "Monomodefaser"};
+
 constexpr std::array<HandoutDiagram, 3> kHandout{{
     {MenuItem, "Label11", "press Button1; finish"},
     {MenuItem, "Label12", "press Button2; finish"},
@@ -31,6 +34,7 @@ constexpr ChapterDescriptor kChapter{
     .open = &openChapter<TBild3, UnitKord3::Bild3>,
     .menuLines = kMenuLines,
     .menuButton = {.top = 134, .height = 25},
+    .diagrams = kDiagrams,
     .handout = kHandout,
     .tour = R"(
 shot 08-chapter3-page

@@ -20,6 +20,8 @@ constexpr std::array<MenuLine, 4> kMenuLines{{
     {"Label10", 290, 225, 20, "4.3. Steckverbindungen", 16, Bold},
 }};
 
+constexpr std::array<const char*, 3> kDiagrams{"Kleben", "Schweißen", "Steckverbindung"};
+
 constexpr std::array<HandoutDiagram, 4> kHandout{{
     {MenuItem, "Label7", "press Button1; finish"},
     {MenuItem, "Label8", "press Button2; finish"},
@@ -32,6 +34,7 @@ constexpr ChapterDescriptor kChapter{
     .open = &openChapter<TBild4, UnitKord4::Bild4>,
     .menuLines = kMenuLines,
     .menuButton = {.top = 224, .height = 25},
+    .diagrams = kDiagrams,
     .handout = kHandout,
     .tour = R"(
 press Button1

@@ -57,7 +57,7 @@ TBild4::TBild4(forms::Application& app) : ChapterScreen(app, UnitKord4::Textseit
                         [this] { Button2Click(); });
     Button3 = addButton("Button3", kConnectorCaption, 345, kButtonTop, kButtonWidth,
                         [this] { Button3Click(); });
-    connectorPages_ = addStageButton(Button3, Steckseite);
+    connectorPages_ = addStageButton(Button3, Steckseite, 1);
     Button5 = addButton("Button5", "Zurück zum Menu", 455, kButtonTop, kButtonWidth,
                         [this] { Button5Click(); });
     setBackButton(Button5);

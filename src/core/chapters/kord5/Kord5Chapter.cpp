@@ -22,6 +22,8 @@ constexpr std::array<MenuLine, 4> kMenuLines{{
 
 // The gap diagram collects one attenuation curve per run: five acceptance angles from the
 // widest to the narrowest. The tilt sequence ends with tilt and end-face angle side by side.
+constexpr std::array<const char*, 3> kDiagrams{"Axialer Versatz", "Faserabstand", "Verkippung"};
+
 constexpr std::array<HandoutDiagram, 4> kHandout{{
     {MenuItem, "Label15", "press Button1; press Button1; finish"},
     {MenuItem, "Label16",
@@ -38,6 +40,7 @@ constexpr ChapterDescriptor kChapter{
     .open = &openChapter<TBild5, UnitKord5::Bild5>,
     .menuLines = kMenuLines,
     .menuButton = {.top = 314, .height = 25},
+    .diagrams = kDiagrams,
     .handout = kHandout,
     .tour = R"(
 shot 10-chapter5-page

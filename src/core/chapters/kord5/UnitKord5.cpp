@@ -93,9 +93,9 @@ TBild5::TBild5(forms::Application& app) : ChapterScreen(app, UnitKord5::Textseit
     Button4 = addButton("Button4", "Zurück zum Menu", 510, kButtonTop, kButtonWidth,
                         [this] { Button4Click(); });
     setBackButton(Button4);
-    versatz_ = addStageButton(Button1, Versatzstufe);
-    abstand_ = addStageButton(Button2, Abstandsstufe);
-    kipp_ = addStageButton(Button3, Kippstufe);
+    versatz_ = addStageButton(Button1, Versatzstufe, 1);
+    abstand_ = addStageButton(Button2, Abstandsstufe, 2);
+    kipp_ = addStageButton(Button3, Kippstufe, 4);
 
     // The angle chooser of the fibre-gap diagram: hidden and disabled until its set-up.
     StaticText1 = add<forms::StaticText>("StaticText1");

@@ -24,6 +24,9 @@ constexpr std::array<MenuLine, 5> kMenuLines{{
 // The fault-location example runs endlessly. It is stopped in its second cycle, just after the
 // echo of the fibre end has come back: the recording of the launch pulse and both echoes then
 // stands complete in black, with the closing line the first cycle wrote, before it fades.
+constexpr std::array<const char*, 4> kDiagrams{"Dämpfungsmessung", "Numerische Apertur",
+                                               "Fehlerortung", "Reflektometrie"};
+
 constexpr std::array<HandoutDiagram, 8> kHandout{{
     {MenuItem, "Label18", "press Button1; finish"},
     {MenuItemAndStep, "Label18", "press Button1; finish"},
@@ -40,6 +43,7 @@ constexpr ChapterDescriptor kChapter{
     .open = &openChapter<TBild6, UnitKord6::Bild6>,
     .menuLines = kMenuLines,
     .menuButton = {.top = 404, .height = 25},
+    .diagrams = kDiagrams,
     .handout = kHandout,
     .tour = R"(
 shot 11-chapter6-page

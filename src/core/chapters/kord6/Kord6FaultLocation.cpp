@@ -389,6 +389,8 @@ void TBild6::faultLocationTick(int z) {
         c.TextOut(30, 465,
                   "Eine Weiterentwicklung der Fehlerortung ist das Rückstreumess- bzw. "
                   "Reflektometerverfahren ( ==> 6.4 ).");
+        // The example's last picture: from here it starts over.
+        cycleComplete();
     }
 }
 

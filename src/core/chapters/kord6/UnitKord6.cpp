@@ -55,10 +55,10 @@ TBild6::TBild6(forms::Application& app) : ChapterScreen(app, UnitKord6::Textseit
     Button5 = addButton("Button5", "Zurück zum Menu", 565, kButtonTop, kButtonWidth,
                         [this] { Button5Click(); });
     setBackButton(Button5);
-    attenuation_ = addStageButton(Button1, Seite);
-    aperture_ = addStageButton(Button2, Aperturstufe);
-    faultLocation_ = addStageButton(Button3, Ortungsstufe);
-    reflectometry_ = addStageButton(Button4, Reflexstufe);
+    attenuation_ = addStageButton(Button1, Seite, 2);
+    aperture_ = addStageButton(Button2, Aperturstufe, 1);
+    faultLocation_ = addStageButton(Button3, Ortungsstufe, 1);
+    reflectometry_ = addStageButton(Button4, Reflexstufe, 2);
 
     Timer1 = addTimer(500, [this] { Timer1Timer(); });  // fault-location pulses
     Timer2 = addTimer(100, [this] { Timer2Timer(); });  // probe sweep

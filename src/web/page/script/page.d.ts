@@ -19,7 +19,17 @@ interface KordalinTestApi {
     // Whether any timer runs: an animation has ended when none does.
     timersRunning(): boolean;
     teachingState(): Boundary.TeachingState;
+    // The place the program shows, as it last told the page.
+    place(): Boundary.Place;
+    // The learner's progress (progress.js).
+    progress: typeof progress;
 }
+
+// The QR code encoder from npm (uqr), built into the page script.
+declare const uqr: {
+    encode(text: string, options: {ecc: 'L'|'M'|'Q'|'H', border: number}):
+        {size: number, data: boolean[][]};
+};
 
 interface Window {
     kordalin: KordalinTestApi;

@@ -59,6 +59,8 @@ const pageCalls = {
     announce,
     beep,
     programEnded,
+    placeShown,
+    diagramSeen,
 };
 
 async function start() {
@@ -68,7 +70,6 @@ async function start() {
     }
     const options = new URLSearchParams(location.search);
     const stepped = options.get('clock') === 'stepped';
-    const chapter = Number.parseInt(options.get('kapitel') || '0', 10) || 0;
     let failed = false;
     const fail = () => {
         failed = true;
@@ -86,7 +87,19 @@ async function start() {
         message.hidden = true;
         app.hidden = false;
         stage.tabIndex = -1;
-        module.start(stepped, screen.width, screen.height, chapter, options.get('tempo') || '1');
+        keepProgress(module.diagrams());
+        offerResume();
+        const place = addressPlace();
+        followingAddress = true;
+        try {
+            module.start(
+                stepped, screen.width, screen.height, place.chapter, place.diagram,
+                options.get('tempo') || '1');
+        } finally {
+            followingAddress = false;
+        }
+        addressStarted();
+        updateResumeOffer();
         testApi.ready = true;
     } catch (error) {
         if (!failed) {
@@ -101,6 +114,7 @@ document.addEventListener('keydown', keyDown);
 document.addEventListener('keydown', event => {
     if (event.key === 'Escape') {
         closeMenu();
+        closeShare();
     }
 });
 app.addEventListener('contextmenu', openMenu);
@@ -120,5 +134,6 @@ document.addEventListener('pointerdown', firstAction, true);
 document.addEventListener('keydown', firstAction, true);
 document.addEventListener('visibilitychange', () => program?.pageHidden(document.hidden));
 window.addEventListener('resize', fit);
+window.addEventListener('popstate', addressChanged);
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
 start();

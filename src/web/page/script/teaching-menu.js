@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The teacher's controls: the context menu of every screen with the teacher's actions, their
-// keys (keys.js) and the speeds, and full screen for a projector.
+// keys (keys.js) and the speeds, full screen for a projector, and the link to the screen shown
+// (share.js).
 
 /**
  * The speeds the program offers, once it runs.
@@ -82,7 +83,9 @@ function openMenu(event) {
                 'Tempo ' + speed.name, speed.key, () => running.setSpeed(speed.factor),
                 {checked: state.speed === speed.factor})),
         menuItem('Neu starten', 'W', () => running.restart()),
-        menuItem(fullScreen ? 'Vollbild beenden' : 'Vollbild', 'F', toggleFullScreen));
+        menuItem(fullScreen ? 'Vollbild beenden' : 'Vollbild', 'F', toggleFullScreen),
+        menuItem('Link zu dieser Stelle kopieren', '', copyLink),
+        ...(servedOverHttp() ? [menuItem('Als QR-Code zeigen', '', showQrCode)] : []));
     menu.hidden = false;
     const box = menu.getBoundingClientRect();
     menu.style.left = Math.min(event.clientX, innerWidth - box.width) + 'px';

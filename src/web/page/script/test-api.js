@@ -32,6 +32,8 @@ const testApi = {
     programTime: () => (program ? program.programTime() : 0),
     timersRunning: () => Boolean(program?.timersRunning()),
     teachingState: () => (program ? program.teachingState() : {paused: false, speed: 1}),
+    place: () => shownPlace,
+    progress,
 };
 
 // The first screen is up with the next frame (the start-up benchmark reads it).

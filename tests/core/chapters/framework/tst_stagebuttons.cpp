@@ -28,8 +28,8 @@ public:
         Button3 =
             addButton("Button3", "Zurück zum Menu", 345, 545, 110, [this] { backButtonClick(); });
         setBackButton(Button3);
-        Stage1 = addStageButton(Button1, Versatz);
-        Stage2 = addStageButton(Button2, Seite);
+        Stage1 = addStageButton(Button1, Versatz, 1);
+        Stage2 = addStageButton(Button2, Seite, 1);
         Timer1 = addTimer(10, [this] { Timer1Timer(); });
         Timer2 = addTimer(100, [this] { Timer2Timer(); });
     }
