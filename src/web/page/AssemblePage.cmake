@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DOUT=path
-#       -DEDITION=single|folder -P AssemblePage.cmake
+# cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DFONTS=dir
+#       -DOUT=path -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
 # header, and none its JSDoc comments.
-# single: writes OUT (one HTML file holding the styles, the module with its WebAssembly, the page
-#         script and the icon); folder: writes OUT/index.html beside the styles, the page script
-#         (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
-#         already there).
+# single: writes OUT (one HTML file holding the styles with the fonts, the module with its
+#         WebAssembly, the page script and the icon); folder: writes OUT/index.html beside the
+#         styles, the page script (kordalin-page.js), the fonts with their licences and the icon as
+#         files of their own (the module and its .wasm are already there). FONTS is what
+#         src/web/fonts/make-web-fonts.py made.
 # Either way the page's security policy allows no request beyond its own files.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PAGE}/index.html html)
@@ -33,6 +34,8 @@ string(APPEND script "})();\n")
 string(REGEX REPLACE "<!--[^>]*-->\n" "" html "${html}")
 
 if(EDITION STREQUAL "single")
+    file(READ ${FONTS}/kordalin-fonts-inline.css faces)
+    string(PREPEND css "${faces}\n")
     file(READ ${MODULE} module)
     foreach(part IN ITEMS css script module)
         string(TOLOWER "${${part}}" lower)
@@ -50,20 +53,25 @@ if(EDITION STREQUAL "single")
     string(REPLACE "<" "%3C" icon "${icon}")
     string(REPLACE ">" "%3E" icon "${icon}")
     string(REGEX REPLACE "[\r\n\t ]+" " " icon "${icon}")
-    set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:")
+    set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:")
     string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
     string(REPLACE "@STYLES@" "<style>\n${css}</style>" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script>\n${module}</script>\n<script>\n${script}</script>" html "${html}")
     string(REPLACE "@POLICY@" "${policy}" html "${html}")
     file(WRITE ${OUT} "${html}")
 else()
-    set(policy "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self' data: blob:")
+    set(policy "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self' data: blob:; font-src 'self'")
     string(REPLACE "@ICON@" "kordalin.svg" html "${html}")
     string(REPLACE "@STYLES@" "<link rel=\"stylesheet\" href=\"kordalin.css\">" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script src=\"kordalin.js\"></script>\n<script src=\"kordalin-page.js\"></script>" html "${html}")
     string(REPLACE "@POLICY@" "${policy}" html "${html}")
     file(WRITE ${OUT}/index.html "${html}")
-    file(COPY_FILE ${PAGE}/kordalin.css ${OUT}/kordalin.css ONLY_IF_DIFFERENT)
+    file(READ ${FONTS}/kordalin-fonts.css faces)
+    file(WRITE ${OUT}/kordalin.css "${faces}\n${css}")
+    foreach(font IN ITEMS kordalin-sans.woff2 kordalin-sans-bold.woff2 kordalin-symbol.woff2
+                          kordalin-fonts.txt)
+        file(COPY_FILE ${FONTS}/${font} ${OUT}/${font} ONLY_IF_DIFFERENT)
+    endforeach()
     file(WRITE ${OUT}/kordalin-page.js "${script}")
     file(COPY_FILE ${ICON} ${OUT}/kordalin.svg ONLY_IF_DIFFERENT)
 endif()

@@ -74,6 +74,7 @@ async function start() {
         failed = true;
         say(SENTENCES.loadFailed);
     };
+    const faces = loadFaces();
     try {
         const module = await createKordalin({
             page: pageCalls,
@@ -81,6 +82,7 @@ async function start() {
             printErr: text => console.warn(text),
         });
         await decodePictures(module);
+        await faces;
         program = module;
         learnSpeeds(module.speeds());
         message.hidden = true;
