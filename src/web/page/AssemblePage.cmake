@@ -1,15 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DFONTS=dir
-#       -DOUT=path -DEDITION=single|folder -P AssemblePage.cmake
+#       [-DICONS=dir] -DOUT=path -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
 # header, and none its JSDoc comments.
 # single: writes OUT (one HTML file holding the styles with the fonts, the module with its
 #         WebAssembly, the page script and the icon); folder: writes OUT/index.html beside the
 #         styles, the page script (kordalin-page.js), the fonts with their licences and the icon as
-#         files of their own (the module and its .wasm are already there). FONTS is what
-#         src/web/fonts/make-web-fonts.py made.
+#         files of their own (the module and its .wasm are already there), and what makes it a
+#         web app: the manifest, the home-screen lines of web-app.html and the icons' bitmaps
+#         from ICONS (OfflineFolder.cmake then gives its files their version and the service
+#         worker). FONTS is what src/web/fonts/make-web-fonts.py made.
 # Either way the page's security policy allows no request beyond its own files.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PAGE}/index.html html)
@@ -32,6 +34,7 @@ string(APPEND script "})();\n")
 
 # The page's own licence notice stays in the source; the page shows none.
 string(REGEX REPLACE "<!--[^>]*-->\n" "" html "${html}")
+string(REPLACE "@EDITION@" "${EDITION}" html "${html}")
 
 if(EDITION STREQUAL "single")
     file(READ ${FONTS}/kordalin-fonts-inline.css faces)
@@ -55,12 +58,16 @@ if(EDITION STREQUAL "single")
     string(REGEX REPLACE "[\r\n\t ]+" " " icon "${icon}")
     set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:")
     string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
+    string(REPLACE "@APP@\n" "" html "${html}")
     string(REPLACE "@STYLES@" "<style>\n${css}</style>" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script>\n${module}</script>\n<script>\n${script}</script>" html "${html}")
     string(REPLACE "@POLICY@" "${policy}" html "${html}")
     file(WRITE ${OUT} "${html}")
 else()
-    set(policy "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self' data: blob:; font-src 'self'")
+    set(policy "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self' data: blob:; font-src 'self'; manifest-src 'self'; worker-src 'self'")
+    file(READ ${PAGE}/web-app.html app)
+    string(REGEX REPLACE "<!--[^>]*-->\n" "" app "${app}")
+    string(REPLACE "@APP@\n" "${app}" html "${html}")
     string(REPLACE "@ICON@" "kordalin.svg" html "${html}")
     string(REPLACE "@STYLES@" "<link rel=\"stylesheet\" href=\"kordalin.css\">" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script src=\"kordalin.js\"></script>\n<script src=\"kordalin-page.js\"></script>" html "${html}")
@@ -74,4 +81,7 @@ else()
     endforeach()
     file(WRITE ${OUT}/kordalin-page.js "${script}")
     file(COPY_FILE ${ICON} ${OUT}/kordalin.svg ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${PAGE}/kordalin.webmanifest ${OUT}/kordalin.webmanifest)
+    file(GLOB bitmaps ${ICONS}/*.png)
+    file(COPY ${bitmaps} DESTINATION ${OUT})
 endif()

@@ -80,6 +80,7 @@ async function start() {
             page: pageCalls,
             onAbort: fail,
             printErr: text => console.warn(text),
+            locateFile: buildFile,
         });
         await decodePictures(module);
         await faces;
@@ -90,6 +91,7 @@ async function start() {
         stage.tabIndex = -1;
         module.start(stepped, screen.width, screen.height, chapter, options.get('tempo') || '1');
         testApi.ready = true;
+        keepForOffline();
     } catch (error) {
         if (!failed) {
             fail();
