@@ -4,7 +4,8 @@
 #       [-DICONS=dir] -DOUT=path -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
-# header, and none its JSDoc comments.
+# header, and none its JSDoc comments. The first of them (guard.js) also runs on its own, as
+# the page's first script.
 # single: writes OUT (one HTML file holding the styles with the fonts, the module with its
 #         WebAssembly, the page script and the icon); folder: writes OUT/index.html beside the
 #         styles, the page script (kordalin-page.js), the fonts with their licences and the icon as
@@ -16,18 +17,24 @@
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/kordalin.css css)
-set(script "")
-foreach(part IN LISTS SCRIPTS)
-    file(READ ${part} text)
-    if(script STREQUAL "")
-        string(REGEX MATCH "^(// SPDX-[^\n]*\n)+" header "${text}")
-        string(APPEND script "${header}(function () {\n'use strict';\n")
-    endif()
+# A script's text without its licence header and its JSDoc comments, which are the types the
+# build checks: the page runs without them.
+function(read_script path out)
+    file(READ ${path} text)
     string(REGEX REPLACE "^(// SPDX-[^\n]*\n)+" "" text "${text}")
-    # The JSDoc comments are the types the build checks; the page runs without them.
     set(jsdoc "/\\*\\*([^*]|\\*+[^*/])*\\*+/")
     string(REGEX REPLACE "\n( *${jsdoc}\n)+" "\n" text "${text}")
     string(REGEX REPLACE "${jsdoc} " "" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+list(GET SCRIPTS 0 first)
+file(READ ${first} text)
+string(REGEX MATCH "^(// SPDX-[^\n]*\n)+" header "${text}")
+read_script(${first} guard)
+set(script "${header}(function () {\n'use strict';\n")
+foreach(part IN LISTS SCRIPTS)
+    read_script(${part} text)
     string(APPEND script "${text}")
 endforeach()
 string(APPEND script "})();\n")
@@ -40,7 +47,7 @@ if(EDITION STREQUAL "single")
     file(READ ${FONTS}/kordalin-fonts-inline.css faces)
     string(PREPEND css "${faces}\n")
     file(READ ${MODULE} module)
-    foreach(part IN ITEMS css script module)
+    foreach(part IN ITEMS css guard script module)
         string(TOLOWER "${${part}}" lower)
         string(FIND "${lower}" "</script" closing)
         string(FIND "${lower}" "</style" closingStyle)
@@ -59,6 +66,7 @@ if(EDITION STREQUAL "single")
     set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:")
     string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
     string(REPLACE "@APP@\n" "" html "${html}")
+    string(REPLACE "@GUARD@" "<script>\n${guard}</script>" html "${html}")
     string(REPLACE "@STYLES@" "<style>\n${css}</style>" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script>\n${module}</script>\n<script>\n${script}</script>" html "${html}")
     string(REPLACE "@POLICY@" "${policy}" html "${html}")
@@ -69,6 +77,7 @@ else()
     string(REGEX REPLACE "<!--[^>]*-->\n" "" app "${app}")
     string(REPLACE "@APP@\n" "${app}" html "${html}")
     string(REPLACE "@ICON@" "kordalin.svg" html "${html}")
+    string(REPLACE "@GUARD@" "<script src=\"kordalin-guard.js\"></script>" html "${html}")
     string(REPLACE "@STYLES@" "<link rel=\"stylesheet\" href=\"kordalin.css\">" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script src=\"kordalin.js\"></script>\n<script src=\"kordalin-page.js\"></script>" html "${html}")
     string(REPLACE "@POLICY@" "${policy}" html "${html}")
@@ -80,6 +89,7 @@ else()
         file(COPY_FILE ${FONTS}/${font} ${OUT}/${font} ONLY_IF_DIFFERENT)
     endforeach()
     file(WRITE ${OUT}/kordalin-page.js "${script}")
+    file(WRITE ${OUT}/kordalin-guard.js "${header}${guard}")
     file(COPY_FILE ${ICON} ${OUT}/kordalin.svg ONLY_IF_DIFFERENT)
     file(COPY_FILE ${PAGE}/kordalin.webmanifest ${OUT}/kordalin.webmanifest)
     file(GLOB bitmaps ${ICONS}/*.png)

@@ -18,10 +18,20 @@ interface KordalinTestApi {
     programTime(): number;
     // Whether any timer runs: an animation has ended when none does.
     timersRunning(): boolean;
+    // The bytes of the program's memory, as large as it has grown.
+    memorySize(): number;
     teachingState(): Boundary.TeachingState;
+}
+
+// The page's first script (guard.js): told that the page script runs, and why the program
+// failed to start, it shows the sentence for the cause.
+interface KordalinStart {
+    running(): void;
+    failed(error: unknown): void;
 }
 
 interface Window {
     kordalin: KordalinTestApi;
+    kordalinStart?: KordalinStart;
     webkitAudioContext?: typeof AudioContext;
 }
