@@ -16,9 +16,9 @@ const VERSION = '@VERSION@';
 // Each file of the build: its address and the SHA-256 digest of its contents, in hex.
 /** @type {[string, string][]} */
 const FILES = /* @FILES@ */[];
-// The caches of this folder's builds; another folder on the same server has its own.
+// The caches of this folder's builds, each named by when it was made and its version; another
+// folder on the same server has its own.
 const PREFIX = 'kordalin ' + sw.registration.scope + ' ';
-const CACHE = PREFIX + VERSION;
 // The build's page, under which its cache is known to be whole.
 const PAGE = 'index.html';
 
@@ -31,25 +31,48 @@ function integrity(hex) {
     return 'sha256-' + btoa(String.fromCharCode(...bytes.map(pair => Number.parseInt(pair, 16))));
 }
 
+/**
+ * This folder's builds kept, the newest first.
+ * @returns {Promise<{name: string, made: number, version: string}[]>}
+ */
+async function builds() {
+    const kept = [];
+    for (const name of await caches.keys()) {
+        if (name.startsWith(PREFIX)) {
+            const [made, version] = name.slice(PREFIX.length).split(' ');
+            kept.push({name, made: Number(made), version});
+        }
+    }
+    return kept.sort((a, b) => b.made - a.made);
+}
+
 // Keeps the build's files: all of them at once or, where one cannot be had whole as the build
 // made it, none, and the build before stays.
 async function keepFiles() {
-    await caches.delete(CACHE);
-    const cache = await caches.open(CACHE);
+    for (const build of await builds()) {
+        if (build.version === VERSION) {
+            await caches.delete(build.name);
+        }
+    }
+    const name = PREFIX + Date.now() + ' ' + VERSION;
+    const cache = await caches.open(name);
     try {
         await cache.addAll(FILES.map(
             ([address, digest]) =>
                 new Request(address, {cache: 'no-cache', integrity: integrity(digest)})));
     } catch (error) {
-        await caches.delete(CACHE);
+        await caches.delete(name);
         throw error;
     }
 }
 
 // The caches of older builds go once this build is the one that serves.
 async function forgetOlderBuilds() {
-    const names = (await caches.keys()).filter(name => name.startsWith(PREFIX));
-    await Promise.all(names.slice(0, names.indexOf(CACHE)).map(name => caches.delete(name)));
+    const kept = await builds();
+    const own = kept.findIndex(build => build.version === VERSION);
+    if (own >= 0) {
+        await Promise.all(kept.slice(own + 1).map(build => caches.delete(build.name)));
+    }
 }
 
 /**
@@ -57,11 +80,10 @@ async function forgetOlderBuilds() {
  * @returns {Promise<{cache: Cache, version: string} | null>}
  */
 async function newestBuild() {
-    const names = (await caches.keys()).filter(name => name.startsWith(PREFIX));
-    for (const name of names.reverse()) {
-        const cache = await caches.open(name);
+    for (const build of await builds()) {
+        const cache = await caches.open(build.name);
         if (await cache.match(PAGE)) {
-            return {cache, version: name.slice(PREFIX.length)};
+            return {cache, version: build.version};
         }
     }
     return null;
