@@ -4,23 +4,22 @@
 # Installs what is missing, builds a release build and starts Kordalin, passing on the command
 # line (./run.sh --chapter 3). Without a display it writes pictures of the screens instead and
 # says where they are. ./run.sh --web builds the browser edition instead and serves it on
-# 127.0.0.1 (port 8000, or KORD_WEB_PORT).
+# 127.0.0.1 (port 8000, or KORD_WEB_PORT); ./run.sh --web --bind ADDRESS serves it on ADDRESS,
+# for the devices of the network there (a classroom).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 
 if [ "${1:-}" = "--web" ]; then
-    kord_ensure_packages emscripten node-typescript python3
+    kord_ensure_packages emscripten node-typescript python3 fonttools woff2 librsvg2-bin
     # Emscripten's optimiser runs under Node and needs Debian's JavaScript modules.
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
     kord_npm_ci
     build=build/web
     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j"$(nproc)" --target kordalin-web
-    port="${KORD_WEB_PORT:-8000}"
     echo "The single file to copy or upload: $PWD/$build/web/kordalin.html"
-    echo "Open http://127.0.0.1:$port/ in a browser (Ctrl+C stops the server)."
-    exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$build/web/site" "$port"
+    exec scripts/serve-web.sh "${@:2}" "$build/web/site"
 fi
 
 kord_ensure_packages

@@ -5,6 +5,7 @@
 
 #include "draw/GlyphText.h"
 #include "draw/SymbolLetters.h"
+#include "draw/Utf8.h"
 #include "forms/Bevel.h"
 #include "forms/BitmapButton.h"
 #include "forms/Form.h"
@@ -62,6 +63,7 @@ LabelDescription describeLabel(const forms::Label& label) {
     out.spoken = forms::withoutLayoutHyphens(out.caption);
     for (const std::string& line : label.lines()) {
         out.lines.push_back(symbol ? draw::symbolTextToUnicode(line) : line);
+        out.lineWidths.push_back(draw::textAdvance(label.face(), draw::decodeUtf8(line)));
     }
     out.lineHeight = label.layout().lineHeight;
     out.boundsWidth = label.boundsWidth();

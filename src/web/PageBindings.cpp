@@ -276,4 +276,9 @@ bool calls::timersRunning() {
     return program() && program()->clock.clock().nextDue() >= 0;
 }
 
+// The module's memory as it has grown, in bytes (its pages are 64 KiB).
+double calls::memorySize() {
+    return static_cast<double>(__builtin_wasm_memory_size(0)) * 65536;
+}
+
 } // namespace kord::web

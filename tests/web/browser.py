@@ -113,16 +113,25 @@ LATENESS_PROBE = """
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript"}
+    headers_sent = {}
+
+    def end_headers(self):
+        for name, value in self.headers_sent.items():
+            self.send_header(name, value)
+        super().end_headers()
 
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """The page's folder on a web server at 127.0.0.1, on a free port."""
+    """The page's folder on a web server at 127.0.0.1, on a free port, sending `headers` with
+    every answer."""
 
-    def __init__(self, directory):
-        handler = functools.partial(_QuietHandler, directory=directory)
+    def __init__(self, directory, headers=None):
+        handler = functools.partial(type("Handler", (_QuietHandler,),
+                                         {"headers_sent": dict(headers or {})}),
+                                    directory=directory)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
@@ -133,14 +142,17 @@ class Server:
 
 
 class Browser:
-    def __init__(self, width=1000, height=760, before_load=None):
+    """Chromium with CHROMIUM_FLAGS and `flags`, in `environment` where one is given."""
+
+    def __init__(self, width=1000, height=760, before_load=None, flags=(), environment=None):
         self.profile = tempfile.mkdtemp(prefix="kordalin-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + self.profile]:
+        for flag in CHROMIUM_FLAGS + list(flags) + ["--user-data-dir=" + self.profile]:
             options.add_argument(flag)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        service = Service("/usr/bin/chromedriver", env=environment)
+        self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_window_rect(0, 0, width, height)
         self.driver.set_script_timeout(WAIT_SECONDS)
         if before_load:

@@ -66,6 +66,37 @@ def comparable(controls):
     return shown
 
 
+def walk_tour(browser, plan, shot):
+    """Performs the tour's plain actions on the page, calling `shot(name)` at each shot."""
+    for action in plan:
+        verb, _, argument = action.partition(" ")
+        if verb == "shot":
+            shot(argument)
+        elif verb == "press":
+            browser.press(argument)
+        elif verb == "enter":
+            browser.key("Enter")
+        elif verb == "tab":
+            browser.key("Tab")
+        elif verb == "close":
+            browser.close_window()
+        elif verb == "advance":
+            browser.advance(int(argument))
+        elif verb == "track":
+            track_by_keys(browser, int(argument))
+        else:
+            raise AssertionError("the tour has an action the test does not know: " + action)
+
+
+def track_by_keys(browser, position):
+    slider = browser.js("return document.querySelector('.form:not([hidden]) .trackbar')")
+    browser.js("arguments[0].focus()", slider)
+    now = int(slider.get_attribute("aria-valuenow"))
+    browser.key("Right" if position > now else "Left", abs(position - now))
+    if int(slider.get_attribute("aria-valuenow")) != position:
+        raise AssertionError("the track bar did not come to %d" % position)
+
+
 class BrowserTest(unittest.TestCase):
     def start(self, url, **options):
         self.browser = Browser(**options)
@@ -88,28 +119,15 @@ class SnapshotTour(BrowserTest):
         browser.driver.set_network_conditions(offline=True, latency=0, download_throughput=0,
                                               upload_throughput=0)
         browser.open(SINGLE_URL + "?clock=stepped")
-        shots = 0
-        for action in plan:
-            verb, _, argument = action.partition(" ")
-            if verb == "shot":
-                shots += 1
-                with self.subTest(shot=argument):
-                    self.check_shot(argument)
-            elif verb == "press":
-                browser.press(argument)
-            elif verb == "enter":
-                browser.key("Enter")
-            elif verb == "tab":
-                browser.key("Tab")
-            elif verb == "close":
-                browser.close_window()
-            elif verb == "advance":
-                browser.advance(int(argument))
-            elif verb == "track":
-                self.track_by_keys(int(argument))
-            else:
-                self.fail("the tour has an action the test does not know: " + action)
-        self.assertGreater(shots, 40)
+        shots = []
+
+        def shot(name):
+            shots.append(name)
+            with self.subTest(shot=name):
+                self.check_shot(name)
+
+        walk_tour(browser, plan, shot)
+        self.assertGreater(len(shots), 40)
         self.assertEqual(browser.js("return performance.getEntriesByType('resource').length"), 0)
         self.assertNoConsoleErrors()
 
@@ -127,13 +145,6 @@ class SnapshotTour(BrowserTest):
         difference = pictures.surface_difference(name, expected, surface)
         if difference:
             self.fail(difference)
-
-    def track_by_keys(self, position):
-        slider = self.browser.js("return document.querySelector('.form:not([hidden]) .trackbar')")
-        self.browser.js("arguments[0].focus()", slider)
-        now = int(slider.get_attribute("aria-valuenow"))
-        self.browser.key("Right" if position > now else "Left", abs(position - now))
-        self.assertEqual(int(slider.get_attribute("aria-valuenow")), position)
 
 
 class ScreenFlow(BrowserTest):
@@ -179,7 +190,7 @@ class ScreenFlow(BrowserTest):
         browser.press("BitBtn7")
         self.assertEqual(browser.wait_for("!document.getElementById('message').hidden && "
                                           "document.getElementById('message').textContent"),
-                         "Kordalin ist beendet. Zum Neustart die Seite neu laden.")
+                         "Kordalin ist beendet.")
         self.assertNoConsoleErrors()
 
 
@@ -597,7 +608,7 @@ class Faults(BrowserTest):
         self.browser = Browser()
         self.addCleanup(self.browser.close)
         self.browser.open(server.url, wait_ready=False)
-        self.assertSentenceShown("nicht vollständig geladen")
+        self.assertSentenceShown("Eine Datei von Kordalin fehlt oder ist beschädigt")
 
     # Each size needs another factor than the one before, so that a stage not fitted again
     # shows.

@@ -307,10 +307,11 @@ def declarations(decl):
 
     calls("Page", decl.page, "page", "What the module tells the page: the page script's calls.")
     calls("Module", decl.module, "module", "What the page asks of the module.")
-    out += ["    /** What makes the module: the page's calls, and where its faults go. */",
+    out += ["    /** What makes the module: the page's calls, where its faults go, where its files are. */",
             "    interface ModuleOptions {", "        page: Page;",
             "        onAbort?: (what: unknown) => void;",
             "        printErr?: (text: string) => void;",
+            "        locateFile?: (path: string) => string;",
             "    }", "}", "",
             "declare function createKordalin(options: Boundary.ModuleOptions): "
             "Promise<Boundary.Module>;", ""]

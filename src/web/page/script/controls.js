@@ -134,15 +134,14 @@ function unknownKind(desc) {
  * @param {{fontFamily: Boundary.FontFamily, fontSize: number}} desc
  */
 function setFont(element, desc) {
-    element.classList.toggle('symbol', desc.fontFamily === 'symbol');
-    element.classList.toggle('sans', desc.fontFamily !== 'symbol');
+    element.style.fontFamily = FAMILIES[desc.fontFamily];
     element.style.fontSize = desc.fontSize + 'px';
 }
 
 /**
- * The lines the program laid out, each at its line height, as the desktop shows them; a
- * centred line is centred in the width the label was given. A screen reader reads the caption
- * instead, without the hyphens where the layout broke words.
+ * The lines the program laid out, each at its line height and in its width, as the desktop
+ * shows them; a centred line is centred in the width the label was given. A screen reader reads
+ * the caption instead, without the hyphens where the layout broke words.
  * @param {HTMLElement} element
  * @param {Boundary.LabelDescription} desc
  */
@@ -155,14 +154,15 @@ function showLabel(element, desc) {
     const spoken = document.createElement('span');
     spoken.className = 'offscreen';
     spoken.textContent = desc.spoken;
-    element.replaceChildren(spoken, ...desc.lines.map(text => {
+    element.replaceChildren(spoken, ...desc.lines.map((text, index) => {
         const line = document.createElement('div');
         line.setAttribute('aria-hidden', 'true');
         line.textContent = text;
         line.style.height = line.style.lineHeight = desc.lineHeight + 'px';
+        const width = desc.lineWidths[index];
+        fitLine(line, width, desc);
         if (desc.centred) {
-            line.style.width = desc.boundsWidth + 'px';
-            line.style.textAlign = 'center';
+            line.style.marginLeft = Math.trunc((desc.boundsWidth - width) / 2) + 'px';
         }
         return line;
     }));

@@ -18,6 +18,8 @@ interface KordalinTestApi {
     programTime(): number;
     // Whether any timer runs: an animation has ended when none does.
     timersRunning(): boolean;
+    // The bytes of the program's memory, as large as it has grown.
+    memorySize(): number;
     teachingState(): Boundary.TeachingState;
     // The place the program shows, as it last told the page.
     place(): Boundary.Place;
@@ -31,7 +33,15 @@ declare const uqr: {
         {size: number, data: boolean[][]};
 };
 
+// The page's first script (guard.js): told that the page script runs, and why the program
+// failed to start, it shows the sentence for the cause.
+interface KordalinStart {
+    running(): void;
+    failed(error: unknown): void;
+}
+
 interface Window {
     kordalin: KordalinTestApi;
+    kordalinStart?: KordalinStart;
     webkitAudioContext?: typeof AudioContext;
 }

@@ -2,14 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up: the module is made with the page's calls, the built-in pictures are decoded, the
-// program starts, and the page's events are wired up.
+// program starts, and the page's events are wired up. Where it cannot start, the page's first
+// script (guard.js) says why; where the program ends, the page offers to start it again.
 
-const SENTENCES = {
-    noWebAssembly: 'Dieser Browser kann Kordalin nicht ausführen, weil er kein WebAssembly ' +
-        'unterstützt; bitte einen aktuellen Browser verwenden.',
-    loadFailed: 'Kordalin konnte nicht vollständig geladen werden; bitte die Seite neu laden.',
-    ended: 'Kordalin ist beendet. Zum Neustart die Seite neu laden.',
-};
+const ENDED = 'Kordalin ist beendet.';
+const restartButton = pageElement('restart');
 // The built-in pictures, decoded by the browser from the very files the desktop embeds.
 const PICTURES = [
     {name: 'intro-photo.jpg', type: 'image/jpeg'},
@@ -38,8 +35,18 @@ async function decodePictures(module) {
     }
 }
 
+// The program ended ("Beenden"): the page says so in its sentence and its title, and offers to
+// start it again as the address says.
 function programEnded() {
-    say(SENTENCES.ended);
+    say(ENDED);
+    document.title = ENDED;
+    restartButton.hidden = false;
+    restartButton.focus();
+}
+
+/** @param {unknown} error */
+function startFailed(error) {
+    window.kordalinStart?.failed(error);
 }
 
 /** @type {Boundary.Page} */
@@ -65,23 +72,29 @@ const pageCalls = {
 
 async function start() {
     if (typeof WebAssembly !== 'object' || typeof createKordalin !== 'function') {
-        say(typeof WebAssembly !== 'object' ? SENTENCES.noWebAssembly : SENTENCES.loadFailed);
+        startFailed(null);
         return;
     }
     const options = new URLSearchParams(location.search);
     const stepped = options.get('clock') === 'stepped';
     let failed = false;
-    const fail = () => {
-        failed = true;
-        say(SENTENCES.loadFailed);
+    /** @param {unknown} error */
+    const fail = error => {
+        if (!failed) {
+            failed = true;
+            startFailed(error);
+        }
     };
+    const faces = loadFaces();
     try {
         const module = await createKordalin({
             page: pageCalls,
             onAbort: fail,
             printErr: text => console.warn(text),
+            locateFile: buildFile,
         });
         await decodePictures(module);
+        await faces;
         program = module;
         learnSpeeds(module.speeds());
         message.hidden = true;
@@ -101,13 +114,13 @@ async function start() {
         addressStarted();
         updateResumeOffer();
         testApi.ready = true;
+        keepForOffline();
     } catch (error) {
-        if (!failed) {
-            fail();
-        }
+        fail(error);
     }
 }
 
+window.kordalinStart?.running();
 window.kordalin = testApi;
 document.body.appendChild(menu);
 document.addEventListener('keydown', keyDown);
@@ -136,4 +149,5 @@ document.addEventListener('visibilitychange', () => program?.pageHidden(document
 window.addEventListener('resize', fit);
 window.addEventListener('popstate', addressChanged);
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
+restartButton.addEventListener('click', () => location.reload());
 start();

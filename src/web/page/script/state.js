@@ -8,9 +8,10 @@
 // declared in src/web/boundary/boundary.toml (the types Boundary.*).
 //
 // The page script is joined from these modules (src/web/CMakeLists.txt lists them in their
-// order) into one script: the state they share (this one), fit, forms, controls, surface,
-// trackbar, live-region, keys, sound, teaching-menu, test-api and start, the last, which wires
-// the page up and starts the program.
+// order) into one script, after the page's first script (../guard.js): the state they share
+// (this one), fit, fonts, forms, controls, surface, trackbar, live-region, keys, sound,
+// teaching-menu, offline, test-api and start, the last, which wires the page up and starts the
+// program.
 
 /**
  * The page's element with the id `id`.

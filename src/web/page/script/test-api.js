@@ -31,6 +31,7 @@ const testApi = {
     advance: ms => program?.advance(ms),
     programTime: () => (program ? program.programTime() : 0),
     timersRunning: () => Boolean(program?.timersRunning()),
+    memorySize: () => (program ? program.memorySize() : 0),
     teachingState: () => (program ? program.teachingState() : {paused: false, speed: 1}),
     place: () => shownPlace,
     progress,
