@@ -28,6 +28,16 @@ QStringList pictureTexts(const DesktopDriver& driver) {
     return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
 }
 
+// The texts drawn on the active screen's picture that still show, one a line.
+QString drawnTexts(const DesktopDriver& driver) {
+    auto& image = dynamic_cast<forms::ImageControl&>(*driver.activeForm()->control("Image1"));
+    QStringList lines;
+    for (const std::string& line : image.canvas().visibleTexts()) {
+        lines.append(QString::fromStdString(line));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestAppAccessibility : public QObject {
@@ -113,12 +123,14 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
         timing::Clock::Ms at;
         QObject* object;
         QString name;
+        QString drawn;
     };
     QList<Told> told;
     desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
         if (event->type() == QAccessible::NameChanged && event->object() == activeImage(driver)) {
             told.append({driver.clock().now(), event->object(),
-                         event->accessibleInterface()->text(QAccessible::Name)});
+                         event->accessibleInterface()->text(QAccessible::Name),
+                         drawnTexts(driver)});
         }
     });
     const timing::Clock::Ms start = driver.clock().now();
@@ -136,8 +148,13 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
                                     .arg(told[i].at - start)));
         }
     }
+    // The diagram is described: its title names the surface, which is told anew as the drawn
+    // texts change, the last time with the picture as it ends.
     QCOMPARE(told.last().name, pictureTexts(driver).join(QLatin1Char('\n')));
-    QVERIFY(told.last().name.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
+    QCOMPARE(told.last().name,
+             QString::fromStdString(driver.activeForm()->narration().description().title));
+    QCOMPARE(told.last().drawn, drawnTexts(driver));
+    QVERIFY(told.last().drawn.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
 }
 
 QTEST_MAIN(TestAppAccessibility)
