@@ -240,11 +240,19 @@ protected:
     }
 };
 
-// The lesson's first chapter is described; the others are described as they come.
-TEST(SpokenLesson, ChapterOneDescribesItsDiagrams) {
-    const ChapterHearing walk(*kord::screens::chapterNumbered(1));
-    ASSERT_FALSE(walk.heard().presses.empty());
-    for (const auto& [press, description] : walk.heard().presses) {
+// The chapters described so far, each with a description for every diagram and stage its tour
+// shows; the others are described as they come.
+constexpr int kDescribedChapters[] = {1, 2, 3, 4};
+
+TEST_P(ChapterHeard, DescribedChapterDescribesEveryDiagram) {
+    const ChapterDescriptor& chapter = *GetParam().chapter;
+    if (std::find(std::begin(kDescribedChapters), std::end(kDescribedChapters), chapter.number) ==
+        std::end(kDescribedChapters)) {
+        GTEST_SKIP() << "not described yet";
+    }
+    const Hearing& heard = hearing(chapter);
+    ASSERT_FALSE(heard.presses.empty());
+    for (const auto& [press, description] : heard.presses) {
         EXPECT_NE(description, nullptr) << press;
     }
 }
