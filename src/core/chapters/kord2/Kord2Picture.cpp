@@ -24,8 +24,8 @@ using kord2::FibrePicture;
 constexpr const char* kFibreInSideView =
     "Oben auf weißem Grund eine Faser in Seitenansicht, links ihre Stirnfläche, rechts die "
     "Schichten stufenweise abgesetzt. Von außen nach innen: die Sekundärbeschichtung als "
-    "Schutzschicht, die Primärbeschichtung, das Coating, dann der Mantel mit der Brechzahl n M "
-    "und der Kern mit der Brechzahl n K. Rot gestrichelt die Faserachse.";
+    "Schutzschicht, die Primärbeschichtung oder das Coating, dann der Mantel mit der Brechzahl "
+    "n M und der Kern mit der Brechzahl n K. Rot gestrichelt die Faserachse.";
 constexpr const char* kExampleValues =
     "Zu jeder Faser der Durchmesser d des Mantels und des Kerns in Mikrometer und die "
     "numerische Apertur A N.";
