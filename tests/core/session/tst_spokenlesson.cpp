@@ -103,11 +103,18 @@ struct Told {
     bool described; // while a description stood
 };
 
+// A learner's action: when it came, and how much news had been told before it (a tour may press
+// several buttons in one millisecond, before and after a piece of news).
+struct Action {
+    Clock::Ms at;
+    std::size_t toldBefore;
+};
+
 // One chapter's tour, heard: what was told and when, the learner's actions, when the animations
 // came to an end, the descriptions met and the drawn formulas no description covers.
 struct Hearing {
     std::vector<Told> told;
-    std::vector<Clock::Ms> actions;
+    std::vector<Action> actions;
     std::vector<Clock::Ms> animationEnds;
     std::vector<std::pair<std::string, const Description*>> presses; // and what they showed
     std::set<std::string> uncoveredFormulas;
@@ -154,7 +161,7 @@ private:
             passTime(std::stoi(step.substr(8)));
             return;
         }
-        heard_.actions.push_back(session_.clock().now());
+        heard_.actions.push_back({session_.clock().now(), heard_.told.size()});
         expectDone(session_.run(step, {}));
         if (step.starts_with("press ") && screen_->isVisible() && screen_->Image1->isVisible()) {
             heard_.presses.emplace_back(step, screen_->description());
@@ -233,11 +240,19 @@ protected:
     }
 };
 
-// The lesson's first chapter is described; the others are described as they come.
-TEST(SpokenLesson, ChapterOneDescribesItsDiagrams) {
-    const ChapterHearing walk(*kord::screens::chapterNumbered(1));
-    ASSERT_FALSE(walk.heard().presses.empty());
-    for (const auto& [press, description] : walk.heard().presses) {
+// The chapters described so far, each with a description for every diagram and stage its tour
+// shows; the others are described as they come.
+constexpr int kDescribedChapters[] = {1, 2, 3, 4};
+
+TEST_P(ChapterHeard, DescribedChapterDescribesEveryDiagram) {
+    const ChapterDescriptor& chapter = *GetParam().chapter;
+    if (std::find(std::begin(kDescribedChapters), std::end(kDescribedChapters), chapter.number) ==
+        std::end(kDescribedChapters)) {
+        GTEST_SKIP() << "not described yet";
+    }
+    const Hearing& heard = hearing(chapter);
+    ASSERT_FALSE(heard.presses.empty());
+    for (const auto& [press, description] : heard.presses) {
         EXPECT_NE(description, nullptr) << press;
     }
 }
@@ -302,8 +317,9 @@ TEST_P(ChapterHeard, DescribedNewsKeepsPaceWithThePicture) {
         }
         const Clock::Ms spokenBy = told.at + kord::forms::speakingTime(told.text);
         const auto nextAction =
-            std::upper_bound(heard.actions.begin(), heard.actions.end(), told.at);
-        const Clock::Ms actedAt = nextAction == heard.actions.end() ? spokenBy : *nextAction;
+            std::find_if(heard.actions.begin(), heard.actions.end(),
+                         [&](const Action& action) { return action.toldBefore > i; });
+        const Clock::Ms actedAt = nextAction == heard.actions.end() ? spokenBy : nextAction->at;
         const Clock::Ms nextTold =
             i + 1 < heard.told.size() ? heard.told[i + 1].at : std::max(spokenBy, actedAt);
         if (nextTold <= actedAt) {
@@ -324,8 +340,9 @@ TEST_P(ChapterHeard, NoNewsIsEmptyOrToldTwiceBetweenTwoActions) {
     const Hearing& heard = hearing(*GetParam().chapter);
     std::set<std::string> said;
     auto action = heard.actions.begin();
-    for (const Told& told : heard.told) {
-        for (; action != heard.actions.end() && *action <= told.at; ++action) {
+    for (std::size_t i = 0; i < heard.told.size(); ++i) {
+        const Told& told = heard.told[i];
+        for (; action != heard.actions.end() && action->toldBefore <= i; ++action) {
             said.clear();
         }
         std::istringstream lines(told.text);

@@ -28,6 +28,16 @@ QStringList pictureTexts(const WindowedSession& session) {
     return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
 }
 
+// The texts drawn on the active screen's picture that still show, one a line.
+QString drawnTexts(const WindowedSession& session) {
+    auto& image = dynamic_cast<forms::ImageControl&>(*session.activeForm()->control("Image1"));
+    QStringList lines;
+    for (const std::string& line : image.canvas().visibleTexts()) {
+        lines.append(QString::fromStdString(line));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestAppAccessibility : public QObject {
@@ -113,12 +123,14 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
         timing::Clock::Ms at;
         QObject* object;
         QString name;
+        QString drawn;
     };
     QList<Told> told;
     desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
         if (event->type() == QAccessible::NameChanged && event->object() == activeImage(session)) {
             told.append({session.clock().now(), event->object(),
-                         event->accessibleInterface()->text(QAccessible::Name)});
+                         event->accessibleInterface()->text(QAccessible::Name),
+                         drawnTexts(session)});
         }
     });
     const timing::Clock::Ms start = session.clock().now();
@@ -136,8 +148,13 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
                                     .arg(told[i].at - start)));
         }
     }
+    // The diagram is described: its title names the surface, which is told anew as the drawn
+    // texts change, the last time with the picture as it ends.
     QCOMPARE(told.last().name, pictureTexts(session).join(QLatin1Char('\n')));
-    QVERIFY(told.last().name.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
+    QCOMPARE(told.last().name,
+             QString::fromStdString(session.activeForm()->narration().description().title));
+    QCOMPARE(told.last().drawn, drawnTexts(session));
+    QVERIFY(told.last().drawn.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
 }
 
 QTEST_MAIN(TestAppAccessibility)

@@ -18,6 +18,109 @@ using framework::StyledText;
 using framework::TextLine;
 using kord2::FibrePicture;
 
+// The three pictures in words, for a learner who listens: what the fibre and its profile show,
+// the paragraph, and the examples with every value in its spoken form. In the formulas, a longer
+// one comes before the shorter ones it holds.
+constexpr const char* kFibreInSideView =
+    "Oben auf weißem Grund eine Faser in Seitenansicht, links ihre Stirnfläche, rechts die "
+    "Schichten stufenweise abgesetzt. Von außen nach innen: die Sekundärbeschichtung als "
+    "Schutzschicht, die Primärbeschichtung oder das Coating, dann der Mantel mit der Brechzahl "
+    "n M und der Kern mit der Brechzahl n K. Rot gestrichelt die Faserachse.";
+constexpr const char* kExampleValues =
+    "Zu jeder Faser der Durchmesser d des Mantels und des Kerns in Mikrometer und die "
+    "numerische Apertur A N.";
+
+constexpr const char* kStepIndexLines[] = {
+    kFibreInSideView,
+    "Rechts daneben das Brechzahlprofil: nach oben der Radius r in Mikrometer, nach rechts die "
+    "Brechzahl n, markiert bei 1,45 und 1,5. Der Mantel reicht bis zum Radius 125, der Kern bis "
+    "100 Mikrometer.",
+    "Im ganzen Kern ist die Brechzahl gleich n K; an der Grenze zum Mantel fällt sie in einer "
+    "Stufe auf n M: ein Stufenprofil.",
+    "Stufenindex-LWL waren ursprünglich der Prototyp der Glasfasern und wurden hauptsächlich im "
+    "ersten Fenster, bei 820 Nanometer Wellenlänge, angewandt. Im Fernverkehr werden sie "
+    "allerdings selten verwendet, da sie sowohl eine relativ hohe Dämpfung als auch eine große "
+    "Modendispersion aufweisen. Im Nahbereich und als Polymerfasern, POF, sind sie allerdings "
+    "häufig anzutreffen.",
+    "Beispielwerte für Stufenindex-LWL:",
+    kExampleValues,
+    "S 250 Strich 200: d Mantel 250 Mikrometer, d Kern 200 Mikrometer, A N 0,37.",
+    "S 140 Strich 100: d Mantel 140 Mikrometer, d Kern 100 Mikrometer, A N 0,26.",
+};
+constexpr Description::Formula kStepIndexFormulas[] = {
+    {"S 250/200", "S 250 Strich 200"},
+    {"S 140/100", "S 140 Strich 100"},
+    {"d/Mantel", "d Mantel"},
+    {"d/Kern", "d Kern"},
+    {"AN : 0.37", "A N 0,37"},
+    {"AN : 0.26", "A N 0,26"},
+    {"nₖ", "n K"},
+    {"nₘ", "n M"},
+    {"1.45", "1,45"},
+    {"1.5", "1,5"},
+};
+
+constexpr const char* kGradedIndexLines[] = {
+    kFibreInSideView,
+    "Rechts daneben das Brechzahlprofil: nach oben der Radius r in Mikrometer, nach rechts die "
+    "Brechzahl n, markiert bei 1,45 und 1,5. Der Mantel reicht bis zum Radius 62,5, der Kern "
+    "bis 25 Mikrometer.",
+    "Im Kern ist die Brechzahl auf der Achse am größten und nimmt nach außen in einem Bogen "
+    "stetig ab, bis sie an der Grenze zum Mantel n M erreicht: ein Gradientenprofil.",
+    "Gradientenindex-LWL werden vorrangig für kurze Strecken, zum Beispiel in lokalen Netzen, "
+    "LAN, beziehungsweise im Ortsnetzbereich verwendet. Die Kernbrechzahl nimmt nach außen "
+    "meistens nach einer quadratischen Funktion ab. Durch geschickte Wahl dieser Funktion können "
+    "besonders dispersionsarme LWL hergestellt werden.",
+    "Beispielwerte für Gradientenindex-LWL:",
+    kExampleValues,
+    "G 125 Strich 62,5: d Mantel 125 Mikrometer, d Kern 62,5 Mikrometer, A N 0,2.",
+    "G 125 Strich 50: d Mantel 125 Mikrometer, d Kern 50 Mikrometer, A N 0,2.",
+};
+constexpr Description::Formula kGradedIndexFormulas[] = {
+    {"G 125/62.5", "G 125 Strich 62,5"},
+    {"G 125/50", "G 125 Strich 50"},
+    {"d/Mantel", "d Mantel"},
+    {"d/Kern", "d Kern"},
+    {"AN : 0.2", "A N 0,2"},
+    {"nₖ", "n K"},
+    {"nₘ", "n M"},
+    {"62.5", "62,5"},
+    {"1.45", "1,45"},
+    {"1.5", "1,5"},
+};
+
+constexpr const char* kMonomodeLines[] = {
+    kFibreInSideView,
+    "Rechts daneben das Brechzahlprofil: nach oben der Radius r in Mikrometer, nach rechts die "
+    "Brechzahl n, markiert bei 1,45 und 1,5. Der Mantel reicht bis zum Radius 62,5, der sehr "
+    "dünne Kern nur bis 5 Mikrometer.",
+    "Wie bei der Stufenindexfaser ist die Brechzahl im ganzen Kern gleich n K und fällt an der "
+    "Grenze zum Mantel in einer Stufe auf n M.",
+    "Monomode-LWL sind in der Regel als Stufenindexfaser ausgeführt. Ob nur ein Modus "
+    "ausbreitungsfähig ist, hängt vom Verhältnis Kerndurchmesser zu Wellenlänge ab. Da vorrangig "
+    "im dritten Fenster, bei 1,55 Mikrometer, gearbeitet wird, ist auch die Dämpfung sehr gering. "
+    "Deshalb werden Monomode-LWL vorrangig für Weitverbindungen verwendet; Repeaterabstände bis "
+    "etwa 200 Kilometer sind möglich.",
+    "Beispielwerte für Monomode-LWL:",
+    "Zu jeder Faser der Durchmesser d des Mantels und des Kerns in Mikrometer, zur ersten auch "
+    "die Brechzahl n K des Kerns.",
+    "E 125 Strich 10: d Mantel 125 Mikrometer, d Kern 10 Mikrometer, n K 1,488.",
+    "G 125 Strich 9: d Mantel 125 Mikrometer, d Kern 9 Mikrometer.",
+};
+constexpr Description::Formula kMonomodeFormulas[] = {
+    {"E 125/10", "E 125 Strich 10"},
+    {"G 125/9", "G 125 Strich 9"},
+    {"d/Mantel", "d Mantel"},
+    {"d/Kern", "d Kern"},
+    {"nₖ : 1.488", "n K 1,488"},
+    {"nₖ", "n K"},
+    {"nₘ", "n M"},
+    {"62.5", "62,5"},
+    {"1.45", "1,45"},
+    {"1.55", "1,55"},
+    {"1.5", "1,5"},
+};
+
 // clang-format off
 
 // A_N: the same subscripts serve the step-index and graded-index examples.
@@ -65,6 +168,8 @@ const std::array<FibrePicture, 3> kPictures{{
             "S 250/200:    d/           : 250   m,      d/        : 200   m,       A    : 0.37;",
             "S 140/100:    d/           : 140   m,      d/        : 100   m,       A    : 0.26;"},
         .exampleSubscripts = kApertureSubscripts, .microSigns = kStepIndexMicroSigns,
+        .description = {"Multimode-Stufenindex-Lichtwellenleiter", kStepIndexLines, kStepIndexFormulas},
+        .said = "Stufenindexfaser: Die Brechzahl fällt an der Grenze vom Kern zum Mantel in einer Stufe ab.",
     },
     {
         .heading = "2.2.Multimode-Gradientenindex-Lichtwellenleiter", .underlineEnd = 480,
@@ -84,6 +189,8 @@ const std::array<FibrePicture, 3> kPictures{{
             "G 125/62.5:   d/           : 125   m,      d/        : 62.5   m,      A    : 0.2;",
             "G 125/50   :   d/           : 125   m,      d/        :  50     m,       A    : 0.2;"},
         .exampleSubscripts = kApertureSubscripts, .microSigns = kGradedMicroSigns,
+        .description = {"Multimode-Gradientenindex-Lichtwellenleiter", kGradedIndexLines, kGradedIndexFormulas},
+        .said = "Gradientenindexfaser: Die Brechzahl nimmt im Kern von der Achse nach außen stetig ab.",
     },
     {
         .heading = "2.3. Monomode-Lichtwellenleiter", .underlineEnd = 350,
@@ -103,6 +210,8 @@ const std::array<FibrePicture, 3> kPictures{{
             "E 125/10   :   d/           : 125   m,      d/        :  10     m,       n    : 1.488;",
             "G 125/9     :   d/           : 125   m,      d/        :    9      m."},
         .exampleSubscripts = kMonomodeSubscripts, .microSigns = kMonomodeMicroSigns,
+        .description = {"Monomode-Lichtwellenleiter", kMonomodeLines, kMonomodeFormulas},
+        .said = "Monomodefaser: Der Kern ist sehr dünn, an seiner Grenze fällt die Brechzahl in einer Stufe ab.",
     },
 }};
 // clang-format on

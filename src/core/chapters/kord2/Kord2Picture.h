@@ -5,6 +5,7 @@
 
 // The picture table of chapter 2: what differs between the three fibre pictures.
 
+#include "chapters/framework/Description.h"
 #include "chapters/framework/DrawingHelpers.h"
 #include "chapters/framework/ShapeTransforms.h"
 
@@ -52,6 +53,9 @@ struct FibrePicture {
     // Written into the runs of blanks of the examples.
     std::span<const framework::TextLine> exampleSubscripts;
     std::span<const framework::TextLine> microSigns;
+    // The picture in words, and the gist a screen reader says when it appears.
+    Description description;
+    const char* said;
 
     int coreBottom() const {
         return framework::mirrored(draw::Point{0, coreTop}, kAcrossFibreAxis).y;

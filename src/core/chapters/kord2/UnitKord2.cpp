@@ -87,7 +87,10 @@ void TBild2::Button4Click() {
 
 void TBild2::showPicture(forms::Button* pressed, int index) {
     beginDiagram(pressed);
-    drawFibrePicture(kord2::pictures()[static_cast<std::size_t>(index)]);
+    const kord2::FibrePicture& picture = kord2::pictures()[static_cast<std::size_t>(index)];
+    drawFibrePicture(picture);
+    describe(picture.description);
+    tell(picture.said);
 }
 
 } // namespace kord::chapters

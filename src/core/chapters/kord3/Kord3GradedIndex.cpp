@@ -61,6 +61,48 @@ constexpr std::array<framework::TextLine, 5> kGradedIndexConclusion{{
      "Stufenindexfaser."},
 }};
 
+// The diagram in words; the announcements tell the start and the arrival, the lines the texts
+// and the details.
+constexpr const char* kGradedIndexLines[] = {
+    "Eine Gradientenindexfaser im Längsschnitt, wie zuvor mit Sendeort, Empfangsort, Faserachse "
+    "und der Zeitachse t darunter.",
+    "Die eingespeisten Lichtstrahlen werden nicht erst an der Grenze Kern-Mantel reflektiert, "
+    "sondern durch die nach außen abnehmende Brechzahl allmählich abgelenkt, also gebrochen. "
+    "Dadurch werden die Moden stärker gebündelt und die Laufzeitunterschiede geringer. Hinzu "
+    "kommt, dass die Ausbreitungsgeschwindigkeit nach außen hin zunimmt, weil die Brechzahl, die "
+    "optische Dichte, kleiner wird.",
+    "Drei Strahlen verlassen den Sendeort zugleich und laufen in Wellen durch den Kern, immer "
+    "wieder sanft zur Achse zurückgebogen: der rote in einer langen Welle, der blaue in kürzeren "
+    "Wellen mit dem größten Ausschlag, der grüne flach nahe der Achse.",
+    "Wo sie in die Faser eintreten, markiert die Zeitachse den gesendeten Impuls mit seiner "
+    "Impulsdauer T eins.",
+    "Die drei Strahlen kommen fast gleichzeitig am Empfangsort an, zuerst der grüne, dann der "
+    "rote, zuletzt der blaue. Der empfangene Impuls mit der Dauer T zwei ist nur wenig breiter "
+    "als der gesendete.",
+    "Bei Erreichen des Winkels 0 zur Längsachse des LWL würden sich die Lichtstrahlen weiter "
+    "parallel zu ihr ausbreiten. Durch Biegungen und andere Inhomogenitäten des LWL tritt auch "
+    "wieder eine Brechung zur Mitte auf, sodass die Ausbreitung wie im Beispiel gezeigt "
+    "angenommen werden kann.",
+    "Da der Brechungsindex nicht mehr über der gesamten Fläche des Kerns konstant ist, verändert "
+    "sich auch die numerische Apertur. Während sie in der Mitte des LWL ihr Maximum hat, wird sie "
+    "nach außen hin immer geringer. Insgesamt ist sie um einiges niedriger als die der "
+    "Stufenindexfaser.",
+};
+constexpr Description::Formula kGradedIndexFormulas[] = {
+    {">| |<", "Dauer T zwei"},
+    {">|<", "Impulsdauer"},
+    {"T₁", "T eins"},
+    {"T 2", "T zwei"},
+};
+constexpr Description kGradedIndexDescription{
+    "Ausbreitung der Lichtstrahlen in Gradientenindexfasern", kGradedIndexLines,
+    kGradedIndexFormulas};
+
+constexpr const char* kGradedIndexStartSaid =
+    "Drei Strahlen laufen in Wellen, zur Achse gebogen statt reflektiert.";
+constexpr const char* kGradedIndexArrivalSaid =
+    "Alle drei kommen fast gleichzeitig an: Der Impuls bleibt schmal.";
+
 // The rays reach the sending end face (x 100) on this tick: the pulse is launched.
 constexpr int kLaunchTick = 50;
 // After the last ray has arrived: the bracket of the received pulse, then the closing text.
@@ -108,6 +150,8 @@ void TBild3::Button2Click() {
     drawFibre(kGradedIndexFrame);
     writeGradedIndexTexts();
     drawTimeAxis();
+    describe(kGradedIndexDescription);
+    tell(kGradedIndexStartSaid);
     Timer3->setEnabled(true);
 }
 
@@ -167,6 +211,7 @@ void TBild3::writeGradedIndexBracket() {
     c.TextOut(639, 355, "|<");
     c.setFontSize(8);
     c.TextOut(635, 380, "2");
+    tell(kGradedIndexArrivalSaid);
 }
 
 void TBild3::Timer5Timer() {

@@ -56,6 +56,43 @@ constexpr std::array<framework::TextLine, 6> kChromaticDispersion{{
      "Wellenleiterdispersion unterschieden."},
 }};
 
+// The diagram in words; the announcements tell the start and the arrival, the lines the texts
+// and the details.
+constexpr const char* kMonomodeLines[] = {
+    "Eine Monomodefaser im Längsschnitt mit Sendeort, Empfangsort und der Zeitachse t darunter. "
+    "Ihr Kern ist so dünn, dass er nur als schmaler Streifen auf der Achse erscheint.",
+    "Bei Monomodefasern liegt der Kerndurchmesser annähernd im Bereich der Wellenlänge des zu "
+    "übertragenden Lichtes. Zum Beispiel beträgt er für die Wellenlänge 850 Nanometer etwa "
+    "6 Mikrometer und für 1550 Nanometer 10 Mikrometer. Dadurch wird gewährleistet, dass sich nur "
+    "noch ein Modus ausbreiten kann. Bei diesen Fasern kann keine Modendispersion mehr auftreten.",
+    "Ein einziger violetter Modus läuft gerade entlang der Achse vom Sendeort zum Empfangsort. Wo "
+    "er in die Faser eintritt, markiert die Zeitachse den gesendeten Impuls mit seiner "
+    "Impulsdauer T eins.",
+    "Der Impuls kommt so breit an, wie er gesendet wurde: Die Impulsdauer T zwei am Empfangsort "
+    "ist gleich T eins.",
+    "Chromatische Dispersion: Abhängig vom Spektrum des verwendeten Senders können Lichtanteile "
+    "unterschiedlicher Wellenlänge, also Farbe, auftreten. Da die Ausbreitungsgeschwindigkeit "
+    "wellenlängenabhängig ist, bestehen zwischen diesen Anteilen Laufzeitunterschiede, die "
+    "ebenfalls zur Dispersion führen. Diese nennt man chromatische, farbabhängige Dispersion.",
+    "Sie spielt bei der Stufenindexfaser keine Rolle, bei der Gradientenindexfaser sind beide "
+    "Dispersionsarten annähernd gleich, und bei der Monomodefaser überwiegt letztere. Der "
+    "Einfluss dieser Dispersion ist allerdings nur bei hohen Übertragungsraten und großen "
+    "Entfernungen von Bedeutung. Sie wird physikalisch in Materialdispersion und "
+    "Wellenleiterdispersion unterschieden.",
+};
+constexpr Description::Formula kMonomodeFormulas[] = {
+    {">|<", "Impulsdauer"},
+    {"T₁", "T eins"},
+    {"T₂", "T zwei"},
+};
+constexpr Description kMonomodeDescription{"Ausbreitung der Lichtstrahlen in Monomodefasern",
+                                           kMonomodeLines, kMonomodeFormulas};
+
+constexpr const char* kMonomodeStartSaid =
+    "Nur ein Modus läuft gerade entlang der Achse durch den dünnen Kern.";
+constexpr const char* kMonomodeArrivalSaid =
+    "Der Impuls kommt so breit an, wie er gesendet wurde: keine Modendispersion.";
+
 // The ray reaches the sending end face (x 100) on this tick: the pulse is launched.
 constexpr int kLaunchTick = 50;
 constexpr int kLastRayTick = 575;      // the pixel at the receiving end face, x 625
@@ -70,6 +107,8 @@ void TBild3::Button3Click() {
     drawFibre(kMonomodeFrame);
     writeMonomodeTexts();
     drawTimeAxis();
+    describe(kMonomodeDescription);
+    tell(kMonomodeStartSaid);
     Timer6->setEnabled(true);
 }
 
@@ -103,6 +142,7 @@ void TBild3::Timer7Timer() {
     } else if (z == kArrivalTick) {
         markInstant(625, clFuchsia);
         beep();
+        tell(kMonomodeArrivalSaid);
     } else if (z == kArrivalMarksTick) {
         writeMonomodeArrivalMarks();
     } else if (z == kClosingTick) {

@@ -63,6 +63,51 @@ constexpr std::array<framework::TextLine, 4> kStepIndexConclusion{{
 constexpr framework::TextLine kStepIndexPointer{
     150, 490, "(-->) Gradientenindex- oder (-->) Monomode-Fasern."};
 
+// The diagram in words. It runs in seven seconds, faster than its words: the announcements tell
+// the start and the arrivals, the lines hold the texts and the details.
+constexpr const char* kStepIndexLines[] = {
+    "Eine Stufenindexfaser im Längsschnitt, links der Sendeort, rechts der Empfangsort: in der "
+    "Mitte der Kern, oben und unten seine Grenzen zum Mantel, strichpunktiert die Faserachse. "
+    "Darunter die Zeitachse t.",
+    "Modendispersion: Hervorgerufen durch die unterschiedlichen Weglängen der einzelnen Moden "
+    "kommt es zwischen ihnen zu Laufzeitunterschieden. Dadurch werden die Energieanteile zum "
+    "Beispiel eines schmalen Impulses der Dauer T eins am Empfangsort auf die Dauer T zwei "
+    "gleich t max minus t min verbreitert. Diesen Vorgang nennt man Modendispersion.",
+    "Das soll folgendes Beispiel mit drei ausgewählten Moden deutlich machen.",
+    "Drei Moden verlassen den Sendeort zugleich unter verschiedenen Winkeln. Der rote läuft am "
+    "steilsten und wird an beiden Grenzen zwischen Kern und Mantel reflektiert, im Zickzack. Der "
+    "blaue läuft flacher und wird einmal reflektiert. Der grüne läuft gerade entlang der Achse.",
+    "Wo sie in die Faser eintreten, markiert die Zeitachse den gesendeten Impuls mit seiner "
+    "Impulsdauer T eins.",
+    "Alle drei sind gleich schnell, doch je steiler ein Modus, desto länger sein Weg. Der grüne "
+    "kommt zuerst am Empfangsort an, zur Zeit t min, dann der blaue, zuletzt der rote, zur Zeit "
+    "t max.",
+    "Der empfangene Impuls reicht von t min bis t max: Er ist auf die Dauer T zwei verbreitert.",
+    "Die Dispersion bestimmt wesentlich die relativ geringe Reichweite beziehungsweise "
+    "Übertragungsbandbreite der Stufenindex-LWL. Durch die unterschiedlichen Laufzeiten der "
+    "einzelnen Moden werden die Impulse verbreitert, und bei zu hoher "
+    "Übertragungsgeschwindigkeit können sie ineinanderfließen, wodurch die Information verfälscht "
+    "werden kann.",
+    "Um die Laufzeitunterschiede zwischen den Moden annähernd gleich zu halten, verwendet man "
+    "Gradientenindexfasern oder Monomodefasern, siehe dort.",
+};
+// A longer formula before the shorter ones it holds.
+constexpr Description::Formula kStepIndexFormulas[] = {
+    {"T₂ = tₘₐₓ - tₘᵢₙ", "T zwei gleich t max minus t min"},
+    {"t min <--------> t max", "von t min bis t max"},
+    {">|<", "Impulsdauer"},
+    {"T₁", "T eins"},
+    {"T₂", "T zwei"},
+    {"(-->)", "siehe dort"},
+};
+constexpr Description kStepIndexDescription{"Ausbreitung der Lichtstrahlen in Stufenindexfasern",
+                                            kStepIndexLines, kStepIndexFormulas};
+
+constexpr const char* kStepIndexStartSaid =
+    "Drei Moden laufen zugleich los: Rot steil im Zickzack, Blau flacher, Grün auf der Achse.";
+constexpr const char* kStepIndexArrivalSaid =
+    "Grün kommt zuerst an, Rot zuletzt: Der Impuls wird breiter.";
+
 // The red ray reaches the sending end face (x 100) on this tick: the pulse is launched.
 constexpr int kLaunchTick = 50;
 constexpr int kRedArrivalTick = 576;
@@ -119,6 +164,8 @@ void TBild3::Button1Click() {
     drawFibre(kStepIndexFrame);
     writeStepIndexTexts();
     drawTimeAxis();
+    describe(kStepIndexDescription);
+    tell(kStepIndexStartSaid);
     Timer1->setEnabled(true);
 }
 
@@ -190,6 +237,7 @@ void TBild3::stepIndexRedArrival() {
     c.setFontSize(8);
     c.TextOut(g + 5, 360, "max");
     c.TextOut(681, 380, "2");
+    tell(kStepIndexArrivalSaid);
 }
 
 // The lime ray, along the axis; it arrives first: t min.

@@ -62,6 +62,59 @@ constexpr TextLine kSecondPagePartNames[] = {
 };
 // clang-format on
 
+// The two pages in words. The second keeps the first page's opening lines at its top.
+constexpr const char* kConnectorIntroduction =
+    "Für Verbindungen von LWL, die nur kurzzeitig bestehen oder die aus den unterschiedlichsten "
+    "Gründen schnell wieder aufgetrennt werden sollen, sind, ähnlich wie bei Kupferleitern, "
+    "Steckverbindungen verwendbar. Die Steckverbinder gibt es in einer Vielzahl von verschiedenen "
+    "Ausführungen, die leider oftmals nicht zueinander passen. In solchen Fällen kann man sich nur "
+    "mit Hilfe eines Adapterkabels mit zwei unterschiedlichen Steckverbindern helfen.";
+constexpr const char* kFirstPageLines[] = {
+    kConnectorIntroduction,
+    "Ein Steckverbinder besteht aus der Ferule, einer Hülse aus Keramik oder gehärtetem Metall mit "
+    "eingeklebtem LWL, und darum angeordneten Befestigungselementen, zum Beispiel "
+    "Schraubverschluss beim F-SMA-Stecker oder Bajonettverschluss beim ST-Stecker. Sie sind "
+    "oftmals mit einer Positioniereinrichtung, zum Beispiel einer Nase, und einer Schraubenfeder "
+    "ausgeführt, um die Dämpfungsverluste so gering wie möglich zu halten.",
+    "Gebräuchliche Ferulendurchmesser sind 2,5 Millimeter, zum Beispiel bei DIN- und ST-Steckern, "
+    "und 3,19 Millimeter bei F-SMA-Steckern. Für stark beanspruchte beziehungsweise besonders "
+    "dämpfungsarme Kopplungen gibt es spezielle Steckerformen, zum Beispiel Stecker mit "
+    "Linsenvorsatz.",
+    "Beispiel: FSMA-Steckverbinder im Längsschnitt. Von links kommt der LWL mit Coating; ohne "
+    "Coating laufen Mantel und Kern durch die Ferule bis zu ihrer Stirnfläche rechts, dem "
+    "Lichtein- beziehungsweise -austritt.",
+    "Die Ferule aus Keramik beziehungsweise gehärtetem Metall umschließt die Faser, die mit "
+    "Epoxydharz-Kleber in ihr festgeklebt ist.",
+    "Außen um die Ferule liegt die Befestigungshülse mit ihrem Gewinde. Zwischen der Rückwand der "
+    "Befestigungshülse und dem Bund der Ferule sitzt die Schraubenfeder.",
+};
+constexpr Description::Formula kFirstPageFormulas[] = {
+    {"2.5mm", "2,5 Millimeter"},
+    {"3.19 mm", "3,19 Millimeter"},
+};
+constexpr Description kFirstPageDescription{"Steckverbindungen", kFirstPageLines,
+                                            kFirstPageFormulas};
+constexpr const char* kFirstPageSaid =
+    "Ein FSMA-Steckverbinder im Längsschnitt: Ferule, Feder und Befestigungshülse.";
+
+constexpr const char* kSecondPageLines[] = {
+    kConnectorIntroduction,
+    "Zur Kopplung werden die Stecker der beiden LWL in eine Verbindungshülse gesteckt und je nach "
+    "Steckerart verschraubt oder verriegelt. Für eine möglichst geringe Einfügedämpfung der "
+    "Steckverbindung ist eine exakte Passung zwischen Hülse und Ferule erforderlich.",
+    "Sowohl der axiale Versatz als auch der Abstand zwischen den beiden Faserenden sollten "
+    "möglichst klein sein.",
+    "Im Bild ist eine Steckverbindung mit verschraubbaren Steckern dargestellt: links Stecker 1, "
+    "rechts Stecker 2, in der Mitte die Verbindungshülse.",
+    "Von beiden Seiten führt ein Kabel in seinen Stecker. Die Ferulen der beiden Stecker stoßen "
+    "in der Mitte der Verbindungshülse aneinander, sodass sich die Faserenden genau "
+    "gegenüberstehen. Die Überwurfmuttern der Stecker sind auf die Hülse geschraubt.",
+};
+constexpr Description kSecondPageDescription{
+    "Steckverbindungen, Fortsetzung", kSecondPageLines, {}};
+constexpr const char* kSecondPageSaid =
+    "Zwei verschraubte Stecker, deren Ferulen sich in der Verbindungshülse berühren.";
+
 // A part name of the first page and the dotted leader from it to the part (if it has one).
 struct PartLabel {
     TextLine name;
@@ -227,9 +280,13 @@ void TBild4::Button3Click() {
     // One branch per press, chosen by the page number at the press.
     if (connectorPages_->stage == 0) {
         drawFirstConnectorPage();
+        describe(kFirstPageDescription);
+        tell(kFirstPageSaid);
         connectorPages_->moveTo(1, "Fortsetzung");
     } else {
         drawSecondConnectorPage();
+        describe(kSecondPageDescription);
+        tell(kSecondPageSaid);
         connectorPages_->moveTo(0, "Steckverbindung");
     }
 }

@@ -40,12 +40,45 @@ constexpr TextLine kAdhesive[] = {
 constexpr TextLine kSecuring[] = {
     {50, 210, "Im Anschluss daran wird die Klebstelle gegen Zug, Stoß und Bruch gesichert."},
 };
-constexpr kord4::JoiningTexts kGluingTexts{kCleaving, kClamping, kAdhesive, kSecuring};
+
+// The sequence in words; its steps come every two seconds, each said in its gist.
+constexpr const char* kGluingLines[] = {
+    kord4::kFibreSetupInWords,
+    "Beim Kleben werden die Enden der Glasfasern zuerst vom Coating befreit: Es verschwindet an "
+    "beiden Fasern Stück für Stück bis zu den Enden.",
+    "Dann werden die Enden der LWL mittels eines Trenngerätes jeweils rechtwinklig gebrochen. "
+    "Besonderer Wert ist dabei auf glatte Bruchstellen zu legen, da alle Unebenheiten zu "
+    "zusätzlichen Verlusten führen. Erst das raue linke, dann das spitze rechte Ende wird "
+    "abgetrennt.",
+    "Anschließend werden die Enden eingespannt und zentriert, bis die geringste "
+    "Übergangsdämpfung erreicht wird: Die Fasern rücken aufeinander zu, bis nur ein schmaler "
+    "Spalt bleibt, dann wird die rechte angehoben, bis sie genau mit der linken fluchtet.",
+    "Nun können die LWL mit einem Spezialkleber, dessen Brechzahl derjenigen des LWL-Kerns "
+    "entspricht, miteinander verklebt werden: Der Kleber füllt den Spalt von oben nach unten und "
+    "quillt oben und unten ein wenig hervor.",
+    "Im Anschluss daran wird die Klebstelle gegen Zug, Stoß und Bruch gesichert: Über die "
+    "freigelegten Enden legen sich olivgrüne Bänder, darüber und darunter schraffierte "
+    "Schutzstreifen.",
+};
+constexpr Description kGluingDescription{"Kleben von Lichtwellenleitern", kGluingLines, {}};
+
+constexpr kord4::JoiningTexts kGluingTexts{
+    kGluingDescription,
+    "Kleben: Zwei Faserenden liegen sich gegenüber. Zuerst wird das Coating entfernt.",
+    {kCleaving, "Die Enden werden rechtwinklig gebrochen, erst links, dann rechts."},
+    {kClamping, "Die Enden werden eingespannt, zusammengeschoben und zentriert."},
+    {kAdhesive, "Spezialkleber füllt den Spalt."},
+    {kSecuring, "Zum Schluss sichert eine Schutzhülle die Klebstelle."},
+};
 
 // The adhesive fills the gap x 396-404 row by row from y 380 to 420.
 constexpr int kAdhesiveRows = 41;
 
 } // namespace
+
+const kord4::JoiningTexts& kord4::gluingTexts() {
+    return kGluingTexts;
+}
 
 void TBild4::Timer1Timer() {
     sequencerStep({kord4::Joint::Gluing, Timer1, Timer2, Timer4, Timer3, Timer5, Button1},

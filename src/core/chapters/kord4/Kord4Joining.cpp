@@ -87,7 +87,8 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
         break;
     case 2:
         c.setBrushColour(clSilver);
-        framework::writeLines(canvas(), texts.cleaving);
+        framework::writeLines(canvas(), texts.cleaving.lines);
+        tell(texts.cleaving.said);
         Phase = 3;
         break;
     case 3: // cut off the ragged left end
@@ -101,7 +102,8 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
         break;
     case 5: // clamp (welding: between the electrodes) and slide together
         c.setBrushColour(clSilver);
-        framework::writeLines(canvas(), texts.clamping);
+        framework::writeLines(canvas(), texts.clamping.lines);
+        tell(texts.clamping.said);
         if (s.joint == kord4::Joint::Welding) {
             drawElectrodes();
         }
@@ -116,14 +118,16 @@ void TBild4::sequencerStep(const kord4::JoiningSequence& s, const kord4::Joining
         break;
     case 7: // glue, or melt the ends together
         c.setBrushColour(clSilver);
-        framework::writeLines(canvas(), texts.joining);
+        framework::writeLines(canvas(), texts.joining.lines);
+        tell(texts.joining.said);
         s.sequencer->setEnabled(false);
         Zaehler = 0;
         s.joining->setEnabled(true);
         break;
     case 8:
         c.setBrushColour(clSilver);
-        framework::writeLines(canvas(), texts.securing);
+        framework::writeLines(canvas(), texts.securing.lines);
+        tell(texts.securing.said);
         Phase = 9;
         break;
     case 9:

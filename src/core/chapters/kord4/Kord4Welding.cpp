@@ -43,7 +43,41 @@ constexpr TextLine kArc[] = {
 constexpr TextLine kSecuring[] = {
     {50, 230, "Danach wird der Spleiß wie beim Kleben gegen Zug, Stoß und Bruch gesichert."},
 };
-constexpr kord4::JoiningTexts kWeldingTexts{kCleaving, kClamping, kArc, kSecuring};
+
+// The sequence in words; its steps come every two seconds, each said in its gist.
+constexpr const char* kWeldingLines[] = {
+    kord4::kFibreSetupInWords,
+    "Auch beim Schweißen befreit man die Enden der Glasfasern zuerst vom Coating: Es verschwindet "
+    "an beiden Fasern Stück für Stück bis zu den Enden.",
+    "Dann werden mittels eines Trenngerätes rechtwinklige Brüche der LWL-Enden hergestellt. Auch "
+    "hier ist großer Wert auf glatte Bruchstellen zu legen, um gute Voraussetzungen für die "
+    "Herstellung einer dämpfungsarmen Schweißstelle zu schaffen. Erst das raue linke, dann das "
+    "spitze rechte Ende wird abgetrennt.",
+    "Anschließend werden die LWL-Enden in die Schweißapparatur eingespannt und zentriert, bis die "
+    "geringste Übergangsdämpfung erreicht wird. Dieser Vorgang wird bei modernen Schweißgeräten "
+    "automatisch ausgeführt. Über und unter der Stoßstelle stehen zwei spitze Elektroden; die "
+    "Fasern rücken bis auf einen haarfeinen Spalt zusammen, dann wird die rechte angehoben, bis "
+    "sie genau mit der linken fluchtet.",
+    "Wenn das erreicht ist, wird das Glas mittels eines Lichtbogens so erhitzt, dass die beiden "
+    "Faserenden miteinander verschmelzen: Zwischen den Elektroden leuchtet der Lichtbogen auf, "
+    "danach sind die Enden eine durchgehende Faser, nur eine gepunktete Naht zeigt die "
+    "Schweißstelle.",
+    "Danach wird der Spleiß wie beim Kleben gegen Zug, Stoß und Bruch gesichert: Über die "
+    "freigelegten Enden legen sich olivgrüne Bänder, darüber und darunter schraffierte "
+    "Schutzstreifen.",
+};
+constexpr Description kWeldingDescription{"Schweißen von Lichtwellenleitern", kWeldingLines, {}};
+
+constexpr kord4::JoiningTexts kWeldingTexts{
+    kWeldingDescription,
+    "Schweißen: Auch hier wird zuerst das Coating entfernt.",
+    {kCleaving, "Auch hier werden die Enden rechtwinklig gebrochen, links und rechts."},
+    {kClamping, "Die Enden werden zwischen die Elektroden gespannt und zentriert."},
+    {kArc, "Gleich erhitzt ein Lichtbogen das Glas."},
+    {kSecuring, "Zum Schluss sichert eine Schutzhülle den Spleiß."},
+};
+// When the arc stands between the electrodes.
+constexpr const char* kArcSaid = "Der Lichtbogen brennt, die Enden verschmelzen.";
 
 // The arc as concentric filled ellipses around the joint, outermost first.
 struct ArcRing {
@@ -57,6 +91,10 @@ constexpr ArcRing kArcRings[] = {
 };
 
 } // namespace
+
+const kord4::JoiningTexts& kord4::weldingTexts() {
+    return kWeldingTexts;
+}
 
 void TBild4::Timer6Timer() {
     sequencerStep({kord4::Joint::Welding, Timer6, Timer7, Timer8, Timer9, Timer10, Button2},
@@ -105,6 +143,7 @@ void TBild4::Timer10Timer() {
         }
         c.setBrushColour(clWhite); // the white-hot centre, in the yellow pen
         c.Ellipse(395, 365, 405, 435);
+        tell(kArcSaid);
     } else if (Zaehler == 2) {
         // Erase the arc, draw the joint as one continuous fibre with a dotted seam at x 400,
         // and mend the electrode tips the erasing clipped.

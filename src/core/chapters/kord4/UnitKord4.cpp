@@ -118,6 +118,9 @@ void TBild4::startJoining(kord4::Joint joint) {
     Zaehler = 0;
     Hub = 0;
     drawFibreSetup(joint);
+    const kord4::JoiningTexts& texts = gluing ? kord4::gluingTexts() : kord4::weldingTexts();
+    describe(texts.description);
+    tell(texts.setUpSaid);
     Phase = 1;
     (gluing ? Timer1 : Timer6)->setEnabled(true);
 }
