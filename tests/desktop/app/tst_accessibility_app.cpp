@@ -7,6 +7,7 @@
 #include "desktop/frontend/ControlSync.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
+#include "forms/ReadableText.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -26,6 +27,20 @@ QWidget* activeImage(const DesktopDriver& driver) {
 QStringList pictureTexts(const DesktopDriver& driver) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(activeImage(driver));
     return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
+}
+
+// The texts drawn on the active screen's picture that still show, as they read aloud: what a
+// screen reader reads where the picture has no description, and what keeps a described
+// picture's name current where a front end names it by them.
+QStringList drawnTexts(const DesktopDriver& driver) {
+    auto* image = dynamic_cast<forms::ImageControl*>(driver.activeForm()->control("Image1"));
+    QStringList lines;
+    if (image && image->hasCanvas()) {
+        for (const std::string& line : forms::readableLines(image->canvas().visibleTexts())) {
+            lines.append(QString::fromStdString(line));
+        }
+    }
+    return lines;
 }
 
 } // namespace
@@ -77,21 +92,24 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
 
 void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
     // The principle of fault location is drawn first; its example then paints over the lower
-    // half of the picture, heading and block diagram included, and keeps the rest.
+    // half of the picture, heading and block diagram included, and keeps the rest. A screen
+    // reader names each by its description.
     DesktopDriver driver;
     toMenu(driver);
     QCOMPARE(driver.press(QStringLiteral("BitBtn6")), QString());
     QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
+    QCOMPARE(pictureTexts(driver), QStringList{QStringLiteral("Fehlerortung: Prinzip")});
     const QString principle = QStringLiteral("Prinzip der Fehlerortung an Glasfaserkabeln:");
     const QString example = QStringLiteral("Funktion der Fehlerortung (Funktionsbeispiel):");
-    QStringList texts = pictureTexts(driver);
+    QStringList texts = drawnTexts(driver);
     QVERIFY(texts.contains(principle));
     QVERIFY(texts.contains(QStringLiteral("Trigger")));
     QVERIFY(!texts.contains(example));
 
     QCOMPARE(driver.press(QStringLiteral("Button3")), QString());
     driver.advance(2900);
-    texts = pictureTexts(driver);
+    QCOMPARE(pictureTexts(driver), QStringList{QStringLiteral("Fehlerortung: Funktionsbeispiel")});
+    texts = drawnTexts(driver);
     QVERIFY(!texts.contains(principle));
     QVERIFY(!texts.contains(QStringLiteral("Trigger")));
     QCOMPARE(texts.first(), QStringLiteral("6.3. Fehlerortung"));
