@@ -120,7 +120,7 @@ constexpr const char* kComparisonLines[] = {
     "oftmals günstiger sein.",
     "Das Bild zeigt, stark übertrieben, die Verkippung und ihren Einfluss auf die "
     "Einfügedämpfung unterschiedlicher LWL bei phi K gleich 30 Grad.",
-    "Drei Faserstücke nebeneinander, jedes mit dunkelgrünem Mantel und hellblauem Kern: links "
+    "Drei Faserstücke nebeneinander, jedes mit blaugrünem Mantel und hellblauem Kern: links "
     "eine Stufenindexfaser mit breitem Kern, in der Mitte eine Gradientenindexfaser mit "
     "schmalerem Kern, rechts eine Monomodefaser mit sehr dünnem Kern.",
     "Aus jedem Kern tritt ein gelber Lichtkegel, am weitesten bei der Stufenindexfaser, am "

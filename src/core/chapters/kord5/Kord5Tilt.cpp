@@ -106,7 +106,8 @@ constexpr const char* kTiltLines[] = {
     "Die empfangende Faser setzt an der unteren Kante der Stirnfläche an und kippt um diesen "
     "Punkt nach unten, in Schritten von 5 Grad bis zum Kippwinkel phi K gleich 40 Grad; ein "
     "Bogen markiert den Winkel. Unten steht die Legende phi K gleich Kippwinkel.",
-    "Dann verlassen drei Strahlen die Achse der sendenden Faser: ein steiler violetter und zwei "
+    "Dann gehen drei Strahlen von der Achse der sendenden Faser aus: ein steiler violetter und "
+    "zwei "
     "flachere, ein roter nach unten und ein blauer nach oben. Sie werden an den Grenzen des Kerns "
     "reflektiert.",
     "Der blaue Strahl wird in die gekippte Faser hinein gebrochen und von ihr aufgenommen. Der "

@@ -107,9 +107,9 @@ constexpr const char* kApertureLines[] = {
     // The set-up.
     "Die numerische Apertur von LWL kann durch Ausmessen des Fernfeldes eines "
     "Lichtwellenleiters mittels einer Sonde erfolgen.",
-    "Dabei wird in einem Abstand L größer als 2 a hoch zwei geteilt durch lambda, mit a gleich "
-    "Kernradius, um den fest eingespannten LWL herum eine Sonde bewegt, eine Fotodiode oder ein "
-    "LWL; das ist die Fernfeldbedingung. Die Sonde ist mit einem Verstärker und einem Messgerät "
+    "Dabei wird um den fest eingespannten LWL herum eine Sonde bewegt, eine Fotodiode oder ein "
+    "LWL, und zwar in einem Abstand L größer als 2 a hoch zwei geteilt durch lambda, mit a gleich "
+    "Kernradius: die Fernfeldbedingung. Die Sonde ist mit einem Verstärker und einem Messgerät "
     "verbunden.",
     "Links die Messanordnung: der optische Sender, ein Kasten, aus dem die Faser nach rechts "
     "führt. Aus ihrem Ende tritt ein violetter Lichtkegel mit dem Winkel phi.",

@@ -209,7 +209,8 @@ constexpr const char* kExampleLines[] = {
     "Faser, das Messobjekt, nach rechts. Auf gut einem Drittel ihrer Länge liegt eine "
     "Inhomogenität, zum Beispiel ein Steckverbinder oder ein Faserbruch; rechts ist das "
     "Faserende.",
-    "Der Laser feuert: Der Ausgang leuchtet kurz auf, und auf dem Bildschirm steht der "
+    "Der Laser sendet einen Impuls: Der Ausgang leuchtet kurz auf, und auf dem Bildschirm steht "
+    "der "
     "Sendeimpuls, ein hoher Strich. Der hinlaufende Impuls wandert als violetter Punkt durch die "
     "Faser.",
     "An der Inhomogenität wird ein Teil des Impulses reflektiert: Der reflektierte Impuls läuft "
@@ -221,8 +222,8 @@ constexpr const char* kExampleLines[] = {
     "Dann verblasst die Aufzeichnung zu Grau, und darunter steht: Eine Weiterentwicklung der "
     "Fehlerortung ist das Rückstreumess- beziehungsweise Reflektometerverfahren, siehe "
     "Reflektometrie.",
-    "Nach einer halben Sekunde feuert der Laser erneut, und der Ablauf wiederholt sich, bis Stop "
-    "gedrückt wird; Fortsetzen lässt ihn weiterlaufen.",
+    "Nach einer halben Sekunde sendet der Laser den nächsten Impuls, und der Ablauf wiederholt "
+    "sich, bis Stop gedrückt wird; Fortsetzen lässt ihn weiterlaufen.",
 };
 // The fraction reads in three lines: its numerator, "s =", its denominator.
 constexpr Description::Formula kDistanceFormulas[] = {
