@@ -7,6 +7,7 @@
 #include "desktop/frontend/ControlSync.h"
 #include "forms/Form.h"
 #include "forms/ImageControl.h"
+#include "forms/ReadableText.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -28,14 +29,18 @@ QStringList pictureTexts(const WindowedSession& session) {
     return iface ? iface->text(QAccessible::Name).split(QLatin1Char('\n')) : QStringList();
 }
 
-// The texts drawn on the active screen's picture that still show, one a line.
-QString drawnTexts(const WindowedSession& session) {
-    auto& image = dynamic_cast<forms::ImageControl&>(*session.activeForm()->control("Image1"));
+// The texts drawn on the active screen's picture that still show, as they read aloud: what a
+// screen reader reads where the picture has no description, and what keeps a described
+// picture's name current where a front end names it by them.
+QStringList drawnTexts(const WindowedSession& session) {
+    auto* image = dynamic_cast<forms::ImageControl*>(session.activeForm()->control("Image1"));
     QStringList lines;
-    for (const std::string& line : image.canvas().visibleTexts()) {
-        lines.append(QString::fromStdString(line));
+    if (image && image->hasCanvas()) {
+        for (const std::string& line : forms::readableLines(image->canvas().visibleTexts())) {
+            lines.append(QString::fromStdString(line));
+        }
     }
-    return lines.join(QLatin1Char('\n'));
+    return lines;
 }
 
 } // namespace
@@ -87,21 +92,24 @@ void TestAppAccessibility::menuButtonsAreNamedByTheirLabels() {
 
 void TestAppAccessibility::faultLocationReadsOnlyWhatStillShows() {
     // The principle of fault location is drawn first; its example then paints over the lower
-    // half of the picture, heading and block diagram included, and keeps the rest.
+    // half of the picture, heading and block diagram included, and keeps the rest. A screen
+    // reader names each by its description.
     WindowedSession session;
     toMenu(session);
     QCOMPARE(session.press(QStringLiteral("BitBtn6")), QString());
     QCOMPARE(session.press(QStringLiteral("Button3")), QString());
+    QCOMPARE(pictureTexts(session), QStringList{QStringLiteral("Fehlerortung: Prinzip")});
     const QString principle = QStringLiteral("Prinzip der Fehlerortung an Glasfaserkabeln:");
     const QString example = QStringLiteral("Funktion der Fehlerortung (Funktionsbeispiel):");
-    QStringList texts = pictureTexts(session);
+    QStringList texts = drawnTexts(session);
     QVERIFY(texts.contains(principle));
     QVERIFY(texts.contains(QStringLiteral("Trigger")));
     QVERIFY(!texts.contains(example));
 
     QCOMPARE(session.press(QStringLiteral("Button3")), QString());
     session.advance(2900);
-    texts = pictureTexts(session);
+    QCOMPARE(pictureTexts(session), QStringList{QStringLiteral("Fehlerortung: Funktionsbeispiel")});
+    texts = drawnTexts(session);
     QVERIFY(!texts.contains(principle));
     QVERIFY(!texts.contains(QStringLiteral("Trigger")));
     QCOMPARE(texts.first(), QStringLiteral("6.3. Fehlerortung"));
@@ -123,7 +131,7 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
         timing::Clock::Ms at;
         QObject* object;
         QString name;
-        QString drawn;
+        QStringList drawn;
     };
     QList<Told> told;
     desktop::installAnnouncementHandler([&](QAccessibleEvent* event) {
@@ -154,7 +162,9 @@ void TestAppAccessibility::stepIndexAnimationIsToldOnceASecondAndWhereItEnds() {
     QCOMPARE(told.last().name,
              QString::fromStdString(session.activeForm()->narration().description().title));
     QCOMPARE(told.last().drawn, drawnTexts(session));
-    QVERIFY(told.last().drawn.endsWith(QStringLiteral("(-->) Monomode-Fasern.")));
+    QVERIFY(!told.last().drawn.isEmpty());
+    QVERIFY2(told.last().drawn.last().endsWith(QStringLiteral("Monomode-Fasern.")),
+             qPrintable(told.last().drawn.last()));
 }
 
 QTEST_MAIN(TestAppAccessibility)

@@ -107,10 +107,50 @@ constexpr StyledText kLegend[] = {
     {66, 407, "K", clNavy, kArial, 8},
 };
 
+// The page in words; its announcement is the three results.
+constexpr const char* kComparisonLines[] = {
+    "Wenn die Stirnflächen der LWL bei der Verbindung einen Winkel zueinander bilden, so spricht "
+    "man von einer Verkippung oder vom Fehlwinkel.",
+    "Die Größe der Einfügedämpfung ist in diesem Falle sowohl vom Winkel zwischen den beiden "
+    "Fasern als auch von ihrer numerischen Apertur, das heißt vom Öffnungswinkel, abhängig.",
+    "Die Ursachen für die Verluste sind zum einen in der verminderten Aufnahmefähigkeit des Kerns "
+    "gegenüber dem Lichtkegel, zum anderen aber auch in stärkeren Reflexionen an den nicht mehr "
+    "parallel zueinander stehenden Stirnflächen der LWL zu suchen.",
+    "In Rot: Im Gegensatz zum Fehlwinkel kann bei der Verkippung ein größerer Öffnungswinkel "
+    "oftmals günstiger sein.",
+    "Das Bild zeigt, stark übertrieben, die Verkippung und ihren Einfluss auf die "
+    "Einfügedämpfung unterschiedlicher LWL bei phi K gleich 30 Grad.",
+    "Drei Faserstücke nebeneinander, jedes mit blaugrünem Mantel und hellblauem Kern: links "
+    "eine Stufenindexfaser mit breitem Kern, in der Mitte eine Gradientenindexfaser mit "
+    "schmalerem Kern, rechts eine Monomodefaser mit sehr dünnem Kern.",
+    "Aus jedem Kern tritt ein gelber Lichtkegel, am weitesten bei der Stufenindexfaser, am "
+    "engsten bei der Monomodefaser. Über jeden Kegel ist eine um 30 Grad gekippte Empfangsfaser "
+    "gelegt, die an der unteren Kante der Stirnfläche ansetzt.",
+    "Was die gekippte Faser nicht auffängt, ist violett schraffiert: bei den beiden "
+    "Mehrmodenfasern ein Keil am oberen Rand des Kegels, bei der Monomodefaser der ganze Kegel.",
+    "Die Einfügedämpfung unter den Bildern: bei der Stufenindexfaser a Einf ungefähr 10 Dezibel, "
+    "bei der Gradientenindexfaser a Einf ungefähr 20 Dezibel, bei der Monomodefaser a Einf größer "
+    "als 60 Dezibel.",
+    "Die Legende links: phi K gleich Kippwinkel; gelb mit violetter Schraffur gleich "
+    "Lichtverluste.",
+};
+constexpr Description::Formula kComparisonFormulas[] = {
+    {"ϕK = Kippwinkel", "phi K gleich Kippwinkel"},
+    {"ϕK = 30°", "phi K gleich 30 Grad"},
+    {"aEinf > 60 dB", "a Einf größer als 60 Dezibel"},
+    {"= Lichtverluste", "gelb mit violetter Schraffur gleich Lichtverluste"},
+};
+constexpr Description kComparisonDescription{"Verkippung bei drei Fasertypen", kComparisonLines,
+                                             kComparisonFormulas};
+
+constexpr const char* kComparisonSaid =
+    "Stufenindex 10, Gradientenindex 20, Monomode über 60 Dezibel.";
+
 } // namespace
 
 void TBild5::drawTiltComparison() {
     draw::Surface& c = canvas();
+    describe(kComparisonDescription);
     drawHeading("5.3. Verkippung und Fehlwinkel 2", 310);
     c.setBrushColour(clWhite);
     c.FillRect(5, 250, 788, 540);
@@ -188,6 +228,7 @@ void TBild5::drawTiltComparison() {
     for (int i = 0; i <= 8; ++i) {
         Linie(50 + 3 * i, 427, 50 + 3 * i, 438);
     }
+    tell(kComparisonSaid);
 }
 
 } // namespace kord::chapters

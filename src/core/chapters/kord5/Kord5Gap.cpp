@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace kord::chapters {
 
@@ -90,10 +91,75 @@ constexpr framework::StyledText kGapIntro[] = {
 constexpr kord5::ExampleAndFormula kGapExample{
     "den Faserabstand", kGapRatio, kGapFormula, {558, 510, 580, 510}, 640};
 
+// The diagram in words: the page's text, the set-up, then what a run shows. A run tells its
+// angle and aperture as it starts and its gist late in the run; its four and a half seconds
+// carry no more, the description holds the rest.
+constexpr const char* kGapLines[] = {
+    "Eine weitere Ursache für eine erhöhte Einfügedämpfung an Koppelstellen von LWL ist der "
+    "Abstand zwischen den Stirnflächen der zu koppelnden Fasern.",
+    "Die dadurch entstehende Einfügedämpfung ist einmal auf das Verhältnis Kernoberfläche zu "
+    "Strahlenkegel und zum anderen auf die Reflexion an den Glas-Luft-Übergängen zurückzuführen.",
+    "Wie zu sehen ist, ist jedoch der Einfluss des Faserabstandes geringer als der des Versatzes "
+    "und vom Öffnungswinkel abhängig.",
+    "Für den Faserabstand gilt: a geht erst gegen unendlich, wenn Delta z geteilt durch d k gegen "
+    "unendlich geht.",
+    "Beispiel: Das Bild zeigt den Faserabstand und seinen Einfluss auf die Einfügedämpfung von "
+    "Stufenindex-LWL bei einem Verhältnis Delta z geteilt durch d k gleich 0 bis 1.",
+    "Links die Kerne zweier Fasern im Längsschnitt, mit dem Kerndurchmesser d k. Ihre "
+    "Stirnflächen berühren sich, zwei Pfeilspitzen zeigen auf die Nahtstelle; Delta z ist der "
+    "Abstand zwischen ihnen.",
+    "In der Mitte der Kern im Querschnitt an der Nahtstelle, ein Kreis.",
+    "Rechts das Diagramm der Einfügedämpfung: nach oben a in Dezibel, von 0,5 bis 2,5, nach "
+    "rechts Delta z geteilt durch d k, von 0,2 bis 1.",
+    "Darunter: Die Einfügedämpfung kann in guter Näherung nach der Formel a d B gleich minus 10 "
+    "mal l g von 1 minus Delta z geteilt durch 2 d K mal tangens phi A berechnet werden.",
+    "Links unten: Bitte zuerst auswählen: phi A, der Akzeptanzwinkel, mit dem Schieberegler von 5 "
+    "bis 30 Grad; daneben steht der gewählte Winkel.",
+    "Start Beispiel: Die rechte Faser rückt Schritt für Schritt von der linken ab, bis der Spalt "
+    "Delta z einen Kerndurchmesser breit ist. Ein gelber Lichtkegel füllt den Spalt und weitet "
+    "sich mit dem Akzeptanzwinkel.",
+    "Im Querschnitt wächst der gelbe Lichtfleck über den Kern hinaus: Das Licht außerhalb des "
+    "Kerns geht verloren.",
+    "Im Diagramm wächst die Dämpfungskurve des gewählten Winkels, umso steiler, je größer phi A "
+    "ist: bei 30 Grad bis knapp 1,5 Dezibel, bei 15 Grad bis etwa 0,6 und bei 5 Grad bis 0,2 "
+    "Dezibel.",
+    "Eine Tabelle unter dem Diagramm hält zu jeder Kurve in deren Farbe fest: phi A gleich dem "
+    "gewählten Winkel und A N gleich sinus phi A, die numerische Apertur, bei 30 Grad 0,5, bei "
+    "15 Grad 0,2588, bei 5 Grad 0,0872.",
+    "Noch einmal bereitet die nächste Kurve vor: Die Fasern stehen wieder aneinander, und ein "
+    "neuer Winkel lässt sich wählen. Bis zu fünf Kurven sammeln sich, in Dunkelblau, Rot, Grün, "
+    "Violett und Blau; die sechste beginnt ein neues Diagramm.",
+};
+// A longer formula before the shorter ones it holds. The value table's rows grow with every
+// run; what follows their heads is numbers.
+constexpr Description::Formula kGapFormulas[] = {
+    {"a = -10lg(1 - Δz / 2dK tan ϕ )",
+     "a d B gleich minus 10 mal l g von 1 minus Delta z geteilt durch 2 d K mal tangens phi A"},
+    {"a erst bei Δ z/dₖ",
+     "a geht erst gegen unendlich, wenn Delta z geteilt durch d k gegen unendlich geht"},
+    {"Δ z/dₖ = 0 ... 1", "Delta z geteilt durch d k gleich 0 bis 1"},
+    {"ϕA =", "phi A gleich"},
+    {"AN =", "A N gleich"},
+};
+constexpr Description kGapDescription{"Faserabstand", kGapLines, kGapFormulas};
+
+constexpr const char* kGapSaid = "Der Spalt wächst, der Lichtfleck wird größer als der Kern.";
+// The width of the gap in pixels at which the run's gist is told, its angle said.
+constexpr int kGapGistTold = 48;
+
+// The run's angle and aperture as they are said: "phi A gleich 30 Grad, A N gleich 0,5".
+std::string angleSaid(int degrees, float aperture) {
+    std::string value = fixedText(static_cast<double>(aperture), 4);
+    value.replace(value.find('.'), 1, ",");
+    value.erase(value.find_last_not_of('0') + 1);
+    return "phi A gleich " + std::to_string(degrees) + " Grad, A N gleich " + value + ".";
+}
+
 } // namespace
 
 void TBild5::Button2Click() {
     beginDiagram(Button2);
+    describe(kGapDescription);
     switch (Abstandsstufe) {
     case 0:
         drawGapSetup();
@@ -275,6 +341,7 @@ void TBild5::startGapRun() {
     Zahltext = rightJustified(fixedText(static_cast<double>(Apertur), 4), 5);
     c.TextOut(510 + 50 * Kurve, 455, Zahltext + ",");
 
+    tell(angleSaid(Winkel, Apertur).c_str());
     Button2->setEnabled(false);
     Timer2->setEnabled(true);
 }
@@ -311,6 +378,9 @@ void TBild5::Timer2Timer() {
             Linie(100, 320, 100, 380);
         }
         Linie(d + 101, 320, d + 101, 380);
+        if (e == kGapGistTold) {
+            tell(kGapSaid);
+        }
         if (e > 35) {
             // The label Δz, in the gap once it is wide enough.
             c.setFontColour(clBlack);

@@ -77,10 +77,54 @@ constexpr framework::TextLine kPicturePanelHeadings[] = {
     {550, 225, "Einfügedämpfung"},
 };
 
+// The diagram in words: the page's text, then the picture as the example moves it. The one
+// announcement is the example's gist, told as it starts; its three seconds carry no more.
+constexpr const char* kOffsetLines[] = {
+    "Neben den Oberflächenbeschädigungen und den Verschmutzungen hat der axiale Versatz den "
+    "größten Einfluss auf die Zusatzdämpfung an Koppelstellen von LWL.",
+    "Er entsteht, wenn die Achsen der zu koppelnden LWL zueinander verschoben beziehungsweise "
+    "versetzt sind. Ursachen dafür können ungenaue Justage bei der Anfertigung von "
+    "Steckverbindern oder Spleißverbindungen, aber auch abgenutzte beziehungsweise verschlissene "
+    "Stecker oder Hülsen sein.",
+    "Bei Versatz um den Kerndurchmesser gilt: Delta d geteilt durch d k gleich 1, und die "
+    "Dämpfung a geht gegen unendlich.",
+    "Beispiel: Das Bild zeigt den axialen Versatz und seinen Einfluss auf die Einfügedämpfung von "
+    "Stufenindex-LWL bei einem Verhältnis Delta d geteilt durch d k gleich 0 bis 0,5.",
+    "Links die Kerne zweier Fasern im Längsschnitt, mit dem Kerndurchmesser d k und der "
+    "gemeinsamen, gepunkteten Achse. Die linke Faser steht fest, die rechte wird verschoben; "
+    "Delta d ist ihr Versatz an der Nahtstelle.",
+    "In der Mitte der Kern im Querschnitt an der Nahtstelle, ein Kreis.",
+    "Rechts das Diagramm der Einfügedämpfung: nach oben a in Dezibel, von 1 bis 5, nach rechts "
+    "Delta d geteilt durch d k, von 0,1 bis 0,5.",
+    "Darunter: Die Einfügedämpfung kann in guter Näherung nach der Formel a d B gleich minus 10 "
+    "mal l g von 1 minus Delta d geteilt durch d k berechnet werden.",
+    "Start Beispiel: Die rechte Faser sinkt in kleinen Schritten ab, bis ihre Achse einen halben "
+    "Kerndurchmesser unter der Achse der linken liegt. Ein Maßpfeil an der Nahtstelle zeigt den "
+    "Versatz Delta d.",
+    "Im Querschnitt schrumpft dabei die Fläche, in der sich die beiden Kerne noch decken: Nur "
+    "diese Linse bleibt hellblau, der Rest des Kerns wird weiß.",
+    "Im Diagramm wächst die violette Dämpfungskurve mit, erst flach, dann immer steiler, bis auf "
+    "etwa 4 Dezibel bei einem Versatz von einem halben Kerndurchmesser.",
+    "Stop hält das Beispiel an, weiter setzt es fort. Danach heißt der Knopf wieder axialer "
+    "Versatz, und ein neuer Druck zeichnet das Beispiel von vorn.",
+};
+// A longer formula before the shorter ones it holds.
+constexpr Description::Formula kOffsetFormulas[] = {
+    {"a = -10lg(1 - Δd / dₖ )",
+     "a d B gleich minus 10 mal l g von 1 minus Delta d geteilt durch d k"},
+    {"Δ d/dₖ = 0 ... 0.5", "Delta d geteilt durch d k gleich 0 bis 0,5"},
+    {"Δ d/dₖ = 1", "Delta d geteilt durch d k gleich 1"},
+};
+constexpr Description kOffsetDescription{"Axialer Versatz", kOffsetLines, kOffsetFormulas};
+
+constexpr const char* kOffsetSaid =
+    "Die rechte Faser sinkt um einen halben Kerndurchmesser, die Dämpfung steigt auf 4 Dezibel.";
+
 } // namespace
 
 void TBild5::Button1Click() {
     beginDiagram(Button1);
+    describe(kOffsetDescription);
     switch (Versatzstufe) {
     case 0:
         drawOffsetSetup();
@@ -213,6 +257,9 @@ void TBild5::drawOffsetStep(int yA) {
 
 void TBild5::Timer1Timer() {
     const int z = Zaehler;
+    if (z == 1) {
+        tell(kOffsetSaid);
+    }
     if (z >= 1 && z < kArrowTick) {
         drawOffsetStep(330);
     } else if (z >= kArrowTick && z < kLastOffsetTick) {

@@ -89,6 +89,67 @@ constexpr StyledText kEndFaceExampleLabels[] = {
     {551, 295, "K", clNavy, kArial, 8},
 };
 
+// The sequence in words, in the order its steps draw it: each step's description is the lines
+// up to its own, as the picture holds all the steps before it. The announcements are each
+// step's gist: the turning example's two seconds carry its end angle, its ray phase what
+// becomes of the rays, told when the rays meet the receiving fibre.
+constexpr const char* kTiltLines[] = {
+    // Step 0.
+    "Wenn die Achsen der LWL bei der Verbindung einen Winkel zueinander bilden, so spricht man "
+    "von Verkippung.",
+    "In diesem Falle wird die Zusatzdämpfung an der Koppelstelle durch die Verschiebung der "
+    "Aufnahmefläche gegenüber dem austretenden Lichtkegel bestimmt, sowie durch die an den "
+    "Glas-Luft-Übergängen entstehenden und durch die Neigung noch verstärkten Reflexionen.",
+    // Step 1.
+    "Beispiel 1, Verkippung: links die sendende Faser im Längsschnitt, ihre Außenlinien "
+    "durchgezogen, die Grenzen ihres Kerns gestrichelt, die Stirnfläche gepunktet.",
+    "Die empfangende Faser setzt an der unteren Kante der Stirnfläche an und kippt um diesen "
+    "Punkt nach unten, in Schritten von 5 Grad bis zum Kippwinkel phi K gleich 40 Grad; ein "
+    "Bogen markiert den Winkel. Unten steht die Legende phi K gleich Kippwinkel.",
+    "Dann gehen drei Strahlen von der Achse der sendenden Faser aus: ein steiler violetter und "
+    "zwei "
+    "flachere, ein roter nach unten und ein blauer nach oben. Sie werden an den Grenzen des Kerns "
+    "reflektiert.",
+    "Der blaue Strahl wird in die gekippte Faser hinein gebrochen und von ihr aufgenommen. Der "
+    "rote trifft die schräge Stirnfläche und tritt fast senkrecht nach oben aus: Er geht "
+    "verloren, ebenso der violette, der schräg nach oben aus der Faser läuft.",
+    // Step 2.
+    "Bilden die Achsen allerdings eine Gerade, aber die Stirnflächen der zu verbindenden LWL sind "
+    "nicht parallel, so spricht man vom Fehlwinkel. Die in diesem Falle auftretenden Verluste "
+    "können ähnlich denen der Verkippung bestimmt werden.",
+    // Step 3.
+    "Beispiel 2, Fehlwinkel: rechts wieder eine sendende Faser. Die empfangende setzt sie in "
+    "gerader Linie fort, aber ihre Stirnfläche neigt sich in Schritten von 5 Grad bis 40 Grad. "
+    "Unten steht die Legende phi K gleich Fehlwinkel.",
+    "Die drei Strahlen laufen wie zuvor. Der blaue bleibt hinter der schrägen Stirnfläche im Kern "
+    "geführt; der rote tritt an der Stirnfläche fast senkrecht nach oben aus und geht verloren, "
+    "der violette läuft schräg nach oben hinaus.",
+};
+// A longer formula before the shorter ones it holds; the angle beside φK reads "ϕK =40°".
+constexpr Description::Formula kTiltFormulas[] = {
+    {"ϕK = Kippwinkel", "phi K gleich Kippwinkel"},
+    {"ϕK =", "phi K gleich"},
+    {"ϕK = Fehlwinkel", "phi K gleich Fehlwinkel"},
+};
+constexpr const char* kTiltTitle = "Verkippung und Fehlwinkel";
+// Each step's description: its lines and the formulas they speak.
+constexpr Description kTiltIntroDescription{kTiltTitle, {kTiltLines, 2}, {}};
+constexpr Description kTiltExampleDescription{kTiltTitle, {kTiltLines, 6}, {kTiltFormulas, 2}};
+constexpr Description kEndFaceTextDescription{kTiltTitle, {kTiltLines, 7}, {kTiltFormulas, 2}};
+constexpr Description kEndFaceExampleDescription{kTiltTitle, kTiltLines, kTiltFormulas};
+
+constexpr const char* kTiltIntroSaid =
+    "Verkippung: Die Achsen der beiden Fasern bilden einen Winkel.";
+constexpr const char* kTiltTurnSaid = "Die rechte Faser kippt bis 40 Grad.";
+constexpr const char* kTiltRaysSaid =
+    "Der rote und der violette Strahl gehen verloren, der blaue tritt in die gekippte Faser ein.";
+constexpr const char* kEndFaceTextSaid = "Fehlwinkel: Die Stirnflächen stehen nicht parallel.";
+constexpr const char* kEndFaceTurnSaid = "Die Stirnfläche neigt sich bis 40 Grad.";
+constexpr const char* kEndFaceRaysSaid =
+    "Der rote Strahl geht verloren, der blaue bleibt im Kern geführt.";
+// The ray column at which the red ray meets the receiving fibre's end face.
+constexpr int kRaysMeetFace = 130;
+
 // The angle text beside φ_K: "=" with the angle and the degree sign.
 std::string angleText(int degrees) {
     Zahltext = std::to_string(degrees);
@@ -133,10 +194,12 @@ void TBild5::Timer3Timer() {
 
 void TBild5::drawTiltIntro() {
     draw::Surface& c = canvas();
+    describe(kTiltIntroDescription);
     drawHeading("5.3. Verkippung und Fehlwinkel", 295);
     c.setBrushColour(clWhite);
     c.FillRect(5, 200, 788, 540);
     writeTiltText(kTiltIntro, 0);
+    tell(kTiltIntroSaid);
 }
 
 void TBild5::writeTiltText(std::span<const StyledText> text, int phase) {
@@ -175,7 +238,9 @@ void TBild5::drawExampleStart(std::span<const StyledText> labels, int x0) {
 }
 
 void TBild5::drawTiltExample() {
+    describe(kTiltExampleDescription);
     drawExampleStart(kTiltExampleLabels, 100);
+    tell(kTiltTurnSaid);
     Button3->setCaption("Fehlwinkel");
     Button3->setEnabled(false);
     Timer3->setInterval(kDelay);
@@ -184,11 +249,15 @@ void TBild5::drawTiltExample() {
 }
 
 void TBild5::drawEndFaceText() {
+    describe(kEndFaceTextDescription);
     writeTiltText(kEndFaceText, 2);
+    tell(kEndFaceTextSaid);
 }
 
 void TBild5::drawEndFaceExample() {
+    describe(kEndFaceExampleDescription);
     drawExampleStart(kEndFaceExampleLabels, 450);
+    tell(kEndFaceTurnSaid);
     Button3->setCaption("Verkippung 2");
     Button3->setEnabled(false);
     Timer5->setInterval(kTurnInterval);
@@ -246,6 +315,9 @@ void TBild5::Timer4Timer() {
         const int k = z - kLastAngleTick;
         if (k <= kTiltColumns) {
             plotRayColumn(RayExample::Tilt, 100, k);
+        }
+        if (k == kRaysMeetFace) {
+            tell(kTiltRaysSaid);
         }
     } else if (z == kEndTick) {
         Timer4->setInterval(kTurnInterval);
@@ -313,6 +385,9 @@ void TBild5::Timer5Timer() {
         const int k = z - kLastAngleTick;
         if (k <= kEndFaceColumns) {
             plotRayColumn(RayExample::EndFace, 450, k);
+        }
+        if (k == kRaysMeetFace) {
+            tell(kEndFaceRaysSaid);
         }
     } else if (z == kEndTick) {
         Button3->setCaption("Verkippung 2");

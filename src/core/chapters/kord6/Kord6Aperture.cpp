@@ -100,15 +100,82 @@ constexpr TextLine kApertureLabels[] = {
     {300, 400, "Sonde"},
 };
 
+// The section in words, in the order it is drawn: the set-up's description is its first
+// lines, the measurement's all of them, as its picture still holds the set-up. The sweep takes
+// five seconds and each evaluation step two: the announcements are their gists.
+constexpr const char* kApertureLines[] = {
+    // The set-up.
+    "Die numerische Apertur von LWL kann durch Ausmessen des Fernfeldes eines "
+    "Lichtwellenleiters mittels einer Sonde erfolgen.",
+    "Dabei wird um den fest eingespannten LWL herum eine Sonde bewegt, eine Fotodiode oder ein "
+    "LWL, und zwar in einem Abstand L größer als 2 a hoch zwei geteilt durch lambda, mit a gleich "
+    "Kernradius: die Fernfeldbedingung. Die Sonde ist mit einem Verstärker und einem Messgerät "
+    "verbunden.",
+    "Links die Messanordnung: der optische Sender, ein Kasten, aus dem die Faser nach rechts "
+    "führt. Aus ihrem Ende tritt ein violetter Lichtkegel mit dem Winkel phi.",
+    "Im Abstand L liegt um das Faserende ein Bogen, auf dem die rote Sonde fährt. Sie steht "
+    "zuerst bei plus 25 Grad, unterhalb der Achse, und ist mit einem Kabel an den Messempfänger "
+    "rechts angeschlossen.",
+    "Rechts das leere Diagramm des Messergebnisses: waagerecht der Winkel phi, 0 Grad in der "
+    "Mitte, senkrecht P geteilt durch P max, die 1 markiert.",
+    // The measurement.
+    "Start Messung: Der Intensitätsverlauf der optischen Strahlung wird normiert aufgezeichnet, "
+    "mit dem Bezugswert P max ungefähr gleich P bei 0 Grad.",
+    "Die Sonde schwenkt in Schritten von einem Grad von plus 25 bis minus 25 Grad über die Achse, "
+    "und zu jeder Stellung setzt sich ein roter Punkt in das Diagramm. So entsteht eine "
+    "Glockenkurve: auf der Achse am höchsten, bei plus und minus 25 Grad null.",
+    "Dann werden die Punkte zur Kurve verbunden, und daraus wird der Öffnungswinkel Theta "
+    "bestimmt. Als Grenzwerte für Theta werden in der Regel die Schnittpunkte der an die Kurve "
+    "gelegten Tangenten mit der Abszisse festgelegt.",
+    "Zwei gepunktete Tangenten an den Flanken der Kurve treffen die Winkelachse; zwischen ihren "
+    "Fußpunkten zeigt ein Maßpfeil den Winkel Theta.",
+    "Zur Näherung können auch die 10-Prozent-Punkte herangezogen werden, P gleich P max geteilt "
+    "durch 10: Eine strichpunktierte Linie bei 0,1 schneidet die Kurve, zwei gepunktete Lote "
+    "markieren die Schnittpunkte.",
+    "Nun kann man die numerische Apertur nach der Beziehung A N gleich sinus von Theta geteilt "
+    "durch 2 bestimmen.",
+};
+constexpr std::size_t kApertureSetupLines = 5;
+// The far-field condition reads in two lines, its numerator above its bar; the formula A_N =
+// sin(Θ/2) reads without its Θ, which stands over the bar.
+constexpr Description::Formula kApertureFormulas[] = {
+    {"L > λ", "L größer als 2 a hoch zwei geteilt durch lambda"},
+    {"2a²", "L größer als 2 a hoch zwei geteilt durch lambda"},
+    {"a = Kernradius", "a gleich Kernradius"},
+    {"Pₘₐₓ ~ P0°", "P max ungefähr gleich P bei 0 Grad"},
+    {"P = Pₘₐₓ /10", "P gleich P max geteilt durch 10"},
+    {"AN = sin(₂ )", "A N gleich sinus von Theta geteilt durch 2"},
+};
+constexpr std::size_t kApertureSetupFormulas = 3;
+constexpr const char* kApertureTitle = "Messen der numerischen Apertur";
+constexpr Description kApertureSetupDescription{kApertureTitle,
+                                                {kApertureLines, kApertureSetupLines},
+                                                {kApertureFormulas, kApertureSetupFormulas}};
+constexpr Description kApertureDescription{kApertureTitle, kApertureLines, kApertureFormulas};
+
+constexpr const char* kSetupSaid = "Fernfeldmessung mit einer Sonde.";
+constexpr const char* kStartSaid = "Die Sonde schwenkt.";
+// Told as the probe passes the fibre's axis, halfway through the sweep.
+constexpr const char* kSweepSaid =
+    "Die Sonde steht auf der Achse, die Leistung ist am größten; die Punkte zeichnen eine "
+    "Glockenkurve.";
+constexpr const char* kTangentsSaid = "Tangenten an die Flanken begrenzen den Winkel Theta.";
+constexpr const char* kTenPercentSaid = "Näherung: die 10-Prozent-Punkte.";
+constexpr const char* kApertureSaid = "A N gleich sinus von Theta geteilt durch 2.";
+
 } // namespace
 
 void TBild6::Button2Click() {
     beginDiagram(Button2);
     const int stage = Aperturstufe;
     if (stage == 0) {
+        describe(kApertureSetupDescription);
         drawApertureSetup();
+        tell(kSetupSaid);
     } else if (stage == 1) {
+        describe(kApertureDescription);
         startApertureMeasurement();
+        tell(kStartSaid);
     }
 }
 
@@ -255,6 +322,9 @@ void TBild6::Timer2Timer() {
         c.Pixels(point.x, point.y, clRed);
         c.setPenColour(clBlack);
         drawProbeCable();
+        if (phi == 0) {
+            tell(kSweepSaid);
+        }
     } else if (z == kSweepSteps + 1) {
         Timer2->setEnabled(false);
         Timer3->setEnabled(true);
@@ -310,6 +380,7 @@ void TBild6::apertureStep(int step) {
         c.setPenColour(clBlack);
         Linie(524, 405, 577, 300);
         Linie(657, 405, 603, 300);
+        tell(kTangentsSaid);
         break;
     case 5: // their feet, and Θ between them
         c.setPenStyle(psSolid);
@@ -333,6 +404,7 @@ void TBild6::apertureStep(int step) {
                   "werden.");
         c.setFontSize(10);
         c.TextOut(380, 480, "max");
+        tell(kTenPercentSaid);
         break;
     case 7:
         c.setBrushColour(clWhite);
@@ -368,6 +440,7 @@ void TBild6::apertureStep(int step) {
         Timer3->setEnabled(false);
         Aperturstufe = 0;
         Button2->setEnabled(true);
+        tell(kApertureSaid);
         break;
     default:
         break;

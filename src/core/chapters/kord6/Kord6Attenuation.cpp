@@ -48,21 +48,121 @@ constexpr TextLine kCutBackLeading[] = {
     {30, 135, "strecken allerdings ungeeignet."},
 };
 
-// One page: what its press paints, the Timer5 step it starts with, and the caption that names
-// the next page.
+// The three pages in words, each in the order its steps draw it.
+constexpr const char* kThroughLines[] = {
+    "Die Pegel- und Dämpfungsmessung kann sowohl als Durchgangsmessung wie auch als "
+    "Rückstreumessung ausgeführt werden, siehe Reflektometrie.",
+    "Bei der Durchgangsmessung wird an einer Stelle des Übertragungsweges ein definiertes "
+    "optisches Signal P eins eingespeist und dieses mit der am Ausgang vorhandenen Lichtleistung "
+    "P zwei verglichen.",
+    "Das Bild: links der optische Pegelsender, ein Kasten. Von ihm führt die Übertragungsstrecke "
+    "nach rechts, eine Linie mit einer Spule aus sechs Windungen. Ein violetter Pfeil am Anfang "
+    "zeigt die eingespeiste Leistung P eins.",
+    "Am Ende der Strecke zeigt ein zweiter Pfeil die Ausgangsleistung P zwei, die in den "
+    "optischen Pegelmesser rechts geht.",
+    "Aus dem Verhältnis von Eingangs- und Ausgangssignal kann schnell die Gesamtdämpfung der "
+    "Übertragungsstrecke einschließlich aller Steckverbindungen bestimmt werden.",
+    "Berechnungsformel, in einem gelben Kasten: a d B r gleich 10 mal l g von P eins geteilt "
+    "durch P zwei.",
+};
+constexpr const char* kLoopLines[] = {
+    "Da zur Übertragung meistens Hin- und Rückleiter benötigt werden, kann die Durchgangsmessung "
+    "auch nach Kurzschließen am Ende von einem Punkt aus vorgenommen werden.",
+    "Aus dem Verhältnis von Eingangs- und Ausgangssignal kann auch hier die Gesamtdämpfung der "
+    "Übertragungsstrecke einschließlich aller Steckverbindungen bestimmt werden.",
+    "Das Bild beginnt mit dem Aufbau der Durchgangsmessung: links der Pegelsender, die Strecke "
+    "mit ihrer Spule, P eins an ihrem Anfang und P zwei an ihrem Ende vor dem Pegelmesser.",
+    "Darunter kommen eine Rückleitung mit einer zweiten Spule und ein optischer Pegelmesser am "
+    "Anfang der Strecke hinzu.",
+    "Dann verschwindet der Pegelmesser am fernen Ende: Eine violette Schleife verbindet dort "
+    "Hin- und Rückleitung, und die Leistung P zwei läuft zurück in den Pegelmesser am Anfang.",
+    "In Blau: Solange es keine Faserbrüche, Knickstellen oder Ähnliches gibt, reicht diese "
+    "Messung aus. Allerdings muss in diesem Falle die gemessene Dämpfung halbiert werden, um den "
+    "Wert für eine Strecke zu erhalten. Eine unterschiedliche Qualität der Steckverbinder oder "
+    "Spleiße wird dabei allerdings nicht berücksichtigt.",
+    "Berechnungsformel: a d B r gleich 10 mal l g von P eins geteilt durch P zwei, das Ganze "
+    "geteilt durch 2.",
+};
+constexpr const char* kCutBackLines[] = {
+    "Zur Bestimmung der kilometrischen Dämpfung alpha eines Lichtwellenleiters werden das "
+    "Abschneideverfahren oder das Einfügeverfahren verwendet. Diese Verfahren beruhen auf dem "
+    "Vergleich der Dämpfung zweier unterschiedlich langer LWL-Stücke bei gleichem Ein- "
+    "beziehungsweise Auskoppelverhältnis.",
+    "Auf Grund der Auftrennung der bestehenden Zustände sind diese Verfahren für bestehende "
+    "LWL-Übertragungsstrecken allerdings ungeeignet.",
+    "Beispiel, Abschneideverfahren. Erste Messung: Ein Sender speist P eins in eine Faser der "
+    "Länge L mit einer Spule; an ihrem Ende misst ein Empfänger P zwei.",
+    "Dann wird die Faser kurz hinter dem Sender abgeschnitten, rot markiert. Es bleibt ein kurzes "
+    "Stück l, l gleich 1 bis 3 Meter; der Rest der Faser ist L Strich gleich L minus l.",
+    "Zweite Messung: Derselbe Sender speist P eins in das kurze Stück; an seinem Ende misst ein "
+    "Empfänger P Strich zwei.",
+    "Berechnungsformel: alpha mal L Strich gleich a d B r gleich 10 mal l g von P Strich zwei "
+    "geteilt durch P zwei.",
+};
+// A longer formula before the shorter ones it holds.
+constexpr Description::Formula kThroughFormulas[] = {
+    {"adBr = 10*lg( P₁ / P₂ )", "a d B r gleich 10 mal l g von P eins geteilt durch P zwei"},
+    {"P₁", "P eins"},
+    {"P₂", "P zwei"},
+};
+constexpr Description::Formula kLoopFormulas[] = {
+    {"adBr =(10*lg( P₁ / P₂ ))/2",
+     "a d B r gleich 10 mal l g von P eins geteilt durch P zwei, das Ganze geteilt durch 2"},
+    {"P₁", "P eins"},
+    {"P₂", "P zwei"},
+};
+// The fraction P'2 / P2 of the formula reads apart from it: its numerator on a line of its own,
+// the indices at the brackets.
+constexpr Description::Formula kCutBackFormulas[] = {
+    {"α *L' = adBr = 10*lg(² )",
+     "alpha mal L Strich gleich a d B r gleich 10 mal l g von P Strich zwei geteilt durch P zwei"},
+    {"L'=L-l", "L Strich gleich L minus l"},
+    {"l=1...3m", "l gleich 1 bis 3 Meter"},
+    {"P₁", "P eins"},
+    {"P₂", "P zwei"},
+};
+constexpr Description kThroughDescription{"Pegel- und Dämpfungsmessung: Durchgangsmessung",
+                                          kThroughLines, kThroughFormulas};
+constexpr Description kLoopDescription{"Pegel- und Dämpfungsmessung: Messung nach Kurzschließen",
+                                       kLoopLines, kLoopFormulas};
+constexpr Description kCutBackDescription{"Pegel- und Dämpfungsmessung: Abschneideverfahren",
+                                          kCutBackLines, kCutBackFormulas};
+
+// One page: what its press paints, its description and what is said as it opens, the Timer5
+// step it starts with, and the caption that names the next page.
 struct AttenuationPage {
     const char* heading;
     int underlineEnd;
     std::span<const TextLine> leading;
+    const Description& description;
+    const char* said;
     int firstStep;
     const char* nextCaption;
 };
 constexpr std::array<AttenuationPage, 3> kPages{{
-    {"6.1. Pegel- und Dämpfungsmessung", 360, kThroughLeading, 0, "Fortsetzung 1"},
-    {"6.1. Pegel- und Dämpfungsmessung (Fortsetzung 1)", 460, kLoopLeading, 8, "Fortsetzung 2"},
-    {"6.1. Pegel- und Dämpfungsmessung (Fortsetzung 2)", 460, kCutBackLeading, 12,
-     "Dämpfungsmessung"},
+    {"6.1. Pegel- und Dämpfungsmessung", 360, kThroughLeading, kThroughDescription,
+     "Durchgangsmessung.", 0, "Fortsetzung 1"},
+    {"6.1. Pegel- und Dämpfungsmessung (Fortsetzung 1)", 460, kLoopLeading, kLoopDescription,
+     "Kurzschließen am Ende: P zwei kommt zum Anfang zurück.", 8, "Fortsetzung 2"},
+    {"6.1. Pegel- und Dämpfungsmessung (Fortsetzung 2)", 460, kCutBackLeading, kCutBackDescription,
+     "Abschneideverfahren: Messung über L.", 12, "Dämpfungsmessung"},
 }};
+
+// The steps said, by the Timer5 step that draws them, each short enough to be said before the
+// next one is; the steps between them are in the description.
+struct StepSaid {
+    int step;
+    const char* said;
+};
+constexpr StepSaid kStepsSaid[] = {
+    {1, "Der Pegelsender speist P eins in die Strecke."},
+    {4, "Der Pegelmesser am Ende misst P zwei, verglichen wird mit P eins."},
+    {5, "Daraus die Gesamtdämpfung."},
+    {7, "a gleich 10 mal l g von P eins geteilt durch P zwei."},
+    {11, "Die Dämpfung wird halbiert."},
+    {13, "Abschneiden, zweite Messung am Stück l."},
+    {15, "alpha mal L Strich gleich 10 mal l g von P Strich zwei geteilt durch P zwei."},
+};
 
 constexpr TextLine kTotalAttenuation[] = {
     {30, 135,
@@ -182,6 +282,7 @@ void TBild6::Button1Click() {
 
 void TBild6::drawAttenuationPage(int index) {
     const AttenuationPage& page = kPages[static_cast<std::size_t>(index)];
+    describe(page.description);
     draw::Surface& c = canvas();
     drawHeading(page.heading, page.underlineEnd);
     c.setFontSize(11);
@@ -202,6 +303,7 @@ void TBild6::drawAttenuationPage(int index) {
         c.setFontColour(clNavy);
         c.setFontSize(11);
     }
+    tell(page.said);
     Schritt5 = page.firstStep;
     Timer5->setEnabled(true);
     Button1->setEnabled(false);
@@ -210,6 +312,11 @@ void TBild6::drawAttenuationPage(int index) {
 
 void TBild6::Timer5Timer() {
     attenuationStep(Schritt5);
+    for (const StepSaid& step : kStepsSaid) {
+        if (step.step == Schritt5) {
+            tell(step.said);
+        }
+    }
     Schritt5 = Schritt5 + 1;
 }
 

@@ -175,13 +175,80 @@ void writeFibrePower(draw::Surface& c, int x, int y, Colour colour, const char* 
     framework::writeStyled(c, pieces);
 }
 
+// The section in words. The principle page is static; the example runs endlessly, and its
+// cycle is told once, at the launch and when both echoes are recorded (a screen reader does not
+// repeat it until the learner acts); the description holds each step of the cycle.
+constexpr const char* kPrincipleLines[] = {
+    "Wie in den Kupferleitungen kann auch in der LWL-Technik die Fehlerortung mit Hilfe der "
+    "Reflexion der Lichtwellen an Inhomogenitäten erfolgen, wie zum Beispiel an nicht "
+    "angepassten Koppelstellen oder Faserbrüchen.",
+    "Dabei wird ein Lichtimpuls in die Faser eingekoppelt, und die von solchen Inhomogenitäten "
+    "als Pulsecho reflektierte Energie wird auf einem Oszillografen dargestellt.",
+    "Unter Berücksichtigung der in der Glasfaser auftretenden Fortpflanzungsgeschwindigkeit kann "
+    "aus der Zeitdauer vom Aussenden des Impulses bis zum Eintreffen des Echos die Entfernung bis "
+    "zur Inhomogenität berechnet werden, nach der Beziehung s gleich c mal t geteilt durch 2 mal "
+    "n k, in einem gelben Kasten.",
+    "Darunter das Prinzip der Fehlerortung an Glasfaserkabeln: das optische Fehlerortungsgerät "
+    "mit Trigger, Impulslaser, Fotoempfänger und Breitbandverstärker, links davon der "
+    "Oszillograf.",
+    "Der Trigger startet den Impulslaser und den Oszillografen. Der Laser sendet die Leistung P "
+    "LWL H durch einen Strahlteiler in die Faser, die über eine Trommel zu einer Verbindungsstelle "
+    "läuft; S ist der Weg entlang der Faser.",
+    "Die zurücklaufende Leistung P LWL R lenkt der Strahlteiler nach unten in den Fotoempfänger. "
+    "Sein Signal geht über den Breitbandverstärker zum Oszillografen, dessen Bild über der "
+    "Zeitachse t einen hohen Sendeimpuls und ein kleineres Echo zeigt.",
+    "Die Taktfrequenz des Lasers bestimmt die maximal mögliche Messentfernung, das heißt, die "
+    "Zeit zwischen den Impulsen muss größer sein als die Gesamtlaufzeit des hin- und "
+    "rücklaufenden Impulses.",
+};
+constexpr const char* kExampleLines[] = {
+    "Oben steht weiter die Erklärung der Fehlerortung mit der Beziehung s gleich c mal t geteilt "
+    "durch 2 mal n k.",
+    "Funktionsbeispiel: links der Bildschirm des Oszillografen, daneben das Fehlerortungsgerät, "
+    "geteilt in eine elektrische und eine optische Hälfte. Von seinem optischen Ausgang läuft die "
+    "Faser, das Messobjekt, nach rechts. Auf gut einem Drittel ihrer Länge liegt eine "
+    "Inhomogenität, zum Beispiel ein Steckverbinder oder ein Faserbruch; rechts ist das "
+    "Faserende.",
+    "Der Laser sendet einen Impuls: Der Ausgang leuchtet kurz auf, und auf dem Bildschirm steht "
+    "der "
+    "Sendeimpuls, ein hoher Strich. Der hinlaufende Impuls wandert als violetter Punkt durch die "
+    "Faser.",
+    "An der Inhomogenität wird ein Teil des Impulses reflektiert: Der reflektierte Impuls läuft "
+    "zurück, der Rest läuft weiter zum Faserende.",
+    "Das Echo der Inhomogenität erreicht das Gerät und wird als mittelhoher Strich aufgezeichnet. "
+    "Am Faserende wird der Rest reflektiert und läuft den ganzen Weg zurück.",
+    "Das Echo vom Faserende kommt später an und wird als kleinster Strich weiter rechts "
+    "aufgezeichnet: Je später ein Echo eintrifft, desto weiter entfernt ist seine Ursache.",
+    "Dann verblasst die Aufzeichnung zu Grau, und darunter steht: Eine Weiterentwicklung der "
+    "Fehlerortung ist das Rückstreumess- beziehungsweise Reflektometerverfahren, siehe "
+    "Reflektometrie.",
+    "Nach einer halben Sekunde sendet der Laser den nächsten Impuls, und der Ablauf wiederholt "
+    "sich, bis Stop gedrückt wird; Fortsetzen lässt ihn weiterlaufen.",
+};
+// The fraction reads in three lines: its numerator, "s =", its denominator.
+constexpr Description::Formula kDistanceFormulas[] = {
+    {"s =", "s gleich c mal t geteilt durch 2 mal n k"},
+};
+constexpr Description kPrincipleDescription{"Fehlerortung: Prinzip", kPrincipleLines,
+                                            kDistanceFormulas};
+constexpr Description kExampleDescription{"Fehlerortung: Funktionsbeispiel", kExampleLines,
+                                          kDistanceFormulas};
+
+constexpr const char* kPrincipleSaid = "Fehlerortung.";
+constexpr const char* kLaunchSaid = "Ein Laserimpuls läuft los, Echos kommen zurück.";
+constexpr const char* kEchoesSaid =
+    "Beide Echos sind aufgezeichnet: zuerst das der Inhomogenität, später und kleiner das vom "
+    "Faserende.";
+
 } // namespace
 
 void TBild6::Button3Click() {
     beginDiagram(Button3);
     const int stage = Ortungsstufe;
+    describe(stage == 0 ? kPrincipleDescription : kExampleDescription);
     if (stage == 0) {
         drawFaultLocationPrinciple();
+        tell(kPrincipleSaid);
     } else if (stage == 1) {
         drawFaultLocationExample();
     } else if (stage == 2) {
@@ -313,6 +380,7 @@ void TBild6::faultLocationTick(int z) {
         c.setPenColour(clBlack);
         Linie(32, 360, 32, 335); // the launch pulse on the screen
         Timer1->setInterval(10);
+        tell(kLaunchSaid);
     } else if (z == kDeparture) {
         c.setBrushColour(clWhite);
         framework::drawEllipse(c, kOpticalPort);
@@ -377,6 +445,7 @@ void TBild6::faultLocationTick(int z) {
         c.setPenColour(clBlack);
         Linie(76, 360, 76, 350); // the second echo on the screen
         framework::drawEllipse(c, kOpticalPort);
+        tell(kEchoesSaid);
     } else if (z == kFade) {
         Timer1->setInterval(500);
         c.setFontColour(clSilver);

@@ -170,7 +170,8 @@ constexpr StyledText kGainNote[] = {
 constexpr StyledText kGainMark[] = {{390, 380, "2", clFuchsia, kArial, 8}};
 
 // One step of the example: labels written first, then a piece of the trace in its pen, then
-// marks written on it; and the interval to the next step, where the step changes it.
+// marks written on it; the interval to the next step, where the step changes it; and what is
+// said of it, where it is said.
 struct ExampleStep {
     std::span<const StyledText> labels = {};
     std::span<const draw::Point> trace = {};
@@ -178,36 +179,106 @@ struct ExampleStep {
     draw::PenStyle style = psSolid;
     std::span<const StyledText> marks = {};
     int interval = 0;
+    const char* said = nullptr;
 };
 // Each piece of the trace appears a quarter second before its label; the two pitfalls follow
-// after the whole trace.
+// after the whole trace. The labelled events are said, each in the time until the next one is.
 constexpr ExampleStep kExampleSteps[] = {
     {.trace = kStartPulse, .interval = 250},
-    {.labels = kStartLabel, .interval = 1000},
+    {.labels = kStartLabel, .interval = 1000, .said = "Startimpuls, dann der erste Abschnitt."},
     {.trace = kFirstSection, .interval = 250},
     {.labels = kFirstSectionLabel, .interval = 500},
     {.labels = kSlopeNote, .interval = 1000},
     {.trace = kConnector, .interval = 250},
-    {.labels = kConnectorLabel, .interval = 1000},
+    {.labels = kConnectorLabel, .interval = 1000, .said = "Steckverbinder: Spitze und Stufe."},
     {.trace = kSecondSection, .interval = 250},
     {.labels = kSecondSectionLabel, .interval = 1000},
     {.trace = kSplice, .interval = 250},
-    {.labels = kSpliceLabel, .interval = 1000},
+    {.labels = kSpliceLabel, .interval = 1000, .said = "Spleiß: eine Stufe."},
     {.trace = kThirdSection, .interval = 250},
     {.labels = kThirdSectionLabel, .interval = 1000},
     {.trace = kFibreEndFall, .interval = 250},
-    {.labels = kFibreEndLabel, .interval = 2000},
+    {.labels = kFibreEndLabel,
+     .interval = 2000,
+     .said = "Am Faserende eine Spitze, dann nur Rauschen."},
     {.labels = kGhostNote},
-    {.trace = kGhostPeak, .pen = clFuchsia, .marks = kGhostMark},
+    {.trace = kGhostPeak,
+     .pen = clFuchsia,
+     .marks = kGhostMark,
+     .said = "Ein Geist durch Mehrfachreflexion im zweiten Abschnitt."},
     {.labels = kGainNote},
     {.labels = kGainMark,
      .trace = kApparentGain,
      .pen = clFuchsia,
      .style = psDashDot,
-     .interval = 250},
+     .interval = 250,
+     .said = "Andere Faserparameter täuschen am Spleiß einen Gewinn vor."},
 };
 // The step after the last one ends the example.
 constexpr int kExampleEnd = static_cast<int>(std::size(kExampleSteps));
+
+// The section in words: the reflectometer's page, then the second page, whose description
+// grows by the example trace once it starts.
+constexpr const char* kReflectometerLines[] = {
+    "Das Rückstreumessverfahren beruht auf dem gleichen Prinzip wie die Fehlerortung. Allerdings "
+    "ist dafür ein wesentlich empfindlicherer Empfänger erforderlich, da dieses Verfahren die "
+    "Rayleighstreuung in den Fasern ausnutzt.",
+    "Damit ist es möglich, nicht nur Orte von Steckverbindern beziehungsweise Brüchen, sondern "
+    "auch den gesamten Dämpfungsverlauf eines LWL, das heißt seine kilometrische Dämpfung, sowie "
+    "Ort und Dämpfung von Spleißstellen oder anderen Inhomogenitäten zu bestimmen. Die für diese "
+    "Messung bestimmten Geräte heißen Reflektometer.",
+    "Neben dem optischen Sender, einem Impulslaser, und dem Empfänger, einer "
+    "Avalanche-Fotodiode, bestehen sie aus dem integrierten Bordrechner, Bildschirm "
+    "beziehungsweise LCD-Display, Diskettenlaufwerk und Plotter zur Ausgabe der Messergebnisse.",
+    "Das Bild zeigt den Aufbau eines Reflektometers, O T D R. Gestrichelt umrandet das "
+    "Rückstreumessgerät mit Trigger, Impulslaser, Fotoempfänger und Breitbandverstärker; links "
+    "davon der Bordrechner, an den Plotter, Diskettenlaufwerk und Display angeschlossen sind. Das "
+    "Display zeigt eine kleine Rückstreukurve.",
+    "Der Bordrechner startet über den Trigger den Impulslaser. Dessen Licht geht durch einen "
+    "Strahlteiler als P LWL H in die Faser, die über eine Trommel zum Faserende läuft. Die "
+    "zurückgestreute Leistung P LWL R lenkt der Strahlteiler nach unten in den Fotoempfänger; "
+    "sein Signal geht über den Breitbandverstärker in den Bordrechner. Ein roter Pfeil s zeigt "
+    "die Entfernung entlang der Faser.",
+};
+constexpr const char* kBackscatterLines[] = {
+    // The second page.
+    "Der Verlauf der rückgestreuten Leistung wird als Funktion des Weges auf dem Bildschirm "
+    "sichtbar gemacht. Die Ordinate ist zumeist in Dezibel geeicht. Mittels beweglicher "
+    "Cursorlinien können die Ereignisse auf dem Bildschirm angesprochen und Entfernungen und "
+    "Dämpfungen gemessen werden.",
+    "Da die empfangene Leistung äußerst gering ist, werden viele aufeinanderfolgende Messreihen "
+    "gemittelt. Dadurch ist es möglich, sehr genaue Messergebnisse zu erzielen. Impulsbreite und "
+    "Impulsfolgefrequenz können je nach Messaufgabe gewählt werden: Die Impulsbreite bestimmt "
+    "dabei die Auflösung, die Impulsfolgefrequenz die maximal mögliche Messentfernung.",
+    "Außerdem sind für die Messung noch folgende Kenngrößen relevant und müssen beachtet werden: "
+    "die Faserart, also Monomode-, Gradientenindex- oder Stufenindexfaser, die Messwellenlänge, "
+    "850, 1310 oder 1550 Nanometer, und die Kernbrechzahl.",
+    "Darunter das leere Diagramm einer Rückstreumesskurve: nach oben der Pegel in Dezibel, nach "
+    "rechts die Entfernung in Kilometern.",
+    // The example trace.
+    "Start Beispiel: Die Kurve wird Stück für Stück gezeichnet. Zuerst der Startimpuls, eine hohe "
+    "Spitze am Anfang.",
+    "Dann fällt die Linie im ersten LWL-Abschnitt gleichmäßig ab; die Steilheit der Linie "
+    "entspricht der kilometrischen Dämpfung.",
+    "Ein Steckverbinder, ein Riss, eine Blase oder Ähnliches: eine kurze Spitze durch die "
+    "Reflexion, danach eine Stufe nach unten, der Verlust.",
+    "Der zweite LWL-Abschnitt fällt wieder gleichmäßig ab. Ein Spleiß oder eine Knickstelle: eine "
+    "kleine Stufe nach unten, ohne Spitze.",
+    "Der dritte LWL-Abschnitt, dann am Faserende eine Spitze durch die Reflexion; danach fällt "
+    "die Kurve ins Rauschen.",
+    "Phänomene: Erstens kann eine Mehrfachreflexion von reflektierten Impulsen zu Geistern im "
+    "Kurvenverlauf führen: eine violette Spitze im zweiten Abschnitt, mit 1 markiert.",
+    "Zweitens können unterschiedliche LWL-Parameter, wie zum Beispiel Typ oder Kerndurchmesser, "
+    "einen negativen Dämpfungsverlauf vortäuschen: violett strichpunktiert, mit 2 markiert, "
+    "springt die Kurve am Spleiß nach oben, als gewänne die Faser dort Leistung.",
+};
+constexpr std::size_t kBackscatterPageLines = 4;
+constexpr Description kReflectometerDescription{
+    "Reflektometrie: Aufbau eines Reflektometers", kReflectometerLines, {}};
+constexpr const char* kBackscatterTitle = "Reflektometrie: Rückstreumesskurve";
+constexpr Description kBackscatterFrameDescription{
+    kBackscatterTitle, {kBackscatterLines, kBackscatterPageLines}, {}};
+constexpr Description kBackscatterDescription{kBackscatterTitle, kBackscatterLines, {}};
 
 constexpr const char* kSectionCaption = "Reflektometrie";
 
@@ -217,10 +288,13 @@ void TBild6::Button4Click() {
     beginDiagram(Button4);
     const int stage = Reflexstufe;
     if (stage == 0) {
+        describe(kReflectometerDescription);
         drawReflectometer();
     } else if (stage == 1) {
+        describe(kBackscatterFrameDescription);
         drawBackscatterFrame();
     } else if (stage == 2) {
+        describe(kBackscatterDescription);
         // The example draws nothing at once: its first piece comes one interval later.
         Button4->setEnabled(false);
         reflectometry_->moveTo(0, kSectionCaption);
@@ -341,6 +415,9 @@ void TBild6::reflectometryStep(int step) {
         framework::writeStyled(c, s.marks);
         if (s.interval != 0) {
             Timer4->setInterval(s.interval);
+        }
+        if (s.said) {
+            tell(s.said);
         }
     } else if (step == kExampleEnd) {
         Timer4->setInterval(1000);
