@@ -9,8 +9,34 @@
 #         script and the icon); folder: writes OUT/index.html beside the styles, the page script
 #         (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
 #         already there).
-# Either way the page's security policy allows no request beyond its own files.
+# Either way the page's security policy allows no request beyond its own files, and no script
+# but its own: the folder's by their address, the single file's by their hashes.
 cmake_minimum_required(VERSION 3.25)
+
+# The policy's source for an inline element holding `text`: its SHA-256 digest in Base64.
+function(policy_hash text out)
+    set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    string(SHA256 hex "${text}")
+    set(base64 "")
+    # Three bytes (six hex digits) make four letters; the digest's last two bytes make three
+    # and the padding.
+    foreach(at RANGE 0 63 6)
+        string(SUBSTRING "${hex}" ${at} 6 group)
+        string(LENGTH "${group}" digits)
+        string(SUBSTRING "${group}000000" 0 6 group)
+        math(EXPR bits "0x${group}")
+        math(EXPR letters "(${digits} * 4 + 5) / 6")
+        foreach(shift 18 12 6 0)
+            if(letters GREATER 0)
+                math(EXPR index "(${bits} >> ${shift}) & 63")
+                string(SUBSTRING "${alphabet}" ${index} 1 letter)
+                string(APPEND base64 "${letter}")
+                math(EXPR letters "${letters} - 1")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "'sha256-${base64}='" PARENT_SCOPE)
+endfunction()
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/kordalin.css css)
 set(script "")
@@ -50,7 +76,9 @@ if(EDITION STREQUAL "single")
     string(REPLACE "<" "%3C" icon "${icon}")
     string(REPLACE ">" "%3E" icon "${icon}")
     string(REGEX REPLACE "[\r\n\t ]+" " " icon "${icon}")
-    set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:")
+    policy_hash("\n${module}" module_hash)
+    policy_hash("\n${script}" script_hash)
+    set(policy "default-src 'none'; script-src ${module_hash} ${script_hash} 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:")
     string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
     string(REPLACE "@STYLES@" "<style>\n${css}</style>" html "${html}")
     string(REPLACE "@SCRIPTS@" "<script>\n${module}</script>\n<script>\n${script}</script>" html "${html}")
