@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 
 if [ "${1:-}" = "--web" ]; then
-    kord_ensure_packages emscripten node-typescript python3
+    kord_ensure_packages emscripten node-typescript python3 python3-markdown
     # Emscripten's optimiser runs under Node and needs Debian's JavaScript modules.
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
     build=build/web

@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DOUT=path
-#       -DEDITION=single|folder -P AssemblePage.cmake
+# cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg
+#       -DPRIVACY=statement.html -DOUT=path -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
 # header, and none its JSDoc comments.
 # single: writes OUT (one HTML file holding the styles, the module with its WebAssembly, the page
 #         script and the icon); folder: writes OUT/index.html beside the styles, the page script
 #         (kordalin-page.js) and the icon as files of their own (the module and its .wasm are
-#         already there).
+#         already there). Either way the page holds PRIVACY, the privacy statement in HTML, in
+#         its dialog.
 # Either way the page's security policy allows no request beyond its own files, and no script
 # but its own: the folder's by their address, the single file's by their hashes.
 cmake_minimum_required(VERSION 3.25)
@@ -57,6 +58,9 @@ string(APPEND script "})();\n")
 
 # The page's own licence notice stays in the source; the page shows none.
 string(REGEX REPLACE "<!--[^>]*-->\n" "" html "${html}")
+# The privacy statement, in HTML, in its dialog.
+file(READ ${PRIVACY} privacy)
+string(REPLACE "@PRIVACY@" "${privacy}" html "${html}")
 
 if(EDITION STREQUAL "single")
     file(READ ${MODULE} module)

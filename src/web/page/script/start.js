@@ -121,4 +121,6 @@ document.addEventListener('keydown', firstAction, true);
 document.addEventListener('visibilitychange', () => program?.pageHidden(document.hidden));
 window.addEventListener('resize', fit);
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
+privacyButton.addEventListener('click', showPrivacy);
+privacyDialog.addEventListener('keydown', keepKeyInDialog);
 start();
