@@ -18,6 +18,8 @@ if [ "${1:-}" = "--web" ]; then
     cmake --build "$build" -j"$(nproc)" --target kordalin-web
     port="${KORD_WEB_PORT:-8000}"
     echo "The single file to copy or upload: $PWD/$build/web/kordalin.html"
+    echo "For a learning platform (SCORM 1.2): $PWD/$build/web/kordalin-scorm12.zip"
+    echo "For a web server (index.html at its root): $PWD/$build/web/kordalin-web.zip"
     echo "Open http://127.0.0.1:$port/ in a browser (Ctrl+C stops the server)."
     exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$build/web/site" "$port"
 fi

@@ -10,7 +10,8 @@
 // The page script is joined from these modules (src/web/CMakeLists.txt lists them in their
 // order) into one script: the state they share (this one), fit, forms, controls, surface,
 // trackbar, live-region, keys, sound, teaching-menu, privacy, test-api and start, the last, which
-// wires the page up and starts the program.
+// wires the page up and starts the program. The SCORM package's page has scorm-timespan and
+// scorm before start.
 
 /**
  * The page's element with the id `id`.
