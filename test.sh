@@ -6,8 +6,8 @@
 # platform: no display needed; the tests that run the real program in real windows start an
 # Xvfb and openbox of their own), compiles the portable core to WebAssembly and runs its tests
 # under Node (the snapshot tour among them, byte for byte as the native core writes it), then
-# builds the browser edition and tests it in headless Chromium, then builds the Debian package
-# and has lintian check it.
+# builds the browser edition and its packages and tests them in headless Chromium (with npm's
+# scorm-again as the learning platform), then builds the Debian package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -26,7 +26,9 @@ fi
 kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
     openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
     node-typescript python3-markdown chromium chromium-driver python3 python3-selenium python3-pyatspi \
-    at-spi2-core
+    at-spi2-core libxml2-utils
+# npm comes with a Node from outside Debian, and Debian's would replace that Node.
+command -v npm >/dev/null || kord_ensure_packages npm
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 
@@ -43,6 +45,11 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # from outside Debian finds only through NODE_PATH; Node is named as the emulator because
 # Emscripten's default one passes an option today's Node refuses.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+# The learning platform that the SCORM package's tests play (scorm-again, pinned by its lock file)
+# is installed into build/lms, where tests/web/CMakeLists.txt looks for it.
+mkdir -p build/lms
+cp tests/web/lms/package.json tests/web/lms/package-lock.json build/lms/
+npm ci --prefix build/lms --ignore-scripts --no-audit --no-fund
 wasm=build/wasm
 emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \

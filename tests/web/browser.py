@@ -8,6 +8,7 @@ import base64
 import functools
 import hashlib
 import http.server
+import json
 import os
 import shutil
 import tempfile
@@ -117,13 +118,19 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def log_request(self, *args):
+        self.server.requested.append(self.path)
+
 
 class Server:
-    """The page's folder on a web server at 127.0.0.1, on a free port."""
+    """The page's folder on a web server at 127.0.0.1, on a free port; `requested` holds the
+    paths it was asked for."""
 
     def __init__(self, directory):
         handler = functools.partial(_QuietHandler, directory=directory)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd.requested = []
+        self.requested = self.httpd.requested
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -133,13 +140,17 @@ class Server:
 
 
 class Browser:
-    def __init__(self, width=1000, height=760, before_load=None):
+    def __init__(self, width=1000, height=760, before_load=None, network_log=False):
+        """With `network_log`, requests() lists every request the browser makes."""
         self.profile = tempfile.mkdtemp(prefix="kordalin-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + self.profile]:
             options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        logs = {"browser": "ALL"}
+        if network_log:
+            logs["performance"] = "ALL"
+        options.set_capability("goog:loggingPrefs", logs)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.driver.set_window_rect(0, 0, width, height)
         self.driver.set_script_timeout(WAIT_SECONDS)
@@ -204,6 +215,22 @@ class Browser:
     def errors(self):
         """The console's errors since the last call."""
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def console(self):
+        """The console's messages since the last call, as (level, text)."""
+        return [(entry["level"], entry["message"]) for entry in self.driver.get_log("browser")]
+
+    def requests(self):
+        """The requests the browser sent since the last call, in every frame and window, as
+        (the address of the document that sent it, the address asked for) (a Browser with
+        network_log)."""
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            event = json.loads(entry["message"])["message"]
+            if event["method"] == "Network.requestWillBeSent":
+                params = event["params"]
+                requests.append((params.get("documentURL", ""), params["request"]["url"]))
+        return requests
 
     # ---- What the learner sees ----
 
