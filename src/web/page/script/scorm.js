@@ -35,13 +35,13 @@ const scormSession = {
 };
 
 /**
- * The console's one warning about the platform.
+ * The console's one warning about the platform, which says `what` went wrong.
  * @param {string} what
  */
 function platformFault(what) {
     if (!scormSession.warned) {
         scormSession.warned = true;
-        console.warn('Kordalin: ' + what + '; the program goes on without the learning platform.');
+        console.warn('Kordalin: ' + what + '.');
     }
 }
 
@@ -76,7 +76,8 @@ function callPlatform(api, name, ...args) {
     try {
         return String(/** @type {Function} */ (api[name]).apply(api, args));
     } catch (error) {
-        platformFault('the learning platform failed in ' + name + ' (' + error + ')');
+        platformFault(
+            'the learning platform failed in ' + name + ' (' + error + '); the program goes on');
         return null;
     }
 }
@@ -90,12 +91,17 @@ function callPlatform(api, name, ...args) {
  */
 function platformDoes(name, ...args) {
     const api = scormSession.api;
-    const answer = api && callPlatform(api, name, ...args);
+    if (!api) {
+        return false;
+    }
+    const answer = callPlatform(api, name, ...args);
     if (answer === 'true') {
         return true;
     }
-    if (answer) {
-        platformFault('the learning platform refused ' + name + '(' + (args[0] ?? '') + ')');
+    if (answer !== null) {
+        platformFault(
+            'the learning platform refused ' + name + '(' + (args[0] ?? '') +
+            '); the program goes on');
     }
     return false;
 }
@@ -129,7 +135,7 @@ function setPlatformValue(element, value) {
 function beginScormSession() {
     const api = scormApiAbove(window) || scormApiAbove(window.opener);
     if (!api) {
-        platformFault('no learning platform (SCORM 1.2 API) found');
+        platformFault('no learning platform (SCORM 1.2 API) found; the program runs without one');
         return;
     }
     scormSession.api = api;
@@ -177,7 +183,7 @@ function reportProgress(progress) {
     if (suspendData.length <= SUSPEND_DATA_LENGTH) {
         changes.push(setPlatformValue('cmi.suspend_data', suspendData));
     } else {
-        platformFault('the suspend data is longer than SCORM 1.2 allows');
+        platformFault('the suspend data is longer than SCORM 1.2 allows and was not reported');
     }
     if (changes.includes(true)) {
         platformDoes('LMSCommit', '');
