@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 
 if [ "${1:-}" = "--web" ]; then
-    kord_ensure_packages emscripten node-typescript python3 fonttools woff2 librsvg2-bin
+    kord_ensure_packages emscripten node-typescript python3 python3-markdown fonttools woff2 librsvg2-bin
     # Emscripten's optimiser runs under Node and needs Debian's JavaScript modules.
     export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
     kord_npm_ci
@@ -19,6 +19,8 @@ if [ "${1:-}" = "--web" ]; then
     emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" -j"$(nproc)" --target kordalin-web
     echo "The single file to copy or upload: $PWD/$build/web/kordalin.html"
+    echo "For a learning platform (SCORM 1.2): $PWD/$build/web/kordalin-scorm12.zip"
+    echo "For a web server (index.html at its root): $PWD/$build/web/kordalin-web.zip"
     exec scripts/serve-web.sh "${@:2}" "$build/web/site"
 fi
 

@@ -6,8 +6,8 @@
 # platform: no display needed; the tests that run the real program in real windows start an
 # Xvfb and openbox of their own), compiles the portable core to WebAssembly and runs its tests
 # under Node (the snapshot tour among them, byte for byte as the native core writes it), then
-# builds the browser edition and tests it in headless Chromium, then builds the Debian package
-# and has lintian check it.
+# builds the browser edition and its packages and tests them in headless Chromium (with npm's
+# scorm-again as the learning platform), then builds the Debian package and has lintian check it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
@@ -25,8 +25,8 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
     openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
-    node-typescript fonttools woff2 librsvg2-bin chromium chromium-driver python3 python3-selenium \
-    python3-pyatspi at-spi2-core fonts-dejavu-core zbar-tools
+    node-typescript fonttools woff2 librsvg2-bin python3-markdown chromium chromium-driver python3 \
+    python3-selenium python3-pyatspi at-spi2-core fonts-dejavu-core zbar-tools libxml2-utils
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

@@ -9,15 +9,7 @@
 #   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DPROJECT_VERSION=... -DKORD_PACKAGE_MAINTAINER=...
 #         -P SourceDate.cmake
 
-if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
-    execute_process(COMMAND git log -1 --format=%ct
-                    WORKING_DIRECTORY ${SOURCE_DIR}
-                    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-                    RESULT_VARIABLE git_failed ERROR_QUIET)
-    if(NOT git_failed AND commit_time MATCHES "^[0-9]+$")
-        set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
-    endif()
-endif()
+include(${SOURCE_DIR}/cmake/SourceDateEpoch.cmake)
 string(TIMESTAMP KORD_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 string(TIMESTAMP KORD_MANUAL_DATE "%Y-%m-%d" UTC)
 

@@ -4,8 +4,9 @@
 """The browser edition's size and its time to the first screen.
 
 Usage: bench/web/first-screen.py WEB_DIR [RUNS]
-WEB_DIR is a build's web folder (kordalin.html and site/). Prints the sizes of the single file
-and of the folder, plain and gzip-compressed, then opens kordalin.html from disk RUNS times
+WEB_DIR is a build's web folder (kordalin.html, site/ and the two zip packages). Prints the
+sizes of the single file and of the folder, plain and gzip-compressed, and of the two packages
+as they are and unpacked, then opens kordalin.html from disk RUNS times
 (default 20) in Debian's headless Chromium, each time in a new tab of a fresh browser profile,
 and prints the minimum, median and maximum time from the start of the navigation to the frame
 that shows the intro."""
@@ -14,6 +15,7 @@ import gzip
 import os
 import statistics
 import sys
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "tests", "web"))
@@ -43,6 +45,11 @@ def main():
     for what, paths in (("kordalin.html", [single]), ("site/ (%d files)" % len(folder), folder)):
         plain, packed = sizes(paths)
         print("%-22s %8.1f kB plain, %7.1f kB gzip -9" % (what, plain / 1000, packed / 1000))
+    for package in ("kordalin-scorm12.zip", "kordalin-web.zip"):
+        with zipfile.ZipFile(os.path.join(web, package)) as files:
+            unpacked = sum(member.file_size for member in files.infolist())
+        print("%-22s %8.1f kB, %7.1f kB unpacked" % (
+            package, os.path.getsize(os.path.join(web, package)) / 1000, unpacked / 1000))
 
     browser = Browser()
     times = []

@@ -8,6 +8,7 @@ import base64
 import functools
 import hashlib
 import http.server
+import json
 import os
 import shutil
 import tempfile
@@ -123,16 +124,21 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def log_request(self, *args):
+        self.server.requested.append(self.path)
+
 
 class Server:
     """The page's folder on a web server at 127.0.0.1, on a free port, sending `headers` with
-    every answer."""
+    every answer; `requested` holds the paths it was asked for."""
 
     def __init__(self, directory, headers=None):
         handler = functools.partial(type("Handler", (_QuietHandler,),
                                          {"headers_sent": dict(headers or {})}),
                                     directory=directory)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.httpd.requested = []
+        self.requested = self.httpd.requested
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -142,15 +148,20 @@ class Server:
 
 
 class Browser:
-    """Chromium with CHROMIUM_FLAGS and `flags`, in `environment` where one is given."""
+    """Chromium with CHROMIUM_FLAGS and `flags`, in `environment` where one is given; with
+    `network_log`, requests() lists every request the browser makes."""
 
-    def __init__(self, width=1000, height=760, before_load=None, flags=(), environment=None):
+    def __init__(self, width=1000, height=760, before_load=None, flags=(), environment=None,
+                 network_log=False):
         self.profile = tempfile.mkdtemp(prefix="kordalin-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for flag in CHROMIUM_FLAGS + list(flags) + ["--user-data-dir=" + self.profile]:
             options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        logs = {"browser": "ALL"}
+        if network_log:
+            logs["performance"] = "ALL"
+        options.set_capability("goog:loggingPrefs", logs)
         service = Service("/usr/bin/chromedriver", env=environment)
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_window_rect(0, 0, width, height)
@@ -216,6 +227,22 @@ class Browser:
     def errors(self):
         """The console's errors since the last call."""
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def console(self):
+        """The console's messages since the last call, as (level, text)."""
+        return [(entry["level"], entry["message"]) for entry in self.driver.get_log("browser")]
+
+    def requests(self):
+        """The requests the browser sent since the last call, in every frame and window, as
+        (the address of the document that sent it, the address asked for) (a Browser with
+        network_log)."""
+        requests = []
+        for entry in self.driver.get_log("performance"):
+            event = json.loads(entry["message"])["message"]
+            if event["method"] == "Network.requestWillBeSent":
+                params = event["params"]
+                requests.append((params.get("documentURL", ""), params["request"]["url"]))
+        return requests
 
     # ---- What the learner sees ----
 

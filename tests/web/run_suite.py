@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs one suite of test_web (its name as the argument) after checking that Debian's Chromium,
-its driver and Selenium are there; exits 77 (skipped) with a sentence where one is missing."""
+"""Runs one suite of the browser tests (its name as the argument: test_web.Faults) after checking
+that Debian's Chromium, its driver and Selenium are there; exits 77 (skipped) with a sentence
+where one is missing."""
 
 import os
 import sys

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Kordalin team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPAGE=dir "-DSCRIPTS=a.js;b.js;..." -DMODULE=kordalin.js -DICON=icon.svg -DFONTS=dir
-#       [-DICONS=dir] -DNODE_MODULES=dir "-DVENDORED=name:file;..." -DOUT=path
-#       -DEDITION=single|folder -P AssemblePage.cmake
+#       [-DICONS=dir] -DNODE_MODULES=dir "-DVENDORED=name:file;..." -DPRIVACY=statement.html
+#       -DOUT=path -DEDITION=single|folder -P AssemblePage.cmake
 # The page script is SCRIPTS joined in their order into one script, in a function of its own so
 # that nothing of it but what it sets on `window` is global; only the first keeps its licence
 # header, and none its JSDoc comments. The first of them (guard.js) also runs on its own, as
@@ -16,8 +16,36 @@
 #         web app: the manifest, the home-screen lines of web-app.html and the icons' bitmaps
 #         from ICONS (OfflineFolder.cmake then gives its files their version and the service
 #         worker). FONTS is what src/web/fonts/make-web-fonts.py made.
-# Either way the page's security policy allows no request beyond its own files.
+# Either way the page holds PRIVACY, the privacy statement in HTML, in its dialog, and its
+# security policy allows no request beyond its own files, and no script but its own: the
+# folder's by their address, the single file's by their hashes.
 cmake_minimum_required(VERSION 3.25)
+
+# The policy's source for an inline element holding `text`: its SHA-256 digest in Base64.
+function(policy_hash text out)
+    set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+    string(SHA256 hex "${text}")
+    set(base64 "")
+    # Three bytes (six hex digits) make four letters; the digest's last two bytes make three
+    # and the padding.
+    foreach(at RANGE 0 63 6)
+        string(SUBSTRING "${hex}" ${at} 6 group)
+        string(LENGTH "${group}" digits)
+        string(SUBSTRING "${group}000000" 0 6 group)
+        math(EXPR bits "0x${group}")
+        math(EXPR letters "(${digits} * 4 + 5) / 6")
+        foreach(shift 18 12 6 0)
+            if(letters GREATER 0)
+                math(EXPR index "(${bits} >> ${shift}) & 63")
+                string(SUBSTRING "${alphabet}" ${index} 1 letter)
+                string(APPEND base64 "${letter}")
+                math(EXPR letters "${letters} - 1")
+            endif()
+        endforeach()
+    endforeach()
+    set(${out} "'sha256-${base64}='" PARENT_SCOPE)
+endfunction()
+
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/kordalin.css css)
 # A script's text without its licence header and its JSDoc comments, which are the types the
@@ -61,6 +89,9 @@ string(APPEND script "})();\n")
 # The page's own licence notice stays in the source; the page shows none.
 string(REGEX REPLACE "<!--[^>]*-->\n" "" html "${html}")
 string(REPLACE "@EDITION@" "${EDITION}" html "${html}")
+# The privacy statement, in HTML, in its dialog.
+file(READ ${PRIVACY} privacy)
+string(REPLACE "@PRIVACY@" "${privacy}" html "${html}")
 
 if(EDITION STREQUAL "single")
     file(READ ${FONTS}/kordalin-fonts-inline.css faces)
@@ -82,7 +113,10 @@ if(EDITION STREQUAL "single")
     string(REPLACE "<" "%3C" icon "${icon}")
     string(REPLACE ">" "%3E" icon "${icon}")
     string(REGEX REPLACE "[\r\n\t ]+" " " icon "${icon}")
-    set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:")
+    policy_hash("\n${guard}" guard_hash)
+    policy_hash("\n${module}" module_hash)
+    policy_hash("\n${script}" script_hash)
+    set(policy "default-src 'none'; script-src ${guard_hash} ${module_hash} ${script_hash} 'wasm-unsafe-eval'; connect-src data:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:")
     string(REPLACE "@ICON@" "data:image/svg+xml,${icon}" html "${html}")
     string(REPLACE "@APP@\n" "" html "${html}")
     string(REPLACE "@GUARD@" "<script>\n${guard}</script>" html "${html}")

@@ -25,6 +25,8 @@ interface KordalinTestApi {
     place(): Boundary.Place;
     // The learner's progress (progress.js).
     progress: typeof progress;
+    // The SCORM package's page only: its reports to the learning platform (scorm.js).
+    scorm?: {report(progress: ScormProgress): void; resumeState(): ScormResume | null};
 }
 
 // The QR code encoder from npm (uqr), built into the page script.
@@ -40,8 +42,37 @@ interface KordalinStart {
     failed(error: unknown): void;
 }
 
+// The learner's progress as the learning platform is told it: `seenCount` of the `total`
+// diagrams have been seen, the learner is in `chapter`, and `suspendData` is the page's own
+// record of it (at most 4,096 characters).
+interface ScormProgress {
+    seenCount: number;
+    total: number;
+    chapter: number;
+    suspendData: string;
+}
+
+// What the learning platform kept of the learner's earlier sessions: the suspend data and the
+// learner's place (cmi.suspend_data, cmi.core.lesson_location), empty where it has none.
+interface ScormResume {
+    suspendData: string;
+    lessonLocation: string;
+}
+
+// The learning platform's SCORM 1.2 API, as far as the SCORM package's page calls it; its
+// answers are strings ("true", "false", a value), though some platforms answer booleans.
+interface ScormApi {
+    LMSInitialize(empty: ''): unknown;
+    LMSFinish(empty: ''): unknown;
+    LMSGetValue(element: string): unknown;
+    LMSSetValue(element: string, value: string): unknown;
+    LMSCommit(empty: ''): unknown;
+}
+
 interface Window {
     kordalin: KordalinTestApi;
     kordalinStart?: KordalinStart;
+    // A learning platform's frame holds its SCORM 1.2 API here.
+    API?: ScormApi;
     webkitAudioContext?: typeof AudioContext;
 }

@@ -150,4 +150,6 @@ window.addEventListener('resize', fit);
 window.addEventListener('popstate', addressChanged);
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
 restartButton.addEventListener('click', () => location.reload());
+privacyButton.addEventListener('click', showPrivacy);
+privacyDialog.addEventListener('keydown', keepKeyInDialog);
 start();

@@ -9,9 +9,10 @@
 //
 // The page script is joined from these modules (src/web/CMakeLists.txt lists them in their
 // order) into one script, after the page's first script (../guard.js): the state they share
-// (this one), fit, fonts, forms, controls, surface, trackbar, live-region, keys, sound,
-// teaching-menu, offline, test-api and start, the last, which wires the page up and starts the
-// program.
+// (this one), fit, fonts, forms, controls, surface, trackbar, live-region, keys, sound, progress,
+// address, resume, share, teaching-menu, privacy, offline, test-api and start, the last, which
+// wires the page up and starts the program. The SCORM package's page has scorm-timespan and
+// scorm before start.
 
 /**
  * The page's element with the id `id`.
