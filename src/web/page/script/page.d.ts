@@ -19,6 +19,8 @@ interface KordalinTestApi {
     // Whether any timer runs: an animation has ended when none does.
     timersRunning(): boolean;
     teachingState(): Boundary.TeachingState;
+    // A checkerboard of single black and white pixels on the shown form's drawing surfaces.
+    showTestPattern(): void;
 }
 
 interface Window {

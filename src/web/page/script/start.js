@@ -109,7 +109,6 @@ document.addEventListener('pointerdown', event => {
         closeMenu();
     }
 });
-document.addEventListener('fullscreenchange', fit);
 document.addEventListener('keyup', keyUp);
 const firstAction = () => {
     document.removeEventListener('pointerdown', firstAction, true);
@@ -119,6 +118,6 @@ const firstAction = () => {
 document.addEventListener('pointerdown', firstAction, true);
 document.addEventListener('keydown', firstAction, true);
 document.addEventListener('visibilitychange', () => program?.pageHidden(document.hidden));
-window.addEventListener('resize', fit);
+refitOnChanges();
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
 start();

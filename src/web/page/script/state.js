@@ -3,7 +3,7 @@
 
 // The page's side of Kordalin in the browser. The program (WebAssembly) owns the forms and
 // their controls; the page keeps one element for each of them, as the program describes it,
-// shows the active form's client area as the stage, scaled by whole device pixels, and hands
+// shows the active form's client area as the stage, fitted to the browser's area, and hands
 // the learner's clicks and keys back to the program. What the two say to each other is
 // declared in src/web/boundary/boundary.toml (the types Boundary.*).
 //
@@ -27,11 +27,13 @@ function pageElement(id) {
 
 const app = pageElement('app');
 const message = pageElement('message');
+const captionBar = pageElement('caption-bar');
 const captionText = pageElement('caption');
 const closeButton = pageElement('close');
 const stageBox = pageElement('stage-box');
 const stage = pageElement('stage');
 const announcer = pageElement('announcer');
+const turnHint = pageElement('turn-hint');
 
 /**
  * The running program, once it has started.
@@ -49,6 +51,11 @@ let activeFormId = 0;
 const forms = new Map();
 
 /**
+ * The program's pixels of a picture or a drawing surface (`source`, not shown) and the canvas
+ * that shows them in device pixels (`view`, surface.js).
+ * @typedef {{source: HTMLCanvasElement, view: HTMLCanvasElement}} PixelView
+ */
+/**
  * A control's element, and what its kind keeps beside it: an image's drawing surface and
  * picture and the texts its surface says, a bitmap button's glyph.
  * @typedef {{
@@ -56,8 +63,8 @@ const forms = new Map();
  *     formId: number,
  *     desc: Boundary.ControlDescription,
  *     element: HTMLElement,
- *     surface: HTMLCanvasElement | null,
- *     picture: HTMLCanvasElement | null,
+ *     surface: PixelView | null,
+ *     picture: PixelView | null,
  *     texts: readonly string[],
  *     glyph: ImageData | null,
  * }} PageControl
