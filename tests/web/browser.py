@@ -275,5 +275,16 @@ class Browser:
     def close_window(self):
         self.driver.find_element(By.ID, "close").click()
 
+    def touch(self, kind, x=0, y=0):
+        """One finger's `kind` ('touchStart', 'touchMove', 'touchEnd') at `x`, `y` (CSS
+        pixels)."""
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": kind, "touchPoints": points})
+
+    def tap(self, x, y):
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd")
+
     def advance(self, ms):
         self.js("window.kordalin.advance(arguments[0])", ms)

@@ -119,5 +119,6 @@ document.addEventListener('pointerdown', firstAction, true);
 document.addEventListener('keydown', firstAction, true);
 document.addEventListener('visibilitychange', () => program?.pageHidden(document.hidden));
 refitOnChanges();
+listenToTouch();
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
 start();

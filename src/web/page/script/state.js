@@ -9,8 +9,8 @@
 //
 // The page script is joined from these modules (src/web/CMakeLists.txt lists them in their
 // order) into one script: the state they share (this one), fit, forms, controls, surface,
-// trackbar, live-region, keys, sound, teaching-menu, test-api and start, the last, which wires
-// the page up and starts the program.
+// trackbar, live-region, keys, sound, teaching-menu, touch, test-api and start, the last, which
+// wires the page up and starts the program.
 
 /**
  * The page's element with the id `id`.
