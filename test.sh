@@ -25,7 +25,8 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
     openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
-    node-typescript chromium chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core
+    node-typescript chromium chromium-driver python3 python3-selenium python3-pyatspi at-spi2-core \
+    poppler-utils
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

@@ -4,9 +4,20 @@
 the devices schools have: no scroll bar, nothing cut, centred, each surface pixel a whole block of
 device pixels, as large as fits (or, where that would leave more than a quarter of the room, the
 room filled by nearest neighbour), the phone's sentence where a phone is held upright; pinching
-leaves the fit alone."""
+leaves the fit alone; printed, the stage alone on an A4 page in landscape."""
 
+import base64
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "pictures"))
+import pictures  # noqa: E402
 
 from browser import SINGLE_FILE, Browser
 from stage import SURFACE, TURN_HINT, checkerboard_faults, geometry, inside
@@ -172,6 +183,65 @@ class Zoom(FitTest):
                     self.assertNoConsoleErrors()
                 finally:
                     browser.close()
+
+
+# An A4 page in landscape in PostScript points, as the print dialogue reports it.
+A4_LANDSCAPE = (841.89, 595.28)
+
+
+class Print(BrowserTest):
+    def test_the_stage_alone_fitted_on_an_a4_page_in_landscape(self):
+        """Printed from a window where the stage fills the room, a chapter's diagram comes out
+        on one A4 page in landscape: the stage alone (no caption bar, nothing around it), as
+        large as the page's margins allow, in the middle, its surface as its own pixels."""
+        browser = self.browser = Browser()
+        self.addCleanup(browser.close)
+        browser.emulate(1920, 1080)
+        browser.open(DIAGRAM)
+        browser.press("Stufenindexfaser")
+        browser.advance(10000)
+        surface = browser.surface()
+        folder = tempfile.mkdtemp(prefix="kordalin-print-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        pdf = os.path.join(folder, "stage.pdf")
+        with open(pdf, "wb") as f:
+            f.write(base64.b64decode(browser.driver.execute_cdp_cmd(
+                "Page.printToPDF", {"preferCSSPageSize": True})["data"]))
+        info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True,
+                              text=True).stdout
+        self.assertEqual(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1), "1")
+        size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
+        self.assertAlmostEqual(float(size.group(1)), A4_LANDSCAPE[0], delta=0.5)
+        self.assertAlmostEqual(float(size.group(2)), A4_LANDSCAPE[1], delta=0.5)
+        # At 96 dots to the inch a dot is a CSS pixel.
+        subprocess.run(["pdftoppm", "-r", "96", "-singlefile", pdf, os.path.join(folder, "page")],
+                       check=True)
+        width, height, page = pictures.read_ppm(os.path.join(folder, "page.ppm"))
+        printed = [x for x in range(width * height)
+                   if page[3 * x:3 * x + 3] != b"\xff\xff\xff"]
+        left = min(x % width for x in printed)
+        right = max(x % width for x in printed) + 1
+        top, bottom = printed[0] // width, printed[-1] // width + 1
+        # The printable area is the page less 10 mm each side: 190 mm high, which the stage
+        # fills as its width allows, in the middle to a millimetre (the browser rounds the
+        # page's margins).
+        dots = 96 / 25.4
+        self.assertAlmostEqual(bottom - top, 190 * dots, delta=2)
+        self.assertAlmostEqual((right - left) / (bottom - top), SURFACE[0] / SURFACE[1], delta=0.01)
+        self.assertAlmostEqual(left, width - right, delta=dots)
+        self.assertAlmostEqual(top, height - bottom, delta=dots)
+        # The surface is printed as its own pixels, not as the screen shows them: one picture
+        # of its size, never smoothed, each pixel its colour (the PDF's colour profile may
+        # round a value by one).
+        images = subprocess.run(["pdfimages", "-list", pdf], check=True, capture_output=True,
+                                text=True).stdout.splitlines()[2:]
+        self.assertEqual([line.split()[3:5] + line.split()[9:10] for line in images],
+                         [[str(SURFACE[0]), str(SURFACE[1]), "no"]])
+        subprocess.run(["pdfimages", "-j", pdf, os.path.join(folder, "image")], check=True)
+        _, _, image = pictures.read_ppm(os.path.join(folder, "image-000.ppm"))
+        self.assertEqual(len(image), len(surface[2]))
+        self.assertLessEqual(max(abs(a - b) for a, b in zip(image, surface[2])), 1)
+        self.assertNoConsoleErrors()
 
 
 if __name__ == "__main__":

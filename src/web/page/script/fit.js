@@ -90,8 +90,23 @@ function fit() {
     stageBox.style.height = css(Math.ceil(shownHeight));
     stage.style.setProperty('zoom', String(factor / ratio));
     turnHint.style.top = css(top + bar + shownHeight);
+    fitPrint(width, height);
     document.body.classList.toggle('full-screen', fullScreen);
     showPixels();
+}
+
+/**
+ * Printed, the stage alone fills the printable area of the page (the print style sheet reads
+ * these).
+ * @param {number} width
+ * @param {number} height
+ */
+function fitPrint(width, height) {
+    const scale =
+        Math.floor(1000 * Math.min(PRINTABLE.width / width, PRINTABLE.height / height)) / 1000;
+    stageBox.style.setProperty('--print-width', width * scale + 'px');
+    stageBox.style.setProperty('--print-height', height * scale + 'px');
+    stage.style.setProperty('--print-scale', String(scale));
 }
 
 // The ratio changes without a resize where a window moves to another screen.
