@@ -33,6 +33,7 @@ FILL = None
 DEVICES = [
     ("laptop at 150 %", 1280, 633, 1.5, False, FILL, False),
     ("large screen at 125 %", 2560, 1600, 1.25, False, 3, False),
+    ("large screen at 150 %", 2560, 1440, 1.5, False, 3, False),
     ("tablet upright", 768, 1024, 2, True, FILL, False),
     ("tablet turned across", 1024, 768, 2, True, 2, False),
     ("phone upright", 390, 844, 3, True, FILL, True),
