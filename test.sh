@@ -26,7 +26,8 @@ fi
 kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
     openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \
     node-typescript fonttools woff2 librsvg2-bin python3-markdown chromium chromium-driver python3 \
-    python3-selenium python3-pyatspi at-spi2-core fonts-dejavu-core zbar-tools libxml2-utils
+    python3-selenium python3-pyatspi at-spi2-core fonts-dejavu-core zbar-tools libxml2-utils \
+    poppler-utils
 scripts/check-format.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 

@@ -32,7 +32,7 @@ WAIT_SECONDS = 120
 CHROMIUM_FLAGS = [
     "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    "--disable-dev-shm-usage", "--force-device-scale-factor=1",
+    "--disable-dev-shm-usage",
 ]
 
 KEYS = {"Enter": Keys.ENTER, "Tab": Keys.TAB, "Space": Keys.SPACE, "Left": Keys.ARROW_LEFT,
@@ -148,15 +148,18 @@ class Server:
 
 
 class Browser:
-    """Chromium with CHROMIUM_FLAGS and `flags`, in `environment` where one is given; with
-    `network_log`, requests() lists every request the browser makes."""
+    """Chromium with CHROMIUM_FLAGS and `flags`, in `environment` where one is given, its window
+    `width` x `height` at `ratio` device pixels per CSS pixel, as a screen's scaling or the
+    browser's zoom gives them; with `network_log`, requests() lists every request the browser
+    makes."""
 
     def __init__(self, width=1000, height=760, before_load=None, flags=(), environment=None,
-                 network_log=False):
+                 network_log=False, ratio=1):
         self.profile = tempfile.mkdtemp(prefix="kordalin-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in CHROMIUM_FLAGS + list(flags) + ["--user-data-dir=" + self.profile]:
+        for flag in CHROMIUM_FLAGS + ["--force-device-scale-factor=%r" % ratio] + list(flags) + \
+                ["--user-data-dir=" + self.profile]:
             options.add_argument(flag)
         logs = {"browser": "ALL"}
         if network_log:
@@ -223,6 +226,20 @@ class Browser:
         """The milliseconds by which the browser ran the page's timeouts late, each counted
         where it was `threshold_ms` or more, since the last call (LATENESS_PROBE)."""
         return self.js("return window.testLateness(arguments[0])", threshold_ms)
+
+    def emulate(self, width, height, touch=False):
+        """A viewport of `width` x `height` CSS pixels, on a phone or tablet where `touch` (a
+        finger as the pointer), at the browser's own ratio: an emulated ratio is drawn otherwise
+        than a screen's (large canvases in parts, some resampled) and changes without telling
+        the page."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 0, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def screenshot(self):
+        """The viewport as the browser shows it, in device pixels: a PNG as base64."""
+        return self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
 
     def errors(self):
         """The console's errors since the last call."""
@@ -296,6 +313,17 @@ class Browser:
 
     def close_window(self):
         self.driver.find_element(By.ID, "close").click()
+
+    def touch(self, kind, x=0, y=0):
+        """One finger's `kind` ('touchStart', 'touchMove', 'touchEnd') at `x`, `y` (CSS
+        pixels)."""
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": kind, "touchPoints": points})
+
+    def tap(self, x, y):
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd")
 
     def advance(self, ms):
         self.js("window.kordalin.advance(arguments[0])", ms)

@@ -613,26 +613,31 @@ class Faults(BrowserTest):
     # Each size needs another factor than the one before, so that a stage not fitted again
     # shows.
     SIZES = [(1000, 760), (1800, 1400), (700, 500), (2600, 1900), (1000, 760)]
-    # The room the window gives the stage below its caption bar, and the stage's shown width.
+    # The room the window gives the stage below its caption bar, and the surface's view: its
+    # device pixels, its width in CSS pixels and its image rendering.
     STAGE = """(() => {
-        const canvas = document.querySelector('.form:not([hidden]) canvas.surface');
-        return [document.documentElement.clientWidth, innerHeight - 28,
-                canvas.getBoundingClientRect().width, getComputedStyle(canvas).imageRendering];
+        const view = document.querySelector('.form:not([hidden]) canvas.surface + canvas.view');
+        return [document.documentElement.clientWidth, document.documentElement.clientHeight - 28,
+                view.width, view.getBoundingClientRect().width,
+                getComputedStyle(view).imageRendering];
         })()"""
 
     def test_resizing_keeps_the_stage_crisp_and_the_animation_running(self):
-        """Whatever the window's size, every surface pixel is a whole block of device pixels,
-        as many as the window has room for, and the animation goes on (chapter 6's endless
-        fault location, which runs however long the resizing takes)."""
+        """Whatever the window's size, the surface is shown anew in as many device pixels as the
+        room has for it: the largest whole number of them per surface pixel, or where that
+        fills less than three quarters of the room, the room filled; and the animation goes on
+        (chapter 6's endless fault location, which runs however long the resizing takes)."""
         browser = self.start(SINGLE_URL)
         open_chapter(browser, 6, "Button3", "Button3")
 
         def fitted():
-            """The stage's image rendering once it is shown at the largest whole factor that
-            fits the room, else False."""
-            room_width, room_height, shown_width, rendering = browser.js("return " + self.STAGE)
-            factor = max(1, min(room_width // 792, room_height // 573))
-            return shown_width == 792 * factor and rendering
+            """The view's image rendering once it is shown unscaled at the factor the room
+            gives, else False."""
+            room_width, room_height, pixels, shown_width, rendering = browser.js(
+                "return " + self.STAGE)
+            fits = min(room_width / 792, room_height / 573)
+            factor = int(fits) if int(fits) >= 0.75 * fits else fits
+            return pixels == round(792 * factor) and abs(shown_width - pixels) < 0.05 and rendering
 
         for width, height in self.SIZES:
             with self.subTest(size=(width, height)):

@@ -25,6 +25,8 @@ interface KordalinTestApi {
     place(): Boundary.Place;
     // The learner's progress (progress.js).
     progress: typeof progress;
+    // A checkerboard of single black and white pixels on the shown form's drawing surfaces.
+    showTestPattern(): void;
     // The SCORM package's page only: its reports to the learning platform (scorm.js).
     scorm?: {report(progress: ScormProgress): void; resumeState(): ScormResume | null};
 }

@@ -136,7 +136,6 @@ document.addEventListener('pointerdown', event => {
         closeMenu();
     }
 });
-document.addEventListener('fullscreenchange', fit);
 document.addEventListener('keyup', keyUp);
 const firstAction = () => {
     document.removeEventListener('pointerdown', firstAction, true);
@@ -146,8 +145,9 @@ const firstAction = () => {
 document.addEventListener('pointerdown', firstAction, true);
 document.addEventListener('keydown', firstAction, true);
 document.addEventListener('visibilitychange', () => program?.pageHidden(document.hidden));
-window.addEventListener('resize', fit);
 window.addEventListener('popstate', addressChanged);
+refitOnChanges();
+listenToTouch();
 closeButton.addEventListener('click', () => program?.closeRequested(activeFormId));
 restartButton.addEventListener('click', () => location.reload());
 privacyButton.addEventListener('click', showPrivacy);

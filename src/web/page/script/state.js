@@ -3,15 +3,15 @@
 
 // The page's side of Kordalin in the browser. The program (WebAssembly) owns the forms and
 // their controls; the page keeps one element for each of them, as the program describes it,
-// shows the active form's client area as the stage, scaled by whole device pixels, and hands
+// shows the active form's client area as the stage, fitted to the browser's area, and hands
 // the learner's clicks and keys back to the program. What the two say to each other is
 // declared in src/web/boundary/boundary.toml (the types Boundary.*).
 //
 // The page script is joined from these modules (src/web/CMakeLists.txt lists them in their
 // order) into one script, after the page's first script (../guard.js): the state they share
 // (this one), fit, fonts, forms, controls, surface, trackbar, live-region, keys, sound, progress,
-// address, resume, share, teaching-menu, privacy, offline, test-api and start, the last, which
-// wires the page up and starts the program. The SCORM package's page has scorm-timespan and
+// address, resume, share, teaching-menu, touch, privacy, offline, test-api and start, the last,
+// which wires the page up and starts the program. The SCORM package's page has scorm-timespan and
 // scorm before start.
 
 /**
@@ -29,11 +29,13 @@ function pageElement(id) {
 
 const app = pageElement('app');
 const message = pageElement('message');
+const captionBar = pageElement('caption-bar');
 const captionText = pageElement('caption');
 const closeButton = pageElement('close');
 const stageBox = pageElement('stage-box');
 const stage = pageElement('stage');
 const announcer = pageElement('announcer');
+const turnHint = pageElement('turn-hint');
 
 /**
  * The running program, once it has started.
@@ -51,6 +53,11 @@ let activeFormId = 0;
 const forms = new Map();
 
 /**
+ * The program's pixels of a picture or a drawing surface (`source`, not shown) and the canvas
+ * that shows them in device pixels (`view`, surface.js).
+ * @typedef {{source: HTMLCanvasElement, view: HTMLCanvasElement}} PixelView
+ */
+/**
  * A control's element, and what its kind keeps beside it: an image's drawing surface and
  * picture and the texts its surface says, a bitmap button's glyph.
  * @typedef {{
@@ -58,8 +65,8 @@ const forms = new Map();
  *     formId: number,
  *     desc: Boundary.ControlDescription,
  *     element: HTMLElement,
- *     surface: HTMLCanvasElement | null,
- *     picture: HTMLCanvasElement | null,
+ *     surface: PixelView | null,
+ *     picture: PixelView | null,
  *     texts: readonly string[],
  *     glyph: ImageData | null,
  * }} PageControl

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kordalin team
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Images: a picture, a drawing surface (a canvas with exactly the program's pixels), and the
-// bitmap buttons' glyphs. The pixels come as red, green, blue and opacity bytes in a view of
-// the program's memory, good only during the call.
+// Images: a picture, a drawing surface, and the bitmap buttons' glyphs. The pixels come as red,
+// green, blue and opacity bytes in a view of the program's memory, good only during the call.
+// A picture's and a surface's pixels are kept in a canvas of exactly the program's pixels and
+// shown by a canvas of the device pixels they cover, drawn here block by block, so that the
+// browser shows it as it is and never resamples it.
 
 /**
  * @param {PageControl} control
@@ -11,11 +13,10 @@
  */
 function showImage(control, desc) {
     if (desc.surfaceWidth > 0 && !control.surface) {
-        control.surface = document.createElement('canvas');
-        control.surface.width = desc.surfaceWidth;
-        control.surface.height = desc.surfaceHeight;
-        control.surface.className = 'surface';
-        control.element.appendChild(control.surface);
+        control.surface = pixelView(desc.surfaceWidth, desc.surfaceHeight);
+        control.surface.source.classList.add('surface');
+        control.element.append(control.surface.source, control.surface.view);
+        sizeView(control.surface, viewFactor(control));
     }
     nameImage(control);
 }
@@ -30,18 +31,108 @@ function showImage(control, desc) {
 function picture(id, width, height, rgba) {
     const control = controlWithId(id);
     if (control.picture) {
-        control.picture.remove();
+        control.picture.source.remove();
+        control.picture.view.remove();
         control.picture = null;
     }
     if (rgba.length === 0) {
         return;
     }
-    control.picture = document.createElement('canvas');
-    control.picture.width = width;
-    control.picture.height = height;
-    const pixels = new ImageData(new Uint8ClampedArray(rgba), width, height);
-    canvasContext(control.picture).putImageData(pixels, 0, 0);
-    control.element.prepend(control.picture);
+    const pixels = pixelView(width, height);
+    const image = new ImageData(new Uint8ClampedArray(rgba), width, height);
+    canvasContext(pixels.source).putImageData(image, 0, 0);
+    control.element.prepend(pixels.source, pixels.view);
+    control.picture = pixels;
+    sizeView(pixels, viewFactor(control));
+}
+
+/**
+ * A canvas for `width` x `height` of the program's pixels and its view, as yet without pixels.
+ * @param {number} width
+ * @param {number} height
+ * @returns {PixelView}
+ */
+function pixelView(width, height) {
+    const source = document.createElement('canvas');
+    source.width = width;
+    source.height = height;
+    source.className = 'source';
+    const view = document.createElement('canvas');
+    view.className = 'view';
+    view.width = view.height = 0;
+    return {source, view};
+}
+
+/**
+ * Device pixels per pixel for the views of `control`: the stage's on the form the user sees,
+ * none on the others.
+ * @param {PageControl} control
+ */
+function viewFactor(control) {
+    return control.formId === activeFormId ? stageFactor : 0;
+}
+
+/**
+ * The view of `pixels` at `factor` device pixels per pixel, drawn anew where its size changed;
+ * at 0 it keeps no pixels (the forms the user does not see).
+ * @param {PixelView} pixels
+ * @param {number} factor
+ */
+function sizeView(pixels, factor) {
+    const {source, view} = pixels;
+    const width = Math.round(source.width * factor);
+    const height = Math.round(source.height * factor);
+    if (factor > 0) {
+        view.style.width = width / factor + 'px';
+        view.style.height = height / factor + 'px';
+    }
+    if (view.width !== width || view.height !== height) {
+        view.width = width;
+        view.height = height;
+        drawView(pixels, 0, 0, source.width, source.height);
+    }
+}
+
+/**
+ * Draws the part `left`, `top`, `width` x `height` of the program's pixels into the view: each
+ * device pixel takes the colour of the pixel nearest to its middle, so that at a whole factor
+ * each pixel is a block of whole device pixels.
+ * @param {PixelView} pixels
+ * @param {number} left
+ * @param {number} top
+ * @param {number} width
+ * @param {number} height
+ */
+function drawView(pixels, left, top, width, height) {
+    const {source, view} = pixels;
+    if (view.width === 0 || view.height === 0) {
+        return;
+    }
+    const scaleX = view.width / source.width;
+    const scaleY = view.height / source.height;
+    const x = Math.floor(left * scaleX);
+    const y = Math.floor(top * scaleY);
+    const context = canvasContext(view);
+    context.imageSmoothingEnabled = false;
+    context.save();
+    context.beginPath();
+    context.rect(
+        x, y, Math.ceil((left + width) * scaleX) - x, Math.ceil((top + height) * scaleY) - y);
+    context.clip();
+    context.drawImage(source, 0, 0, view.width, view.height);
+    context.restore();
+}
+
+// The pictures and surfaces of the form the user sees at the stage's factor; the others keep
+// no pixels in their views.
+function showPixels() {
+    for (const control of controls.values()) {
+        for (const pixels of [control.picture, control.surface]) {
+            if (pixels) {
+                sizeView(pixels, viewFactor(control));
+            }
+        }
+    }
 }
 
 /**
@@ -102,9 +193,10 @@ function surfacePixels(id, width, height, rgba, left, top, changedWidth, changed
         return;
     }
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    canvasContext(control.surface)
+    canvasContext(control.surface.source)
         .putImageData(
             new ImageData(pixels, width, height), 0, 0, left, top, changedWidth, changedHeight);
+    drawView(control.surface, left, top, changedWidth, changedHeight);
     noteTime(lastSurfaceChange);
 }
 

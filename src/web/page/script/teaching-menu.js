@@ -3,7 +3,7 @@
 
 // The teacher's controls: the context menu of every screen with the teacher's actions, their
 // keys (keys.js) and the speeds, full screen for a projector, and the link to the screen shown
-// (share.js).
+// (share.js). A finger opens the menu by a long press (touch.js).
 
 /**
  * The speeds the program offers, once it runs.
@@ -64,14 +64,26 @@ function menuItem(label, key, act, state = {}) {
 }
 
 /**
- * The context menu of every screen: the teacher's actions with their keys, and the speed.
+ * The context menu, by the mouse's right button (or the browser's own long press).
  * @param {MouseEvent} event
  */
 function openMenu(event) {
+    if (program && activeFormId) {
+        event.preventDefault();
+        openMenuAt(event.clientX, event.clientY);
+    }
+}
+
+/**
+ * The teacher's menu of every screen at `x`, `y` (CSS pixels): the teacher's actions with their
+ * keys, and the speed.
+ * @param {number} x
+ * @param {number} y
+ */
+function openMenuAt(x, y) {
     if (!program || !activeFormId) {
         return;
     }
-    event.preventDefault();
     const running = program;
     const state = running.teachingState();
     const fullScreen = Boolean(document.fullscreenElement);
@@ -88,8 +100,9 @@ function openMenu(event) {
         ...(servedOverHttp() ? [menuItem('Als QR-Code zeigen', '', showQrCode)] : []));
     menu.hidden = false;
     const box = menu.getBoundingClientRect();
-    menu.style.left = Math.min(event.clientX, innerWidth - box.width) + 'px';
-    menu.style.top = Math.min(event.clientY, innerHeight - box.height) + 'px';
+    const room = document.documentElement;
+    menu.style.left = Math.max(0, Math.min(x, room.clientWidth - box.width)) + 'px';
+    menu.style.top = Math.max(0, Math.min(y, room.clientHeight - box.height)) + 'px';
     /** @type {HTMLElement | null} */ (menu.querySelector('button:enabled'))?.focus();
 }
 

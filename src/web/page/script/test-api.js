@@ -35,7 +35,29 @@ const testApi = {
     teachingState: () => (program ? program.teachingState() : {paused: false, speed: 1}),
     place: () => shownPlace,
     progress,
+    showTestPattern,
 };
+
+// A checkerboard of single black and white pixels on the shown form's drawing surfaces, drawn
+// as the program's drawings are: how the page shows a surface's pixels can be seen in it.
+function showTestPattern() {
+    for (const control of controls.values()) {
+        const surface = control.formId === activeFormId ? control.surface : null;
+        if (!surface) {
+            continue;
+        }
+        const {width, height} = surface.source;
+        const rgba = new Uint8Array(width * height * 4);
+        for (let y = 0; y < height; ++y) {
+            for (let x = 0; x < width; ++x) {
+                const at = (y * width + x) * 4;
+                rgba.fill((x + y) % 2 ? 255 : 0, at, at + 3);
+                rgba[at + 3] = 255;
+            }
+        }
+        surfacePixels(control.id, width, height, rgba, 0, 0, width, height);
+    }
+}
 
 // The first screen is up with the next frame (the start-up benchmark reads it).
 function noteFirstScreen() {

@@ -18,7 +18,7 @@ function makeTrackBar() {
     thumb.className = 'thumb';
     const ticks = document.createElement('div');
     element.append(channel, ticks, thumb);
-    element.addEventListener('pointerdown', trackBarPointerDown);
+    element.addEventListener('pointerdown', event => pressTrackBar(element, event));
     return element;
 }
 
@@ -73,11 +73,14 @@ function trackBarOf(control) {
     return control.desc.kind === 'trackbar' ? control.desc : null;
 }
 
-// Dragging the thumb follows the pointer; a press on the channel moves a page towards it,
-// as on the desktop.
-/** @param {PointerEvent} event */
-function trackBarPointerDown(event) {
-    const element = /** @type {HTMLElement} */ (event.currentTarget);
+/**
+ * A press on the track bar `element` (or, by a finger, beside it): the thumb taken follows the
+ * pointer, kept where the pointer took it; a press on the channel moves a page towards it, as
+ * on the desktop. A finger takes the thumb within half a finger's size of its middle.
+ * @param {HTMLElement} element
+ * @param {PointerEvent} event
+ */
+function pressTrackBar(element, event) {
     const control = controlWithId(Number(element.dataset.id));
     const desc = trackBarOf(control);
     if (!desc || !desc.enabled || event.button !== 0) {
@@ -85,14 +88,16 @@ function trackBarPointerDown(event) {
     }
     element.focus({preventScroll: true});
     const {span, length, xOf} = trackBarGeometry(desc);
+    const cssPerPixel = element.getBoundingClientRect().width / desc.width;
     /** @param {PointerEvent} e */
     const localX = e => {
         const box = element.getBoundingClientRect();
         return (e.clientX - box.left) * desc.width / box.width;
     };
-    const x = localX(event);
-    if (Math.abs(x - xOf(desc.position)) > 6) {
-        const page = x > xOf(desc.position) ? desc.page : -desc.page;
+    const taken = localX(event) - xOf(desc.position);
+    const grip = event.pointerType === 'mouse' ? 6 : Math.max(6, FINGER_SIZE / 2 / cssPerPixel);
+    if (Math.abs(taken) > grip) {
+        const page = taken > 0 ? desc.page : -desc.page;
         program?.moveTrackBar(control.id, desc.position + page);
         event.preventDefault();
         return;
@@ -100,7 +105,8 @@ function trackBarPointerDown(event) {
     element.setPointerCapture(event.pointerId);
     /** @param {PointerEvent} e */
     const follow = e => {
-        const position = desc.minimum + Math.round((localX(e) - TRACK_MARGIN) * span / length);
+        const x = localX(e) - taken;
+        const position = desc.minimum + Math.round((x - TRACK_MARGIN) * span / length);
         program?.moveTrackBar(control.id, position);
     };
     const end = () => {
