@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -102,20 +101,18 @@ void passOn(const std::vector<HeldMessage>& messages) {
     }
 }
 
-// The windows are 800 x 600 window pixels; the largest whole factor at which they still fit the
-// screen's free area, at least 1.
+// The windows are 800 x 600 window pixels.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
+// A ratio such as 2 may arrive as 1.9999999.
+constexpr qreal kSlack = 1e-6;
+
+// The largest whole factor at which the windows still fit the screen's free area, at least 1.
+// Exact at ratio 1 only, where the screen's logical pixels are its device pixels.
 int largestFittingFactor(const QScreen& screen) {
-    // The logical size is the device size divided by the ratio and rounded, so the device size
-    // may be up to half a ratio larger than their product.
-    const qreal ratio = screen.devicePixelRatio();
-    const QSizeF device =
-        QSizeF(screen.availableGeometry().size()) * ratio + QSizeF(ratio, ratio) / 2;
-    const int factor = static_cast<int>(std::min(std::floor(device.width() / kWindowWidth),
-                                                 std::floor(device.height() / kWindowHeight)));
-    return std::max(1, factor);
+    const QSize free = screen.availableGeometry().size();
+    return std::max(1, std::min(free.width() / kWindowWidth, free.height() / kWindowHeight));
 }
 
 bool windowsFit(const QScreen& screen) {
@@ -136,6 +133,28 @@ bool preferX11WhereReachable() {
     return true;
 }
 
+// Starts the window system; where it has no screen, the program ends. What Qt said while it
+// started is passed on.
+std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv, bool x11Preferred) {
+    StartedWindowSystem started = startHoldingMessages(argc, argv);
+    if (x11Preferred && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // The X display could not be reached and Wayland took over: what the X platform said
+        // about that is no news to the user.
+        std::erase_if(started.messages, [](const HeldMessage& message) {
+            return message.category.startsWith("qt.qpa");
+        });
+    }
+    if (!QGuiApplication::primaryScreen()) {
+        // A platform that started without a screen (a frame buffer that cannot be opened) is
+        // as good as no display at all.
+        const QString reason = startFailure(started.messages);
+        endWithoutDisplay(reason.isEmpty() ? QStringLiteral("the window system has no screen")
+                                           : reason);
+    }
+    passOn(started.messages);
+    return std::move(started.qtApp);
+}
+
 } // namespace
 
 void leaveAbsentSessionBusAlone() {
@@ -151,51 +170,40 @@ void leaveAbsentSessionBusAlone() {
 }
 
 void forceScaleFactor(int factor) {
-    // The platform's own factor (from the screen's resolution or Xft.dpi) and per-screen factors
-    // would multiply with the forced one.
+    // The platform's own factor (from the screen's resolution or Xft.dpi), a forced font
+    // resolution and per-screen factors would multiply with the forced one.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_FONT_DPI");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
 
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
     const bool x11Preferred = preferX11WhereReachable();
-    StartedWindowSystem started = startHoldingMessages(argc, argv);
-    if (x11Preferred && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        // The X display could not be reached and Wayland took over: what the X platform said
-        // about that is no news to the user.
-        std::erase_if(started.messages, [](const HeldMessage& message) {
-            return message.category.startsWith("qt.qpa");
-        });
+    std::unique_ptr<QApplication> qtApp = startWindowSystem(argc, argv, x11Preferred);
+    // Every scaling route (--scale, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, the
+    // desktop's Xft.dpi) ends in the screen's ratio, at which the windows may be larger than the
+    // screen, their buttons beyond its edge. The factor can only be set before the window system
+    // starts, so it starts once more at 1, where the screen's free area is counted in its own
+    // pixels, and, where a larger whole factor fits, once more at that.
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    if (ratio < 1 + kSlack || windowsFit(*QGuiApplication::primaryScreen())) {
+        return qtApp;
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        // A platform that started without a screen (a frame buffer that cannot be opened) is
-        // as good as no display at all.
-        const QString reason = startFailure(started.messages);
-        endWithoutDisplay(reason.isEmpty() ? QStringLiteral("the window system has no screen")
-                                           : reason);
-    }
-    passOn(started.messages);
-    // A forced scale (--scale, or QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS from the
-    // environment) may ask for windows larger than the screen, whose buttons would then lie
-    // beyond its edge. The factor can only be set before the window system starts, so it
-    // starts once more at one that fits.
-    const bool forced = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
-                        qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
-    if (!forced || windowsFit(*screen)) {
-        return std::move(started.qtApp);
-    }
-    const int fitting = largestFittingFactor(*screen);
+    qtApp.reset();
+    forceScaleFactor(1);
+    qtApp = startWindowSystem(argc, argv, x11Preferred);
+    const int fitting = largestFittingFactor(*QGuiApplication::primaryScreen());
     std::fprintf(stderr,
                  "kordalin: At scale %s the 800 x 600 windows would not fit the screen; showing "
                  "them at scale %d.\n",
-                 qPrintable(QString::number(screen->devicePixelRatio())), fitting);
-    started.qtApp.reset();
-    forceScaleFactor(fitting);
-    StartedWindowSystem again = startHoldingMessages(argc, argv);
-    passOn(again.messages);
-    return std::move(again.qtApp);
+                 qPrintable(QString::number(ratio)), fitting);
+    if (fitting > 1) {
+        qtApp.reset();
+        forceScaleFactor(fitting);
+        qtApp = startWindowSystem(argc, argv, x11Preferred);
+    }
+    return qtApp;
 }
 
 } // namespace kord::app

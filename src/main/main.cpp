@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopPictures.h"
+#include "app/ScaleVariables.h"
 #include "app/TeachingShortcuts.h"
 #include "app/WindowSystem.h"
 #include "desktop/DesktopFrontEnd.h"
@@ -94,6 +95,16 @@ int main(int argc, char* argv[]) {
     std::signal(SIGINT, endAtOnce);
     if (commandLine.scale) {
         kord::app::forceScaleFactor(*commandLine.scale);
+    } else {
+        // A forced scale replaces the variables; else Qt reads them, and they must make sense.
+        const kord::app::SettledScale scale = kord::app::settleScaleVariables();
+        if (!scale.error.isEmpty()) {
+            std::fprintf(stderr, "kordalin: %s\n", scale.error.toLocal8Bit().constData());
+            return 2;
+        }
+        for (const QString& line : scale.raised) {
+            std::fprintf(stderr, "kordalin: %s\n", line.toLocal8Bit().constData());
+        }
     }
     const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
