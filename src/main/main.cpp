@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopPictures.h"
 #include "app/ScaleVariables.h"
+#include "app/SmallScreenNotice.h"
 #include "app/TeachingShortcuts.h"
 #include "app/WindowSystem.h"
 #include "desktop/DesktopFrontEnd.h"
@@ -139,5 +140,7 @@ int main(int argc, char* argv[]) {
     }
     // So does the font notice (looking for the symbol font loads it).
     QTimer::singleShot(0, reportMissingFonts);
+    // Made after the first window, so that its note stands above it.
+    const kord::app::SmallScreenNotice smallScreen;
     return QApplication::exec();
 }

@@ -4,7 +4,8 @@
 // The real program on screens of many sizes and resolutions, each an X server of its own with
 // openbox managing the frames: whatever asks for the scale (the desktop's Xft.dpi, QT_FONT_DPI,
 // QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, --scale), every window ends up on the screen, its
-// buttons included; and a scale variable that names no scale is refused before any window.
+// buttons included; a scale variable that names no scale is refused before any window; and a
+// screen smaller than the windows says that full screen shows them whole.
 
 #include "PrivateDisplay.h"
 
@@ -53,6 +54,7 @@ private slots:
     void everyScalingRouteEndsOnTheScreen();
     void scaleVariableThatNamesNoScaleIsRefusedBeforeAnyWindow_data();
     void scaleVariableThatNamesNoScaleIsRefusedBeforeAnyWindow();
+    void smallScreenSaysOnceThatFullScreenShowsTheWindowWhole();
 
 private:
     // A server with a screen of `size` and openbox on it, the desktop's resolution set to `dpi`
@@ -294,6 +296,40 @@ void TestScreenFit::scaleVariableThatNamesNoScaleIsRefusedBeforeAnyWindow() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(linesOf(program.readAllStandardError()), QList<QByteArray>{line});
+}
+
+void TestScreenFit::smallScreenSaysOnceThatFullScreenShowsTheWindowWhole() {
+    QString why;
+    if (!startDisplay(QSize(640, 480), 0, &why)) {
+        QSKIP(qPrintable(why));
+    }
+    QProcess program;
+    QVERIFY(apptest::startWithTest(program, kProgram,
+                                   apptest::programEnvironment(server_->display(), runtimeDir_)));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains('\n'), kWaitMs);
+    QCOMPARE(linesOf(said),
+             QList<QByteArray>{"kordalin: The screen (640 x 480) is smaller than the 800 x 600 "
+                               "windows; F or F11 shows them whole, in full screen."});
+    // The note stands at the foot of the screen, a window of its own beside the intro's.
+    const QString note = QStringLiteral("Kordalin: Hinweis");
+    QTRY_VERIFY_WITH_TIMEOUT(!clientArea(note).isEmpty(), kWaitMs);
+    QVERIFY(QRect(0, 0, 640, 480).contains(clientArea(note)));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        apptest::toolOutput(
+            xdotool_, {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}, kLookMs)
+            .value_or(QByteArray())
+            .trimmed(),
+        QByteArray("Lichtwellenleiter Vorspann"), kWaitMs);
+
+    // F: full screen shows the whole window, and the note has done its work.
+    QVERIFY(apptest::runTool(xdotool_, {QStringLiteral("key"), QStringLiteral("F")}));
+    QTRY_COMPARE_WITH_TIMEOUT(clientArea(QStringLiteral("Kordalin")), QRect(0, 0, 640, 480),
+                              kWaitMs);
+    QVERIFY(clientArea(note).isEmpty());
+    program.terminate();
+    QVERIFY(program.waitForFinished(kWaitMs));
+    QCOMPARE(linesOf(said + program.readAllStandardError()).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestScreenFit)
