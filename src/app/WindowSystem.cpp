@@ -3,6 +3,8 @@
 
 #include "WindowSystem.h"
 
+#include "DisplayName.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QScreen>
@@ -133,6 +135,28 @@ bool preferX11WhereReachable() {
     return true;
 }
 
+// An X display name whose screen number the X libraries would misread: Qt's X11 platform would
+// crash on it. Where a Wayland session can take over, the program runs there as without an X
+// display; else it ends as it does for any display it cannot reach.
+void leaveUnreadableScreenNumberAlone() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (screenNumberIsReadable(display)) {
+        return;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qunsetenv("DISPLAY");
+        return;
+    }
+    const QList<QByteArray> platforms = qgetenv("QT_QPA_PLATFORM").split(';');
+    if (std::any_of(platforms.begin(), platforms.end(), [](const QByteArray& platform) {
+            return platform.isEmpty() || platform.startsWith("xcb");
+        })) {
+        endWithoutDisplay(QStringLiteral("could not connect to display ") +
+                          QString::fromLocal8Bit(display));
+    }
+}
+
 // Starts the window system; where it has no screen, the program ends. What Qt said while it
 // started is passed on.
 std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv, bool x11Preferred) {
@@ -179,6 +203,7 @@ void forceScaleFactor(int factor) {
 }
 
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
+    leaveUnreadableScreenNumberAlone();
     const bool x11Preferred = preferX11WhereReachable();
     std::unique_ptr<QApplication> qtApp = startWindowSystem(argc, argv, x11Preferred);
     // Every scaling route (--scale, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, the

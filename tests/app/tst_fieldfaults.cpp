@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the program meets outside the lab: no sound device, a request to stop, the X server
-// going away, no session bus, a scale too large for the screen. The program itself runs as a
-// separate process where the fault concerns it.
+// going away, no session bus, a scale too large for the screen, a display name Qt would misread.
+// The program itself runs as a separate process where the fault concerns it.
 
 #include "PrivateDisplay.h"
+#include "app/DisplayName.h"
 #include "desktop/SystemBell.h"
 
 #include <QApplication>
@@ -116,6 +117,10 @@ private slots:
     void scaleTooLargeForTheScreenIsLowered_data();
     void scaleTooLargeForTheScreenIsLowered();
     void waylandSessionWithAnXDisplayUsesX11();
+    void screenNumbersQtWouldMisread_data();
+    void screenNumbersQtWouldMisread();
+    void unreadableScreenNumberEndsLikeAnUnreachableDisplay_data();
+    void unreadableScreenNumberEndsLikeAnUnreachableDisplay();
 
 private:
     // Starts `server`, an X server of the test's own, and points DISPLAY there; the reason to
@@ -320,6 +325,54 @@ void TestFieldFaults::waylandSessionWithAnXDisplayUsesX11() {
     QVERIFY(program.waitForFinished(10000));
     // Not a word about Wayland: the program never tried it.
     QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+void TestFieldFaults::screenNumbersQtWouldMisread_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("readable");
+    QTest::addRow("no screen number") << QByteArray(":0") << true;
+    QTest::addRow("screen 0") << QByteArray(":0.0") << true;
+    QTest::addRow("host and screen") << QByteArray("host:12.1") << true;
+    QTest::addRow("largest int") << QByteArray("unix:3.2147483647") << true;
+    QTest::addRow("plus sign, read as 0") << QByteArray(":0.+0") << true;
+    QTest::addRow("a word: no connection") << QByteArray(":0.x") << true;
+    QTest::addRow("unset") << QByteArray() << true;
+    QTest::addRow("negative") << QByteArray(":0.-1") << false;
+    QTest::addRow("blank before the sign") << QByteArray(":0. -1") << false;
+    QTest::addRow("all ones") << QByteArray(":0.4294967295") << false;
+    QTest::addRow("one beyond an int") << QByteArray(":0.2147483648") << false;
+    QTest::addRow("protocol and host") << QByteArray("tcp/host:0.-2") << false;
+}
+
+void TestFieldFaults::screenNumbersQtWouldMisread() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, readable);
+    QCOMPARE(kord::app::screenNumberIsReadable(name), readable);
+}
+
+void TestFieldFaults::unreadableScreenNumberEndsLikeAnUnreachableDisplay_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addRow("-1") << QStringLiteral("-1");
+    QTest::addRow("4294967295") << QStringLiteral("4294967295");
+}
+
+void TestFieldFaults::unreadableScreenNumberEndsLikeAnUnreachableDisplay() {
+    QFETCH(QString, screen);
+    // A server that runs: its display number alone would be reached.
+    apptest::PrivateXServer server;
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
+    }
+    const QString display = server.display() + QLatin1Char('.') + screen;
+    QProcess program;
+    QVERIFY(apptest::startWithTest(program, kProgram,
+                                   apptest::programEnvironment(display, runtimeDir_)));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             "kordalin: No display to show the windows on: could not connect to display " +
+                 display.toLatin1() + ".\n");
 }
 
 QTEST_MAIN(TestFieldFaults)
