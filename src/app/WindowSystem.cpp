@@ -4,6 +4,7 @@
 #include "WindowSystem.h"
 
 #include "DisplayName.h"
+#include "StandInRuntimeFolder.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -90,7 +91,10 @@ struct StartedWindowSystem {
 StartedWindowSystem startHoldingMessages(int& argc, char** argv) {
     StartedWindowSystem started;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    started.qtApp = std::make_unique<QApplication>(argc, argv);
+    {
+        const StandInRuntimeFolder runtimeFolder;
+        started.qtApp = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
     const std::lock_guard lock(heldLock);
     started.messages.swap(held);
@@ -229,6 +233,14 @@ std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
         qtApp = startWindowSystem(argc, argv, x11Preferred);
     }
     return qtApp;
+}
+
+std::unique_ptr<QApplication> openOffscreenWindowSystem(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing is shown, so the desktop's scaling has nothing to do with what is made.
+    forceScaleFactor(1);
+    const StandInRuntimeFolder runtimeFolder;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace kord::app

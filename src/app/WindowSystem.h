@@ -30,4 +30,8 @@ void forceScaleFactor(int factor);
 // before (settleScaleVariables).
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv);
 
+// Creates the QApplication on Qt's offscreen platform at scale 1, whatever the environment asks
+// for, for work that shows no window.
+std::unique_ptr<QApplication> openOffscreenWindowSystem(int& argc, char** argv);
+
 } // namespace kord::app

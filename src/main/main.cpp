@@ -65,8 +65,7 @@ QIcon applicationIcon() {
 // The handout needs no display: the screens it runs stay on Qt's offscreen platform, so none
 // appears on a desktop either.
 int writeHandout(int& argc, char** argv, const QByteArray& pdfPath) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
+    const std::unique_ptr<QApplication> qtApp = kord::app::openOffscreenWindowSystem(argc, argv);
     reportMissingFonts();
     const QString error = kord::handout::writeHandout(pdfPath);
     if (!error.isEmpty()) {

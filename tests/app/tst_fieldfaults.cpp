@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the program meets outside the lab: no sound device, a request to stop, the X server
-// going away, no session bus, a scale too large for the screen, a display name Qt would misread.
-// The program itself runs as a separate process where the fault concerns it.
+// going away, no session bus, a scale too large for the screen, a display name Qt would misread,
+// no runtime folder. The program itself runs as a separate process where the fault concerns it.
 
 #include "PrivateDisplay.h"
 #include "app/DisplayName.h"
@@ -121,6 +121,8 @@ private slots:
     void screenNumbersQtWouldMisread();
     void unreadableScreenNumberEndsLikeAnUnreachableDisplay_data();
     void unreadableScreenNumberEndsLikeAnUnreachableDisplay();
+    void withoutARuntimeFolderNothingIsSaidOrLeftBehind_data();
+    void withoutARuntimeFolderNothingIsSaidOrLeftBehind();
 
 private:
     // Starts `server`, an X server of the test's own, and points DISPLAY there; the reason to
@@ -373,6 +375,44 @@ void TestFieldFaults::unreadableScreenNumberEndsLikeAnUnreachableDisplay() {
     QCOMPARE(program.readAllStandardError(),
              "kordalin: No display to show the windows on: could not connect to display " +
                  display.toLatin1() + ".\n");
+}
+
+void TestFieldFaults::withoutARuntimeFolderNothingIsSaidOrLeftBehind_data() {
+    QTest::addColumn<bool>("handout"); // else the intro in a window
+    QTest::addRow("windows") << false;
+    QTest::addRow("handout") << true;
+}
+
+void TestFieldFaults::withoutARuntimeFolderNothingIsSaidOrLeftBehind() {
+    QFETCH(bool, handout);
+    apptest::PrivateXServer server;
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
+    }
+    // As under cron, su or a bare ssh; Qt's stand-in would go to the temporary folder.
+    QTemporaryDir temporary;
+    QTemporaryDir output;
+    QVERIFY(temporary.isValid() && output.isValid());
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir_);
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess program;
+    if (handout) {
+        QVERIFY(apptest::startWithTest(
+            program, kProgram, env,
+            {QStringLiteral("--handout"), output.filePath(QStringLiteral("handout.pdf"))}));
+    } else {
+        QVERIFY(apptest::startWithTest(program, kProgram, env));
+        QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
+        program.terminate();
+    }
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QStringList left =
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestFieldFaults)
