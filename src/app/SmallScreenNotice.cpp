@@ -3,6 +3,8 @@
 
 #include "SmallScreenNotice.h"
 
+#include "WindowSystem.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -12,19 +14,17 @@ namespace kord::app {
 
 namespace {
 
-constexpr QSize kWindowSize(800, 600);
-
 // Between the note and the screen's edge.
 constexpr int kMargin = 8;
 
 } // namespace
 
 SmallScreenNotice::SmallScreenNotice() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect free = screen->availableGeometry();
-    if (free.width() >= kWindowSize.width() && free.height() >= kWindowSize.height()) {
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    if (windowsFit(screen)) {
         return;
     }
+    const QRect free = screen.availableGeometry();
     std::fprintf(stderr,
                  "kordalin: The screen (%d x %d) is smaller than the 800 x 600 windows; F or F11 "
                  "shows them whole, in full screen.\n",

@@ -121,11 +121,6 @@ int largestFittingFactor(const QScreen& screen) {
     return std::max(1, std::min(free.width() / kWindowWidth, free.height() / kWindowHeight));
 }
 
-bool windowsFit(const QScreen& screen) {
-    const QSize logical = screen.availableGeometry().size();
-    return logical.width() >= kWindowWidth && logical.height() >= kWindowHeight;
-}
-
 // In a Wayland session that also offers an X display (Xwayland), X11 keeps what the screens ask
 // for: the compositor would place every window where it likes and give the intro and title
 // frames of its own, minimise button and all. Wayland stays the fallback, and a platform the
@@ -204,6 +199,11 @@ void forceScaleFactor(int factor) {
     qunsetenv("QT_FONT_DPI");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+}
+
+bool windowsFit(const QScreen& screen) {
+    const QSize logical = screen.availableGeometry().size();
+    return logical.width() >= kWindowWidth && logical.height() >= kWindowHeight;
 }
 
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QScreen>
 #include <memory>
 
 namespace kord::app {
@@ -17,6 +18,9 @@ void leaveAbsentSessionBusAlone();
 // Makes every window `factor` times as large in device pixels, exactly, whatever scaling the
 // screen or the environment asks for. Takes effect for a QApplication created afterwards.
 void forceScaleFactor(int factor);
+
+// Whether the 800 x 600 windows fit the free area of `screen`.
+bool windowsFit(const QScreen& screen);
 
 // Creates the QApplication, on Qt's X11 platform where a Wayland session also offers an X
 // display (Xwayland) and QT_QPA_PLATFORM names none, so that the windows keep their places and
