@@ -21,6 +21,7 @@
 #include <QTest>
 #include <csignal>
 #include <iterator>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -73,15 +74,31 @@ constexpr OnwardClick kWayToAnimation[] = {
     {"Wirkungsweise der Lichtwellenleiter, Strahlenoptische Betrachtung", 350, 547},
 };
 
-// The processes, other than this test and the server, whose environment names the server's
-// display: whatever the program started on it and left behind.
+// When process `pid` started, in clock ticks since the machine's boot; none where it is gone.
+std::optional<qulonglong> startTime(const QString& pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    // The fields after the command's name, which may hold blanks and parentheses itself; the
+    // start time is the 22nd field of the line, the 20th after the name.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? std::optional(fields[19].toULongLong()) : std::nullopt;
+}
+
+// The processes, other than this test and the server, that started after the server and whose
+// environment names its display: whatever the program started on it and left behind. (On a
+// shared machine an older process may name the same display number from a server long gone.)
 QStringList processesOnDisplay(const apptest::PrivateXServer& server) {
     QStringList found;
     const QByteArray wanted = "DISPLAY=" + server.display().toLatin1();
-    const QStringList ours{QString::number(QCoreApplication::applicationPid()),
-                           QString::number(server.processId())};
+    const QString serverPid = QString::number(server.processId());
+    const QStringList ours{QString::number(QCoreApplication::applicationPid()), serverPid};
+    const qulonglong serverStarted = startTime(serverPid).value_or(0);
     for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        if (pid.toLongLong() <= 0 || ours.contains(pid)) {
+        if (pid.toLongLong() <= 0 || ours.contains(pid) ||
+            startTime(pid).value_or(0) < serverStarted) {
             continue;
         }
         QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
