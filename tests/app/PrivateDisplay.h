@@ -154,6 +154,42 @@ private:
     QProcess process_;
 };
 
+// An X server with openbox managing it. Seen on loaded, shared machines: openbox never took a
+// fresh server's screen. A second server and window manager are tried then before the test is
+// given up; what went wrong the first time is kept as a warning.
+class PrivateDesktop {
+public:
+    // False where Xvfb cannot start at all (`why` empty) or openbox took neither screen (`why`
+    // says what was seen).
+    bool start(const QString& xvfb, const QString& openbox, const QString& xprop, QSize screen,
+               int waitMs, QString* why) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            windowManager_.reset();
+            server_.reset();
+            why->clear();
+            if (!server_.emplace().start(xvfb, screen)) {
+                return false;
+            }
+            if (windowManager_.emplace().start(openbox, xprop, server_->display(), waitMs, why)) {
+                return true;
+            }
+            qWarning("openbox did not start on a fresh server: %s", qPrintable(*why));
+        }
+        return false;
+    }
+
+    QString display() const { return server_ ? server_->display() : QString(); }
+
+    void stop() {
+        windowManager_.reset();
+        server_.reset();
+    }
+
+private:
+    std::optional<PrivateXServer> server_;
+    std::optional<PrivateWindowManager> windowManager_;
+};
+
 // The environment for the real program on `display`: Qt's X11 platform, and a runtime folder
 // of its own so that Qt has nothing to say about a missing one.
 inline QProcessEnvironment programEnvironment(const QString& display,

@@ -196,9 +196,8 @@ private slots:
     void closeRightAfterTheMapReturnsToTheMenu();
 
 private:
-    apptest::PrivateXServer server_;
-    apptest::PrivateWindowManager windowManager_;
     QTemporaryDir runtimeDir_;
+    apptest::PrivateDesktop desktop_;
 };
 
 void TestFirstClose::initTestCase() {
@@ -208,17 +207,18 @@ void TestFirstClose::initTestCase() {
     if (xvfb.isEmpty() || openbox.isEmpty() || xprop.isEmpty()) {
         QSKIP("needs Xvfb, openbox and xprop (Debian: xvfb openbox x11-utils)");
     }
-    if (!server_.start(xvfb)) {
-        QSKIP("Xvfb cannot start here");
-    }
     QVERIFY(runtimeDir_.isValid());
     QString why;
-    QVERIFY2(windowManager_.start(openbox, xprop, server_.display(), kWaitMs, &why),
-             qPrintable(why));
+    if (!desktop_.start(xvfb, openbox, xprop, QSize(1024, 768), kWaitMs, &why)) {
+        if (why.isEmpty()) {
+            QSKIP("Xvfb cannot start here");
+        }
+        QFAIL(qPrintable(why));
+    }
 }
 
 void TestFirstClose::closeRightAfterTheMapReturnsToTheMenu() {
-    XClient x(server_.display().toLatin1());
+    XClient x(desktop_.display().toLatin1());
     QVERIFY(x.isOpen());
     const BusyMachine busy;
     for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -226,7 +226,7 @@ void TestFirstClose::closeRightAfterTheMapReturnsToTheMenu() {
         const QByteArray caption(kChapterCaptions[chapter - 1]);
         QProcess program;
         QVERIFY(apptest::startWithTest(program, kProgram,
-                                       apptest::programEnvironment(server_.display(), runtimeDir_),
+                                       apptest::programEnvironment(desktop_.display(), runtimeDir_),
                                        {QStringLiteral("--chapter"), QString::number(chapter)}));
         QVERIFY2(x.closeAsSoonAsMapped(caption, kWaitMs), caption.constData());
         QTRY_VERIFY2_WITH_TIMEOUT(

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <optional>
 
 namespace {
 
@@ -147,9 +146,8 @@ private:
     bool clickIn(const QString& window, QPoint at) const;
 
     QString xdotool_, xprop_, xwininfo_;
-    apptest::PrivateXServer server_;
     QTemporaryDir runtimeDir_;
-    std::optional<apptest::PrivateWindowManager> windowManager_;
+    apptest::PrivateDesktop desktop_;
     QProcess program_;
     bool walkBrokenOff_ = false;
 };
@@ -165,29 +163,18 @@ void TestRealWindow::initTestCase() {
         QSKIP("needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb openbox xdotool "
               "x11-utils)");
     }
-    if (!server_.start(xvfb)) {
-        QSKIP("Xvfb cannot start here");
-    }
     QVERIFY(runtimeDir_.isValid());
-    QString firstTry;
-    if (!windowManager_.emplace().start(openbox, xprop_, server_.display(), kWaitMs, &firstTry)) {
-        // Seen once on a loaded CI machine: openbox never took the screen. A second server and
-        // window manager are tried before the walk is given up; what went wrong is kept.
-        qWarning("openbox did not start on the first server: %s", qPrintable(firstTry));
-        windowManager_.reset();
-        server_.kill();
-        if (!server_.start(xvfb)) {
+    QString why;
+    if (!desktop_.start(xvfb, openbox, xprop_, QSize(1024, 768), kWaitMs, &why)) {
+        if (why.isEmpty()) {
             QSKIP("Xvfb cannot start here");
         }
-        QString secondTry;
-        QVERIFY2(
-            windowManager_.emplace().start(openbox, xprop_, server_.display(), kWaitMs, &secondTry),
-            qPrintable(secondTry));
+        QFAIL(qPrintable(why));
     }
-    qputenv("DISPLAY", server_.display().toLatin1());
+    qputenv("DISPLAY", desktop_.display().toLatin1());
 
     QVERIFY(apptest::startWithTest(program_, kProgram,
-                                   apptest::programEnvironment(server_.display(), runtimeDir_)));
+                                   apptest::programEnvironment(desktop_.display(), runtimeDir_)));
 }
 
 void TestRealWindow::cleanupTestCase() {
@@ -195,8 +182,7 @@ void TestRealWindow::cleanupTestCase() {
         program_.kill();
         program_.waitForFinished();
     }
-    windowManager_.reset();
-    server_.kill();
+    desktop_.stop();
 }
 
 // Every step goes on from where the one before left the program: once a step has failed, the

@@ -58,16 +58,16 @@ private slots:
 
 private:
     // A server with a screen of `size` and openbox on it, the desktop's resolution set to `dpi`
-    // where it is not 0; false where that could not be had, with the reason in `why`.
-    bool startDisplay(QSize size, int dpi, QString* why);
+    // where it is not 0. The reason to skip where the tools or Xvfb cannot be had, else empty;
+    // a window manager that takes no server's screen fails the test.
+    QString startDisplay(QSize size, int dpi);
     // The client area of the shown window captioned `caption`, in the screen's pixels; empty
     // where there is none.
     QRect clientArea(const QString& caption) const;
 
     QString xvfb_, openbox_, xdotool_, xprop_, xwininfo_;
     QTemporaryDir runtimeDir_;
-    std::optional<apptest::PrivateXServer> server_;
-    std::optional<apptest::PrivateWindowManager> windowManager_;
+    apptest::PrivateDesktop desktop_;
 };
 
 void TestScreenFit::initTestCase() {
@@ -79,38 +79,32 @@ void TestScreenFit::initTestCase() {
     QVERIFY(runtimeDir_.isValid());
 }
 
-bool TestScreenFit::startDisplay(QSize size, int dpi, QString* why) {
+QString TestScreenFit::startDisplay(QSize size, int dpi) {
     if (xvfb_.isEmpty() || openbox_.isEmpty() || xdotool_.isEmpty() || xprop_.isEmpty() ||
         xwininfo_.isEmpty()) {
-        *why = QStringLiteral("needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb "
+        return QStringLiteral("needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb "
                               "openbox xdotool x11-utils)");
-        return false;
     }
-    // Seen on a loaded machine: openbox never took a fresh server's screen. A second server and
-    // window manager are tried before the row is given up.
-    bool started = false;
-    for (int attempt = 0; attempt < 2 && !started; ++attempt) {
-        windowManager_.reset();
-        server_.reset();
-        if (!server_.emplace().start(xvfb_, size)) {
-            *why = QStringLiteral("Xvfb cannot start here");
-            return false;
+    QString why;
+    if (!desktop_.start(xvfb_, openbox_, xprop_, size, kWaitMs, &why)) {
+        if (why.isEmpty()) {
+            return QStringLiteral("Xvfb cannot start here");
         }
-        started =
-            windowManager_.emplace().start(openbox_, xprop_, server_->display(), kWaitMs, why);
-    }
-    if (!started) {
-        return false;
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+        return {};
     }
     // For xdotool, which takes its display from the environment alone.
-    qputenv("DISPLAY", server_->display().toLatin1());
+    qputenv("DISPLAY", desktop_.display().toLatin1());
     // What a desktop set to a resolution puts on the root window for its programs to read.
-    return dpi == 0 ||
-           apptest::runTool(xprop_, {QStringLiteral("-display"), server_->display(),
-                                     QStringLiteral("-root"), QStringLiteral("-f"),
-                                     QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
-                                     QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
-                                     QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)});
+    if (dpi != 0 &&
+        !apptest::runTool(xprop_, {QStringLiteral("-display"), desktop_.display(),
+                                   QStringLiteral("-root"), QStringLiteral("-f"),
+                                   QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
+                                   QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                                   QStringLiteral("Xft.dpi:\t%1\n").arg(dpi)})) {
+        QTest::qFail("xprop could not set Xft.dpi", __FILE__, __LINE__);
+    }
+    return {};
 }
 
 QRect TestScreenFit::clientArea(const QString& caption) const {
@@ -126,7 +120,7 @@ QRect TestScreenFit::clientArea(const QString& caption) const {
         return {};
     }
     const QByteArray info = apptest::toolOutput(xwininfo_,
-                                                {QStringLiteral("-display"), server_->display(),
+                                                {QStringLiteral("-display"), desktop_.display(),
                                                  QStringLiteral("-id"), QString::fromLatin1(id)},
                                                 kLookMs)
                                 .value_or(QByteArray());
@@ -217,11 +211,13 @@ void TestScreenFit::everyScalingRouteEndsOnTheScreen() {
     QFETCH(QStringList, args);
     QFETCH(QSize, client);
     QFETCH(QByteArray, line);
-    QString why;
-    if (!startDisplay(screen, dpi, &why)) {
-        QSKIP(qPrintable(why));
+    if (const QString skip = startDisplay(screen, dpi); !skip.isEmpty()) {
+        QSKIP(qPrintable(skip));
     }
-    QProcessEnvironment env = apptest::programEnvironment(server_->display(), runtimeDir_);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QProcessEnvironment env = apptest::programEnvironment(desktop_.display(), runtimeDir_);
     if (!variable.isEmpty()) {
         env.insert(variable, value);
     }
@@ -299,13 +295,15 @@ void TestScreenFit::scaleVariableThatNamesNoScaleIsRefusedBeforeAnyWindow() {
 }
 
 void TestScreenFit::smallScreenSaysOnceThatFullScreenShowsTheWindowWhole() {
-    QString why;
-    if (!startDisplay(QSize(640, 480), 0, &why)) {
-        QSKIP(qPrintable(why));
+    if (const QString skip = startDisplay(QSize(640, 480), 0); !skip.isEmpty()) {
+        QSKIP(qPrintable(skip));
+    }
+    if (QTest::currentTestFailed()) {
+        return;
     }
     QProcess program;
     QVERIFY(apptest::startWithTest(program, kProgram,
-                                   apptest::programEnvironment(server_->display(), runtimeDir_)));
+                                   apptest::programEnvironment(desktop_.display(), runtimeDir_)));
     QByteArray said;
     QTRY_VERIFY_WITH_TIMEOUT((said += program.readAllStandardError()).contains('\n'), kWaitMs);
     QCOMPARE(linesOf(said),
