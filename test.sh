@@ -21,7 +21,7 @@ if [ "${1:-}" = "--quick" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKORD_BENCH=OFF >/dev/null
     cmake --build "$build" -j"$(nproc)"
     QT_QPA_PLATFORM=offscreen exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)" \
-        -E '^(tst_soak|screen_reader_client|tst_realwindow|tst_fieldfaults|tst_waylandsession|tst_install|probe_.*)$'
+        -E '^(tst_soak|screen_reader_client|tst_realwindow|tst_fieldfaults|tst_waylandsession|tst_firstclose|tst_screenfit|tst_install|probe_.*)$'
 fi
 kord_ensure_packages clang-format-14 node-js-beautify desktop-file-utils appstream man-db xvfb xdotool \
     openbox x11-utils dbus-x11 qt6-wayland weston xwayland reuse lintian dpkg-dev emscripten \

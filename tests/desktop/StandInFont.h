@@ -4,7 +4,7 @@
 #pragma once
 
 // A fontconfig configuration without the program's fonts, only DejaVu Sans (some font Qt must
-// have), for tests of the program on a machine where its fonts are missing.
+// have), or without any font, for tests of the program on a machine where its fonts are missing.
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +23,10 @@ inline QString findStandInFont() {
     return {};
 }
 
-// A fontconfig configuration whose only font directory holds a copy of `font`.
+// A fontconfig configuration whose only font directory is `dir`, and which holds a copy of
+// `font` unless that is empty: then there is no font at all.
 inline bool writeFontConfig(const QDir& dir, const QString& font) {
-    if (!QFile::copy(font, dir.filePath(QStringLiteral("DejaVuSans.ttf")))) {
+    if (!font.isEmpty() && !QFile::copy(font, dir.filePath(QStringLiteral("DejaVuSans.ttf")))) {
         return false;
     }
     QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
@@ -41,6 +42,11 @@ inline bool writeFontConfig(const QDir& dir, const QString& font) {
     return true;
 }
 
+inline void useFontConfigIn(const QTemporaryDir& dir) {
+    qputenv("FONTCONFIG_FILE",
+            QDir(dir.path()).filePath(QStringLiteral("fonts.conf")).toLocal8Bit());
+}
+
 // Points fontconfig at a configuration in `dir` whose only font is DejaVu Sans. fontconfig reads
 // its configuration once, with the first font Qt looks up: call this before the application
 // exists. False where DejaVu Sans is not installed.
@@ -49,8 +55,17 @@ inline bool useOnlyTheStandInFont(const QTemporaryDir& dir) {
     if (!dir.isValid() || standIn.isEmpty() || !writeFontConfig(dir.path(), standIn)) {
         return false;
     }
-    qputenv("FONTCONFIG_FILE",
-            QDir(dir.path()).filePath(QStringLiteral("fonts.conf")).toLocal8Bit());
+    useFontConfigIn(dir);
+    return true;
+}
+
+// Points fontconfig at a configuration in `dir` without any font, as on a machine where none is
+// installed; the same timing as above.
+inline bool useNoFontAtAll(const QTemporaryDir& dir) {
+    if (!dir.isValid() || !writeFontConfig(dir.path(), QString())) {
+        return false;
+    }
+    useFontConfigIn(dir);
     return true;
 }
 

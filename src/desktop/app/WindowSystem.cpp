@@ -3,11 +3,13 @@
 
 #include "WindowSystem.h"
 
+#include "DisplayName.h"
+#include "StandInRuntimeFolder.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -89,7 +91,10 @@ struct StartedWindowSystem {
 StartedWindowSystem startHoldingMessages(int& argc, char** argv) {
     StartedWindowSystem started;
     const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
-    started.qtApp = std::make_unique<QApplication>(argc, argv);
+    {
+        const StandInRuntimeFolder runtimeFolder;
+        started.qtApp = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
     const std::lock_guard lock(heldLock);
     started.messages.swap(held);
@@ -102,25 +107,18 @@ void passOn(const std::vector<HeldMessage>& messages) {
     }
 }
 
-// The windows are 800 x 600 window pixels; the largest whole factor at which they still fit the
-// screen's free area, at least 1.
+// The windows are 800 x 600 window pixels.
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 
-int largestFittingFactor(const QScreen& screen) {
-    // The logical size is the device size divided by the ratio and rounded, so the device size
-    // may be up to half a ratio larger than their product.
-    const qreal ratio = screen.devicePixelRatio();
-    const QSizeF device =
-        QSizeF(screen.availableGeometry().size()) * ratio + QSizeF(ratio, ratio) / 2;
-    const int factor = static_cast<int>(std::min(std::floor(device.width() / kWindowWidth),
-                                                 std::floor(device.height() / kWindowHeight)));
-    return std::max(1, factor);
-}
+// A ratio such as 2 may arrive as 1.9999999.
+constexpr qreal kSlack = 1e-6;
 
-bool windowsFit(const QScreen& screen) {
-    const QSize logical = screen.availableGeometry().size();
-    return logical.width() >= kWindowWidth && logical.height() >= kWindowHeight;
+// The largest whole factor at which the windows still fit the screen's free area, at least 1.
+// Exact at ratio 1 only, where the screen's logical pixels are its device pixels.
+int largestFittingFactor(const QScreen& screen) {
+    const QSize free = screen.availableGeometry().size();
+    return std::max(1, std::min(free.width() / kWindowWidth, free.height() / kWindowHeight));
 }
 
 // In a Wayland session that also offers an X display (Xwayland), X11 keeps what the screens ask
@@ -134,6 +132,50 @@ bool preferX11WhereReachable() {
     }
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     return true;
+}
+
+// An X display name whose screen number the X libraries would misread: Qt's X11 platform would
+// crash on it. Where a Wayland session can take over, the program runs there as without an X
+// display; else it ends as it does for any display it cannot reach.
+void leaveUnreadableScreenNumberAlone() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (screenNumberIsReadable(display)) {
+        return;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qunsetenv("DISPLAY");
+        return;
+    }
+    const QList<QByteArray> platforms = qgetenv("QT_QPA_PLATFORM").split(';');
+    if (std::any_of(platforms.begin(), platforms.end(), [](const QByteArray& platform) {
+            return platform.isEmpty() || platform.startsWith("xcb");
+        })) {
+        endWithoutDisplay(QStringLiteral("could not connect to display ") +
+                          QString::fromLocal8Bit(display));
+    }
+}
+
+// Starts the window system; where it has no screen, the program ends. What Qt said while it
+// started is passed on.
+std::unique_ptr<QApplication> startWindowSystem(int& argc, char** argv, bool x11Preferred) {
+    StartedWindowSystem started = startHoldingMessages(argc, argv);
+    if (x11Preferred && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // The X display could not be reached and Wayland took over: what the X platform said
+        // about that is no news to the user.
+        std::erase_if(started.messages, [](const HeldMessage& message) {
+            return message.category.startsWith("qt.qpa");
+        });
+    }
+    if (!QGuiApplication::primaryScreen()) {
+        // A platform that started without a screen (a frame buffer that cannot be opened) is
+        // as good as no display at all.
+        const QString reason = startFailure(started.messages);
+        endWithoutDisplay(reason.isEmpty() ? QStringLiteral("the window system has no screen")
+                                           : reason);
+    }
+    passOn(started.messages);
+    return std::move(started.qtApp);
 }
 
 } // namespace
@@ -151,51 +193,54 @@ void leaveAbsentSessionBusAlone() {
 }
 
 void forceScaleFactor(int factor) {
-    // The platform's own factor (from the screen's resolution or Xft.dpi) and per-screen factors
-    // would multiply with the forced one.
+    // The platform's own factor (from the screen's resolution or Xft.dpi), a forced font
+    // resolution and per-screen factors would multiply with the forced one.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_FONT_DPI");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
 
+bool windowsFit(const QScreen& screen) {
+    const QSize logical = screen.availableGeometry().size();
+    return logical.width() >= kWindowWidth && logical.height() >= kWindowHeight;
+}
+
 std::unique_ptr<QApplication> openWindowSystem(int& argc, char** argv) {
+    leaveUnreadableScreenNumberAlone();
     const bool x11Preferred = preferX11WhereReachable();
-    StartedWindowSystem started = startHoldingMessages(argc, argv);
-    if (x11Preferred && QGuiApplication::platformName() != QLatin1String("xcb")) {
-        // The X display could not be reached and Wayland took over: what the X platform said
-        // about that is no news to the user.
-        std::erase_if(started.messages, [](const HeldMessage& message) {
-            return message.category.startsWith("qt.qpa");
-        });
+    std::unique_ptr<QApplication> qtApp = startWindowSystem(argc, argv, x11Preferred);
+    // Every scaling route (--scale, QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, the
+    // desktop's Xft.dpi) ends in the screen's ratio, at which the windows may be larger than the
+    // screen, their buttons beyond its edge. The factor can only be set before the window system
+    // starts, so it starts once more at 1, where the screen's free area is counted in its own
+    // pixels, and, where a larger whole factor fits, once more at that.
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    if (ratio < 1 + kSlack || windowsFit(*QGuiApplication::primaryScreen())) {
+        return qtApp;
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        // A platform that started without a screen (a frame buffer that cannot be opened) is
-        // as good as no display at all.
-        const QString reason = startFailure(started.messages);
-        endWithoutDisplay(reason.isEmpty() ? QStringLiteral("the window system has no screen")
-                                           : reason);
-    }
-    passOn(started.messages);
-    // A forced scale (--scale, or QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS from the
-    // environment) may ask for windows larger than the screen, whose buttons would then lie
-    // beyond its edge. The factor can only be set before the window system starts, so it
-    // starts once more at one that fits.
-    const bool forced = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
-                        qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
-    if (!forced || windowsFit(*screen)) {
-        return std::move(started.qtApp);
-    }
-    const int fitting = largestFittingFactor(*screen);
+    qtApp.reset();
+    forceScaleFactor(1);
+    qtApp = startWindowSystem(argc, argv, x11Preferred);
+    const int fitting = largestFittingFactor(*QGuiApplication::primaryScreen());
     std::fprintf(stderr,
                  "kordalin: At scale %s the 800 x 600 windows would not fit the screen; showing "
                  "them at scale %d.\n",
-                 qPrintable(QString::number(screen->devicePixelRatio())), fitting);
-    started.qtApp.reset();
-    forceScaleFactor(fitting);
-    StartedWindowSystem again = startHoldingMessages(argc, argv);
-    passOn(again.messages);
-    return std::move(again.qtApp);
+                 qPrintable(QString::number(ratio)), fitting);
+    if (fitting > 1) {
+        qtApp.reset();
+        forceScaleFactor(fitting);
+        qtApp = startWindowSystem(argc, argv, x11Preferred);
+    }
+    return qtApp;
+}
+
+std::unique_ptr<QApplication> openOffscreenWindowSystem(int& argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Nothing is shown, so the desktop's scaling has nothing to do with what is made.
+    forceScaleFactor(1);
+    const StandInRuntimeFolder runtimeFolder;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace kord::app

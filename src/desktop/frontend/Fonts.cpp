@@ -63,10 +63,16 @@ QFont resolveFont(const QString& name, int pixelHeight, bool bold, bool underlin
 QStringList missingFontNotices() {
     QStringList notices;
     if (QFontInfo(QFont(kSansFamily)).family() != kSansFamily) {
-        notices << QStringLiteral("The font \"%1\" is missing (Debian package fonts-liberation2); "
-                                  "texts are drawn in \"%2\" instead.")
-                       .arg(kSansFamily,
-                            QFontInfo(resolveFont(QStringLiteral("Arial"), 16)).family());
+        const QString standIn = QFontInfo(resolveFont(QStringLiteral("Arial"), 16)).family();
+        // Without any font at all, the font engine names none.
+        notices << (standIn.isEmpty()
+                        ? QStringLiteral("The font \"%1\" is missing (Debian package "
+                                         "fonts-liberation2), and no other font is installed: "
+                                         "texts show boxes instead of letters.")
+                              .arg(kSansFamily)
+                        : QStringLiteral("The font \"%1\" is missing (Debian package "
+                                         "fonts-liberation2); texts are drawn in \"%2\" instead.")
+                              .arg(kSansFamily, standIn));
     }
     if (!symbolFontIsInstalled()) {
         notices << QStringLiteral("The font \"%1\" is missing (Debian package fonts-urw-base35); "

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 namespace kord::desktop {
@@ -103,7 +104,12 @@ void FormWindow::applyFrame(const Frame& frame) {
     } else {
         setFixedSize(client);
     }
-    move(frame.left, frame.top);
+    // The form's place, unless the screen is too small for the window there (a chapter at 100, 50
+    // on a screen of 1097 x 617 window pixels): then it moves just so far that it lies on the
+    // screen's free area, or, larger than that, that its top-left corner does.
+    const QRect free = screen()->availableGeometry();
+    move(std::max(free.left(), std::min(frame.left, free.right() + 1 - frame.width)),
+         std::max(free.top(), std::min(frame.top, free.bottom() + 1 - frame.height)));
 }
 
 std::unique_ptr<forms::ControlView> FormWindow::controlAdded(forms::Control& control) {

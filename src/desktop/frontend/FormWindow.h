@@ -15,8 +15,9 @@ class ScreenAnnouncer;
 
 // A form's window: its frame and title bar as the form's border style asks, its client area
 // in the form's colour, and a widget for each of its controls. The window's outer size is the
-// form's, of which the client area is 8 pixels narrower and 27 pixels lower. The window
-// manager's close button and the Enter key go to the form.
+// form's, of which the client area is 8 pixels narrower and 27 pixels lower; it stands at the
+// form's place where the screen has room for it there. The window manager's close button and
+// the Enter key go to the form.
 class FormWindow : public QWidget, public forms::FormView {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include "KeyMapping.h"
 #include "forms/Application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,9 +22,6 @@ namespace {
 // The ground around the picture: dark and without a hue, so that it frames without tinting.
 const QColor kNeutralGround(0x20, 0x20, 0x20);
 
-// How often the picture is taken anew: about as often as a projector shows one.
-constexpr int kRefreshMs = 16;
-
 } // namespace
 
 FullScreenView::FullScreenView(forms::Application& app) : app_(app) {
@@ -32,9 +29,21 @@ FullScreenView::FullScreenView(forms::Application& app) : app_(app) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
-    refresh_.setInterval(kRefreshMs);
-    connect(&refresh_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    refresh_.start();
+    qApp->installEventFilter(this);
+}
+
+FullScreenView::~FullScreenView() {
+    qApp->removeEventFilter(this);
+}
+
+bool FullScreenView::eventFilter(QObject* watched, QEvent* event) {
+    // A window's pixels change only where it paints: the picture is taken anew then (though not
+    // for the paints of taking it), and a still page costs nothing.
+    if (event->type() == QEvent::Paint && !takingPicture_ && watched->isWidgetType() &&
+        qobject_cast<const FormWindow*>(static_cast<QWidget*>(watched)->window())) {
+        update();
+    }
+    return false;
 }
 
 QRect FullScreenView::placement(QSize client, QSize screen) {
@@ -79,7 +88,10 @@ void FullScreenView::paintEvent(QPaintEvent*) {
     }
     // Nearest neighbour: no smoothing, every pixel of the window a hard block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(shownArea(*window), window->grab(), QRectF());
+    takingPicture_ = true;
+    const QPixmap picture = window->grab();
+    takingPicture_ = false;
+    painter.drawPixmap(shownArea(*window), picture, QRectF());
 }
 
 void FullScreenView::forwardMouse(QMouseEvent* event) {
@@ -106,7 +118,6 @@ void FullScreenView::forwardMouse(QMouseEvent* event) {
     QMouseEvent forwarded(event->type(), local, target->mapToGlobal(local), event->button(),
                           event->buttons(), event->modifiers());
     QCoreApplication::sendEvent(target, &forwarded);
-    update();
 }
 
 void FullScreenView::forwardKey(QKeyEvent* event) {
@@ -115,7 +126,6 @@ void FullScreenView::forwardKey(QKeyEvent* event) {
     if (window && key && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         window->form().pressKey(*key);
         app_.presentChanges();
-        update();
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 
 namespace kord::forms {
@@ -18,11 +17,13 @@ class FormWindow;
 
 // The screen the learner sees, as large as a projector allows: a window of its own over the
 // whole screen that shows the active form's client area on a neutral ground, every pixel a
-// hard block, and hands clicks and keys on to the form's window, which stays where it is.
+// hard block, and hands clicks and keys on to the form's window, which stays where it is. The
+// picture is taken anew whenever a window of the forms paints, and only then.
 class FullScreenView : public QWidget {
     Q_OBJECT
 public:
     explicit FullScreenView(forms::Application& app);
+    ~FullScreenView() override;
 
     // Where a client area of `client` device pixels stands on a screen of `screen` device
     // pixels: magnified by the largest whole factor that fits, where that is at least 2; else
@@ -30,6 +31,7 @@ public:
     static QRect placement(QSize client, QSize screen);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,8 +52,8 @@ private:
     void forwardKey(QKeyEvent* event);
 
     forms::Application& app_;
-    QTimer refresh_;
     QPointer<QWidget> pressedOn_;
+    bool takingPicture_ = false;
 };
 
 } // namespace kord::desktop

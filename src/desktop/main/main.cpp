@@ -3,6 +3,8 @@
 
 #include "desktop/app/CommandLine.h"
 #include "desktop/app/DesktopPictures.h"
+#include "desktop/app/ScaleVariables.h"
+#include "desktop/app/SmallScreenNotice.h"
 #include "desktop/app/TeachingShortcuts.h"
 #include "desktop/app/WindowSystem.h"
 #include "desktop/frontend/DesktopFrontEnd.h"
@@ -63,8 +65,7 @@ QIcon applicationIcon() {
 // The handout needs no display: the screens it runs stay on Qt's offscreen platform, so none
 // appears on a desktop either.
 int writeHandout(int& argc, char** argv, const QByteArray& pdfPath) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
+    const std::unique_ptr<QApplication> qtApp = kord::app::openOffscreenWindowSystem(argc, argv);
     reportMissingFonts();
     const QString error = kord::handout::writeHandout(pdfPath);
     if (!error.isEmpty()) {
@@ -94,6 +95,16 @@ int main(int argc, char* argv[]) {
     std::signal(SIGINT, endAtOnce);
     if (commandLine.scale) {
         kord::app::forceScaleFactor(*commandLine.scale);
+    } else {
+        // A forced scale replaces the variables; else Qt reads them, and they must make sense.
+        const kord::app::SettledScale scale = kord::app::settleScaleVariables();
+        if (!scale.error.isEmpty()) {
+            std::fprintf(stderr, "kordalin: %s\n", scale.error.toLocal8Bit().constData());
+            return 2;
+        }
+        for (const QString& line : scale.raised) {
+            std::fprintf(stderr, "kordalin: %s\n", line.toLocal8Bit().constData());
+        }
     }
     const std::unique_ptr<QApplication> qtApp = kord::app::openWindowSystem(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kordalin"));
@@ -128,5 +139,7 @@ int main(int argc, char* argv[]) {
     }
     // So does the font notice (looking for the symbol font loads it).
     QTimer::singleShot(0, reportMissingFonts);
+    // Made after the first window, so that its note stands above it.
+    const kord::app::SmallScreenNotice smallScreen;
     return QApplication::exec();
 }

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the program meets outside the lab: no sound device, a request to stop, the X server
-// going away, no session bus, a scale too large for the screen. The program itself runs as a
-// separate process where the fault concerns it.
+// going away, no session bus, a scale too large for the screen, a display name Qt would misread,
+// no runtime folder. The program itself runs as a separate process where the fault concerns it.
 
 #include "PrivateDisplay.h"
+#include "desktop/app/DisplayName.h"
 #include "desktop/frontend/SystemBell.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <csignal>
 #include <iterator>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -126,6 +128,12 @@ private slots:
     void scaleTooLargeForTheScreenIsLowered_data();
     void scaleTooLargeForTheScreenIsLowered();
     void waylandSessionWithAnXDisplayUsesX11();
+    void screenNumbersQtWouldMisread_data();
+    void screenNumbersQtWouldMisread();
+    void unreadableScreenNumberEndsLikeAnUnreachableDisplay_data();
+    void unreadableScreenNumberEndsLikeAnUnreachableDisplay();
+    void withoutARuntimeFolderNothingIsSaidOrLeftBehind_data();
+    void withoutARuntimeFolderNothingIsSaidOrLeftBehind();
 
 private:
     // Starts `server`, an X server of the test's own, and points DISPLAY there; the reason to
@@ -329,6 +337,92 @@ void TestFieldFaults::waylandSessionWithAnXDisplayUsesX11() {
     QVERIFY(program.waitForFinished(kWaitMs));
     // Not a word about Wayland: the program never tried it.
     QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+void TestFieldFaults::screenNumbersQtWouldMisread_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("readable");
+    QTest::addRow("no screen number") << QByteArray(":0") << true;
+    QTest::addRow("screen 0") << QByteArray(":0.0") << true;
+    QTest::addRow("host and screen") << QByteArray("host:12.1") << true;
+    QTest::addRow("largest int") << QByteArray("unix:3.2147483647") << true;
+    QTest::addRow("plus sign, read as 0") << QByteArray(":0.+0") << true;
+    QTest::addRow("a word: no connection") << QByteArray(":0.x") << true;
+    QTest::addRow("unset") << QByteArray() << true;
+    QTest::addRow("negative") << QByteArray(":0.-1") << false;
+    QTest::addRow("blank before the sign") << QByteArray(":0. -1") << false;
+    QTest::addRow("all ones") << QByteArray(":0.4294967295") << false;
+    QTest::addRow("one beyond an int") << QByteArray(":0.2147483648") << false;
+    QTest::addRow("protocol and host") << QByteArray("tcp/host:0.-2") << false;
+}
+
+void TestFieldFaults::screenNumbersQtWouldMisread() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, readable);
+    QCOMPARE(kord::app::screenNumberIsReadable(name), readable);
+}
+
+void TestFieldFaults::unreadableScreenNumberEndsLikeAnUnreachableDisplay_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addRow("-1") << QStringLiteral("-1");
+    QTest::addRow("4294967295") << QStringLiteral("4294967295");
+}
+
+void TestFieldFaults::unreadableScreenNumberEndsLikeAnUnreachableDisplay() {
+    QFETCH(QString, screen);
+    // A server that runs: its display number alone would be reached.
+    apptest::PrivateXServer server;
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
+    }
+    const QString display = server.display() + QLatin1Char('.') + screen;
+    QProcess program;
+    QVERIFY(apptest::startWithTest(program, kProgram,
+                                   apptest::programEnvironment(display, runtimeDir_)));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             "kordalin: No display to show the windows on: could not connect to display " +
+                 display.toLatin1() + ".\n");
+}
+
+void TestFieldFaults::withoutARuntimeFolderNothingIsSaidOrLeftBehind_data() {
+    QTest::addColumn<bool>("handout"); // else the intro in a window
+    QTest::addRow("windows") << false;
+    QTest::addRow("handout") << true;
+}
+
+void TestFieldFaults::withoutARuntimeFolderNothingIsSaidOrLeftBehind() {
+    QFETCH(bool, handout);
+    apptest::PrivateXServer server;
+    if (const QByteArray skip = startXServer(server); !skip.isEmpty()) {
+        QSKIP(skip.constData());
+    }
+    // As under cron, su or a bare ssh; Qt's stand-in would go to the temporary folder.
+    QTemporaryDir temporary;
+    QTemporaryDir output;
+    QVERIFY(temporary.isValid() && output.isValid());
+    QProcessEnvironment env = apptest::programEnvironment(server.display(), runtimeDir_);
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temporary.path());
+    QProcess program;
+    if (handout) {
+        QVERIFY(apptest::startWithTest(
+            program, kProgram, env,
+            {QStringLiteral("--handout"), output.filePath(QStringLiteral("handout.pdf"))}));
+    } else {
+        QVERIFY(apptest::startWithTest(program, kProgram, env));
+        QVERIFY(windowShown(xdotool_, QStringLiteral("Lichtwellenleiter Vorspann")));
+        program.terminate();
+    }
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QStringList left =
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestFieldFaults)

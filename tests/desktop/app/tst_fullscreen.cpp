@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Full screen for a projector: where the picture stands, that every pixel of it is a hard block
-// of the window's own pixels, that clicks reach the window's buttons, and that leaving it finds
-// the window where it was.
+// of the window's own pixels, that it is painted when the window changes and only then, that
+// clicks reach the window's buttons, and that leaving it finds the window where it was.
 
 #include "desktop/app/TeachingShortcuts.h"
 #include "desktop/app/WindowedSession.h"
@@ -31,6 +31,40 @@ QString perform(WindowedSession& session, const QStringList& actions) {
     return {};
 }
 
+// Full screen, counting its paints.
+class CountedView : public FullScreenView {
+public:
+    using FullScreenView::FullScreenView;
+    int paints = 0;
+    bool painting = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        painting = true;
+        FullScreenView::paintEvent(event);
+        painting = false;
+    }
+};
+
+// Counts the paints of the widgets of a window, but for those of taking the view's picture.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(const CountedView& view) : view_(view) {}
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paints += event->type() == QEvent::Paint && !view_.painting && watched->isWidgetType() &&
+                  qobject_cast<const kord::desktop::FormWindow*>(
+                      static_cast<QWidget*>(watched)->window());
+        return false;
+    }
+
+private:
+    const CountedView& view_;
+};
+
 } // namespace
 
 class TestFullScreen : public QObject {
@@ -39,6 +73,7 @@ private slots:
     void placement_data();
     void placement();
     void everyPixelIsAHardBlockOfTheWindows();
+    void paintedWhenTheWindowChangesAndOnlyThen();
     void clicksReachTheWindowAndLeavingFindsItInPlace();
 };
 
@@ -106,6 +141,36 @@ void TestFullScreen::everyPixelIsAHardBlockOfTheWindows() {
             QVERIFY(windowColours.contains(shown.pixel(x, y)));
         }
     }
+}
+
+void TestFullScreen::paintedWhenTheWindowChangesAndOnlyThen() {
+    WindowedSession session;
+    QCOMPARE(perform(session, {"enter", "enter", "press BitBtn1"}), QString());
+    CountedView view(session.application());
+    WindowPaints window(view);
+    qApp->installEventFilter(&window);
+    view.resize(1920, 1080);
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(view.paints > 0, 20000);
+    // A still page: the view paints only after the window has (its focus frame, as the view takes
+    // the focus), never on its own, however long the page stands; a refresh at the projector's
+    // 60 Hz would have painted 30 times in this half second.
+    const int viewBefore = view.paints;
+    const int windowBefore = window.paints;
+    QTest::qWait(500);
+    QVERIFY2(view.paints - viewBefore <= window.paints - windowBefore,
+             qPrintable(QStringLiteral("the view painted %1 times, the window %2 times")
+                            .arg(view.paints - viewBefore)
+                            .arg(window.paints - windowBefore)));
+    // The chapter's first diagram draws on the surface as the clock runs: the window paints it,
+    // and so does the view, each time.
+    QCOMPARE(perform(session, {"press Start"}), QString());
+    for (int step = 0; step < 3; ++step) {
+        const int before = view.paints;
+        session.advance(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.paints > before, 20000);
+    }
+    qApp->removeEventFilter(&window);
 }
 
 void TestFullScreen::clicksReachTheWindowAndLeavingFindsItInPlace() {

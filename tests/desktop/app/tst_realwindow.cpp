@@ -10,8 +10,6 @@
 
 #include "PrivateDisplay.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
@@ -144,15 +142,10 @@ private:
     // Runs xdotool with `args` while the program is stopped, so that what it sends queues.
     bool whileStopped(const QStringList& args) const;
     bool clickIn(const QString& window, QPoint at) const;
-    // Starts openbox on the server; false, with what was seen in `why`, where it has not taken
-    // the screen within the wait.
-    bool startWindowManager(const QString& openbox, QString* why);
 
     QString xdotool_, xprop_, xwininfo_;
-    apptest::PrivateXServer server_;
     QTemporaryDir runtimeDir_;
-    QTemporaryDir windowManagerHome_;
-    QProcess windowManager_;
+    apptest::PrivateDesktop desktop_;
     QProcess program_;
     bool walkBrokenOff_ = false;
 };
@@ -168,27 +161,18 @@ void TestRealWindow::initTestCase() {
         QSKIP("needs Xvfb, openbox, xdotool, xprop and xwininfo (Debian: xvfb openbox xdotool "
               "x11-utils)");
     }
-    if (!server_.start(xvfb)) {
-        QSKIP("Xvfb cannot start here");
-    }
     QVERIFY(runtimeDir_.isValid());
-    QString firstTry;
-    if (!startWindowManager(openbox, &firstTry)) {
-        // Seen once on a loaded CI machine: openbox never took the screen. A second server and
-        // window manager are tried before the walk is given up; what went wrong is kept.
-        qWarning("openbox did not start on the first server: %s", qPrintable(firstTry));
-        windowManager_.kill();
-        windowManager_.waitForFinished();
-        server_.kill();
-        if (!server_.start(xvfb)) {
+    QString why;
+    if (!desktop_.start(xvfb, openbox, xprop_, QSize(1024, 768), kWaitMs, &why)) {
+        if (why.isEmpty()) {
             QSKIP("Xvfb cannot start here");
         }
-        QString secondTry;
-        QVERIFY2(startWindowManager(openbox, &secondTry), qPrintable(secondTry));
+        QFAIL(qPrintable(why));
     }
+    qputenv("DISPLAY", desktop_.display().toLatin1());
 
     QVERIFY(apptest::startWithTest(program_, kProgram,
-                                   apptest::programEnvironment(server_.display(), runtimeDir_)));
+                                   apptest::programEnvironment(desktop_.display(), runtimeDir_)));
 }
 
 void TestRealWindow::cleanupTestCase() {
@@ -196,54 +180,7 @@ void TestRealWindow::cleanupTestCase() {
         program_.kill();
         program_.waitForFinished();
     }
-    if (windowManager_.state() != QProcess::NotRunning) {
-        windowManager_.kill();
-        windowManager_.waitForFinished();
-    }
-    server_.kill();
-}
-
-bool TestRealWindow::startWindowManager(const QString& openbox, QString* why) {
-    qputenv("DISPLAY", server_.display().toLatin1());
-    // A configuration and a log of its own: neither the user's openbox settings nor another
-    // openbox writing the same log can change what this one does or hide what it said.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"),
-               windowManagerHome_.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"),
-               windowManagerHome_.filePath(QStringLiteral("cache")));
-    windowManager_.setProcessChannelMode(QProcess::MergedChannels);
-    // No session manager: a SESSION_MANAGER left in the environment must not hold the start.
-    if (!apptest::startWithTest(windowManager_, openbox, env, {QStringLiteral("--sm-disable")})) {
-        *why = QStringLiteral("openbox cannot be started: ") + windowManager_.errorString();
-        return false;
-    }
-    // The window manager is ready once it has announced itself on the root window. The wait
-    // runs on the wall clock, since every look starts a process that takes its own time.
-    QDeadlineTimer deadline(kWaitMs);
-    QByteArray lastLook;
-    while (!deadline.hasExpired() && windowManager_.state() == QProcess::Running) {
-        lastLook =
-            apptest::toolOutput(
-                xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                kLookMs)
-                .value_or(QByteArrayLiteral("(xprop gave no answer)"));
-        if (lastLook.contains("window id")) {
-            return true;
-        }
-        QTest::qWait(100);
-    }
-    QFile log(windowManagerHome_.filePath(QStringLiteral("cache/openbox/openbox.log")));
-    const QByteArray logged = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-    *why = QStringLiteral("on %1, openbox %2; root window: %3; openbox said: %4 %5")
-               .arg(server_.display(),
-                    windowManager_.state() == QProcess::Running
-                        ? QStringLiteral("still runs")
-                        : QStringLiteral("ended with %1").arg(windowManager_.exitCode()),
-                    QString::fromUtf8(lastLook.trimmed()),
-                    QString::fromUtf8(windowManager_.readAll().trimmed()),
-                    QString::fromUtf8(logged.trimmed()));
-    return false;
+    desktop_.stop();
 }
 
 // Every step goes on from where the one before left the program: once a step has failed, the
